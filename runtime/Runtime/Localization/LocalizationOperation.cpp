@@ -20,6 +20,13 @@ void LocalizationOperation::Step() {
     OnCompleted.Raise();
 }
 
+WaitCondition LocalizationOperation::Completion() {
+    return WaitUntil([this] {
+        Step();
+        return done;
+    });
+}
+
 void LocalizationOperation::WaitForCompletion() {
     while (!done) Step();
 }

@@ -4,11 +4,13 @@
 //
 //   auto& operation = Runtime::Localization::Instance().InitializationOperation();
 //   if (!operation.IsDone()) operation.WaitForCompletion();  // blocks until ready
+//   co_await operation.Completion();  // in a routine: one step per frame until done
 #pragma once
 
 #include <functional>
 
 #include "Runtime/Event.h"
+#include "Runtime/Routine.h"
 
 namespace Runtime {
 
@@ -21,6 +23,8 @@ public:
     void WaitForCompletion();
     // Runs the next step, if any (the facility calls this once per frame).
     void Step();
+    // A wait for routines that runs one step each frame and ends when the operation is done.
+    WaitCondition Completion();
 
     Event<> OnCompleted;
 
