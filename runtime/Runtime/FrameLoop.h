@@ -1,0 +1,20 @@
+// One frame of the game, in this order: input, scene loads, starts, updates, routines,
+// late updates, rendering, end-of-frame routines, destruction of what was destroyed.
+// Tests and the headless runner step it with a fixed time step.
+//
+//   Runtime::FrameLoop::Run(60, 1.0f / 60);   // one second of game
+#pragma once
+
+#include <functional>
+
+namespace Runtime {
+
+class FrameLoop {
+public:
+    static void Step(float unscaledDelta);
+    static void Run(int frames, float unscaledDelta);
+    // Steps until `done` holds (checked after each frame); false if maxFrames ran out first.
+    static bool RunUntil(const std::function<bool()>& done, int maxFrames, float unscaledDelta);
+};
+
+}  // namespace Runtime

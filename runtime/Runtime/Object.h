@@ -1,0 +1,59 @@
+// Base of everything that lives in a scene (scene objects and components), and Ref<T>,
+// a reference that turns empty once its object is destroyed.
+//
+//   Runtime::Ref<SceneObject> node = &object;
+//   if (node) node->SetActive(false);   // false after the object was destroyed
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace Runtime {
+
+class Object {
+public:
+    Object() = default;
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    virtual ~Object() { *life = false; }
+
+    // Shared flag that stays true while the object exists.
+    const std::shared_ptr<bool>& Life() const { return life; }
+    // True once Destroy was called; the object itself goes at the end of the frame.
+    bool IsDestroyPending() const { return destroyPending; }
+
+protected:
+    friend class World;
+    bool destroyPending = false;
+
+private:
+    std::shared_ptr<bool> life = std::make_shared<bool>(true);
+};
+
+template <typename T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* object)
+        : object(object),
+          life(object ? std::weak_ptr<bool>(object->Life()) : std::weak_ptr<bool>()) {}
+    template <typename U>
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
+
+    T* Get() const {
+        auto alive = life.lock();
+        return alive && *alive ? object : nullptr;
+    }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool operator==(const Ref& other) const { return Get() == other.Get(); }
+    bool operator==(const T* other) const { return Get() == other; }
+
+private:
+    T* object = nullptr;
+    std::weak_ptr<bool> life;
+};
+
+}  // namespace Runtime

@@ -1,0 +1,63 @@
+#include "Runtime/ObjectTemplate.h"
+
+#include "Runtime/Errors.h"
+#include "Runtime/SceneObject.h"
+
+namespace Runtime {
+
+SceneObject& ObjectTemplate::Instantiate(SceneObject* parent) const {
+    // The tree is built under an inactive staging node, so no life call runs before the
+    // whole copy exists; moving it to its parent then activates it in tree order.
+    SceneObject& staging = SceneObject::Create("Staging");
+    staging.SetActive(false);
+    SceneObject& copy = SceneObject::Create(name + "(Clone)", &staging);
+    build(copy);
+    const Vector3 position = copy.LocalPosition();
+    const Quaternion rotation = copy.LocalRotation();
+    copy.SetParent(parent, false);
+    copy.SetLocalPosition(position);
+    copy.SetLocalRotation(rotation);
+    SceneObject::DestroyImmediate(&staging);
+    return copy;
+}
+
+SceneObject& ObjectTemplate::Instantiate(const Vector3& position, const Quaternion& rotation,
+                                         SceneObject* parent) const {
+    SceneObject& copy = Instantiate(parent);
+    copy.SetPosition(position);
+    copy.SetRotation(rotation);
+    return copy;
+}
+
+std::map<std::string, std::shared_ptr<const ObjectTemplate>>& ObjectTemplates::Registry() {
+    static std::map<std::string, std::shared_ptr<const ObjectTemplate>> registry;
+    return registry;
+}
+
+void ObjectTemplates::Register(const std::string& path,
+                               std::shared_ptr<const ObjectTemplate> objectTemplate) {
+    Registry()[path] = std::move(objectTemplate);
+}
+
+std::shared_ptr<const ObjectTemplate> ObjectTemplates::Find(const std::string& path) {
+    auto it = Registry().find(path);
+    return it == Registry().end() ? nullptr : it->second;
+}
+
+const ObjectTemplate& ObjectTemplates::Get(const std::string& path) {
+    auto it = Registry().find(path);
+    if (it == Registry().end()) throw KeyNotFoundError("No object template at '" + path + "'");
+    return *it->second;
+}
+
+std::vector<std::string> ObjectTemplates::PathsUnder(const std::string& prefix) {
+    std::vector<std::string> paths;
+    for (auto it = Registry().lower_bound(prefix);
+         it != Registry().end() && it->first.starts_with(prefix); ++it)
+        paths.push_back(it->first);
+    return paths;
+}
+
+void ObjectTemplates::Clear() { Registry().clear(); }
+
+}  // namespace Runtime

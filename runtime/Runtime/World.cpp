@@ -1,0 +1,302 @@
+#include "Runtime/World.h"
+
+#include <exception>
+
+#include "Runtime/Component.h"
+#include "Runtime/Errors.h"
+#include "Runtime/Log.h"
+#include "Runtime/SceneObject.h"
+#include "Runtime/Time.h"
+
+namespace Runtime {
+namespace {
+
+std::unique_ptr<World>& CurrentWorld() {
+    static std::unique_ptr<World> world;
+    return world;
+}
+
+// Runs one life call; an error that escapes it is logged and the frame goes on.
+template <typename Call>
+void Guarded(Call call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::Error("{0}", e.what());
+    }
+}
+
+}  // namespace
+
+World::World()
+    : activeScene(std::make_unique<Scene>("Untitled")),
+      survivorScene(std::make_unique<Scene>("Survivors")) {}
+
+World::~World() { Clear(); }
+
+void World::Clear() {
+    routines.Clear();
+    // Objects end while the world is still whole, so that their life calls can use it.
+    for (Scene* scene : {activeScene.get(), survivorScene.get()})
+        while (!scene->roots.empty()) DestroyImmediate(*scene->roots.back());
+    routines.Clear();
+    destroyQueue.clear();
+    pendingStarts.clear();
+    pendingLoads.clear();
+    Compact();
+}
+
+World& World::Current() {
+    auto& world = CurrentWorld();
+    if (!world) world.reset(new World());
+    return *world;
+}
+
+void World::Reset() {
+    World& world = Current();
+    world.Clear();
+    world.builders.clear();
+    world.activeScene = std::make_unique<Scene>("Untitled");
+}
+
+void World::RegisterScene(const std::string& name, SceneBuilder builder) {
+    builders[name] = std::move(builder);
+}
+
+void World::ReplaceActiveScene(const std::string& name) {
+    auto it = builders.find(name);
+    if (it == builders.end()) throw InvalidOperationError("Scene '" + name + "' is not registered");
+    while (!activeScene->roots.empty()) DestroyImmediate(*activeScene->roots.back());
+    activeScene = std::make_unique<Scene>(name);
+    it->second(*activeScene);
+}
+
+void World::LoadScene(const std::string& name) { ReplaceActiveScene(name); }
+
+std::shared_ptr<const SceneLoad> World::LoadSceneAsync(const std::string& name) {
+    if (!HasScene(name)) throw InvalidOperationError("Scene '" + name + "' is not registered");
+    auto load = std::make_shared<SceneLoad>();
+    load->sceneName = name;
+    load->requestFrame = Time::FrameCount();
+    pendingLoads.push_back(load);
+    return load;
+}
+
+void World::ProcessSceneLoads() {
+    // A load requested during one frame is half-way at the next and replaces the scene at
+    // the one after, so that a loading screen can show its progress.
+    std::vector<std::shared_ptr<SceneLoad>> loads;
+    loads.swap(pendingLoads);
+    for (auto& load : loads) {
+        if (Time::FrameCount() <= load->requestFrame + 1) {
+            load->progress = Time::FrameCount() > load->requestFrame ? 0.5f : 0.0f;
+            pendingLoads.push_back(load);
+            continue;
+        }
+        ReplaceActiveScene(load->sceneName);
+        load->progress = 1;
+        load->done = true;
+    }
+}
+
+void World::Register(Component& component, bool wantsUpdate, bool wantsLateUpdate) {
+    registeredIndex[&component] = registered.size();
+    registered.push_back({&component, wantsUpdate, wantsLateUpdate});
+    if (component.owner->ActiveInHierarchy()) Activate(component);
+}
+
+void World::Unregister(Component& component) {
+    auto it = registeredIndex.find(&component);
+    if (it == registeredIndex.end()) return;
+    registered[it->second].component = nullptr;
+    registeredIndex.erase(it);
+    needsCompaction = true;
+}
+
+void World::Activate(Component& component) {
+    Ref<Component> alive(&component);
+    if (!component.created) {
+        component.created = true;
+        component.OnCreated();
+        if (!alive) return;
+    }
+    if (component.enabled && !component.enabledCalled && component.owner->ActiveInHierarchy() &&
+        !component.IsDestroyPending()) {
+        component.enabledCalled = true;
+        component.OnEnabled();
+        if (alive && !component.started) pendingStarts.push_back(alive);
+    }
+}
+
+void World::Deactivate(Component& component) {
+    if (!component.enabledCalled) return;
+    component.enabledCalled = false;
+    component.OnDisabled();
+}
+
+void World::ApplyActivation(SceneObject& object, bool parentActive) {
+    const bool nowActive = parentActive && object.activeSelf;
+    if (nowActive == object.activeInHierarchy) return;
+    Ref<SceneObject> alive(&object);
+    object.activeInHierarchy = nowActive;
+    std::vector<Ref<Component>> components;
+    for (auto& component : object.components) components.emplace_back(component.get());
+    for (auto& component : components) {
+        if (!component || !alive || object.activeInHierarchy != nowActive) continue;
+        if (nowActive)
+            Activate(*component);
+        else
+            Deactivate(*component);
+    }
+    if (!alive) return;
+    std::vector<Ref<SceneObject>> children;
+    for (auto& child : object.children) children.emplace_back(child.get());
+    for (auto& child : children)
+        if (child && alive) ApplyActivation(*child, object.activeInHierarchy);
+}
+
+void World::RefreshEnabled(Component& component) {
+    if (!component.owner->ActiveInHierarchy()) return;
+    if (component.enabled)
+        Activate(component);
+    else
+        Deactivate(component);
+}
+
+void World::RunStarts() {
+    std::vector<Ref<Component>> starting;
+    starting.swap(pendingStarts);
+    for (auto& component : starting) {
+        if (!component || component->started || !component->enabledCalled) continue;
+        component->started = true;
+        Guarded([&] { component->OnStarted(); });
+    }
+}
+
+void World::RunUpdates() {
+    const std::size_t count = registered.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = registered[i].component;
+        if (component && registered[i].wantsUpdate && component->started &&
+            component->enabledCalled && !component->IsDestroyPending())
+            Guarded([&] { component->Update(); });
+    }
+    routines.Advance(RoutinePhase::Frame);
+}
+
+void World::RunLateUpdates() {
+    const std::size_t count = registered.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = registered[i].component;
+        if (component && registered[i].wantsLateUpdate && component->started &&
+            component->enabledCalled && !component->IsDestroyPending())
+            Guarded([&] { component->LateUpdate(); });
+    }
+}
+
+void World::RunEndOfFrame() { routines.Advance(RoutinePhase::EndOfFrame); }
+
+template <typename Call>
+void World::ForEachLiveComponent(Call call) {
+    const std::size_t count = registered.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = registered[i].component;
+        if (component && component->created && component->owner->ActiveInHierarchy())
+            Guarded([&] { call(*component); });
+    }
+}
+
+void World::NotifyApplicationPause(bool paused) {
+    ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+void World::NotifyApplicationFocus(bool focused) {
+    ForEachLiveComponent([focused](Component& c) { c.OnApplicationFocus(focused); });
+}
+void World::NotifyApplicationQuit() {
+    ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
+}
+
+void World::Destroy(SceneObject& object) {
+    if (object.destroyPending) return;
+    object.destroyPending = true;
+    destroyQueue.emplace_back(Ref<SceneObject>(&object));
+}
+
+void World::Destroy(Component& component) {
+    if (component.destroyPending) return;
+    component.destroyPending = true;
+    destroyQueue.emplace_back(Ref<Component>(&component));
+}
+
+void World::EndComponent(Component& component) {
+    Ref<Component> alive(&component);
+    Guarded([&] { Deactivate(component); });
+    if (alive && component.created) Guarded([&] { component.OnDestroyed(); });
+    routines.StopAllOf(&component);
+    Unregister(component);
+}
+
+void World::EndSubtree(SceneObject& object) {
+    object.destroying = true;
+    object.destroyPending = true;
+    for (auto& component : object.components) component->destroyPending = true;
+    for (std::size_t i = 0; i < object.components.size(); ++i) EndComponent(*object.components[i]);
+    for (std::size_t i = 0; i < object.children.size(); ++i) EndSubtree(*object.children[i]);
+}
+
+void World::DestroyImmediate(SceneObject& object) {
+    if (object.destroying) return;
+    EndSubtree(object);
+    auto& list = object.parent ? object.parent->children : object.scene->roots;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() == &object) {
+            std::unique_ptr<SceneObject> owned = std::move(*it);
+            list.erase(it);
+            break;
+        }
+    }
+}
+
+void World::DestroyImmediate(Component& component) {
+    SceneObject& owner = *component.owner;
+    if (owner.destroying) return;
+    component.destroyPending = true;
+    EndComponent(component);
+    for (auto it = owner.components.begin(); it != owner.components.end(); ++it) {
+        if (it->get() == &component) {
+            std::unique_ptr<Component> owned = std::move(*it);
+            owner.components.erase(it);
+            break;
+        }
+    }
+}
+
+void World::RunDestruction() {
+    while (!destroyQueue.empty()) {
+        auto queue = std::move(destroyQueue);
+        destroyQueue.clear();
+        for (auto& entry : queue) {
+            if (auto* object = std::get_if<Ref<SceneObject>>(&entry)) {
+                if (*object) DestroyImmediate(**object);
+            } else if (auto& component = std::get<Ref<Component>>(entry)) {
+                DestroyImmediate(*component);
+            }
+        }
+    }
+    Compact();
+}
+
+void World::Compact() {
+    if (!needsCompaction) return;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < registered.size(); ++i) {
+        if (!registered[i].component) continue;
+        registered[kept] = registered[i];
+        registeredIndex[registered[kept].component] = kept;
+        ++kept;
+    }
+    registered.resize(kept);
+    needsCompaction = false;
+}
+
+}  // namespace Runtime
