@@ -1,7 +1,27 @@
-// Hexscape's entry point.
-#include "Runtime/Log.h"
+// Hexscape's entry point: reads the command line and runs the game.
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
 
-int main() {
-    Runtime::Log::Info("Hexscape");
-    return 0;
+#include "CommandLine.h"
+#include "HeadlessRunner.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const App::ParseResult parsed = App::ParseCommandLine(arguments);
+    if (!parsed.options) {
+        std::fprintf(stderr, "%s\n", parsed.error.c_str());
+        return 2;
+    }
+    if (parsed.options->help) {
+        std::printf("%s", App::Usage().c_str());
+        return 0;
+    }
+    try {
+        return App::RunHeadless(*parsed.options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Error: %s\n", e.what());
+        return 1;
+    }
 }

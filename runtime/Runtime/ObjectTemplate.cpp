@@ -4,27 +4,21 @@
 #include "Runtime/Resources/Resources.h"
 #include "Runtime/Resources/TemplateAsset.h"
 #include "Runtime/SceneObject.h"
+#include "Runtime/World.h"
 
 namespace Runtime {
 
 SceneObject& ObjectTemplate::Instantiate(SceneObject* parent) const {
-    // The tree is built under an inactive staging node, so no life call runs before the
-    // whole copy exists; moving it to its parent then activates it in tree order.
-    SceneObject& staging = SceneObject::Create("Staging");
-    staging.SetActive(false);
-    SceneObject& copy = SceneObject::Create(name + "(Clone)", &staging);
+    // No life call runs before the whole copy exists.
+    auto hold = World::Current().HoldLifeCalls();
+    SceneObject& copy = SceneObject::Create(name + "(Clone)", parent);
     build(copy);
-    const Vector3 position = copy.LocalPosition();
-    const Quaternion rotation = copy.LocalRotation();
-    copy.SetParent(parent, false);
-    copy.SetLocalPosition(position);
-    copy.SetLocalRotation(rotation);
-    SceneObject::DestroyImmediate(&staging);
     return copy;
 }
 
 SceneObject& ObjectTemplate::Instantiate(const Vector3& position, const Quaternion& rotation,
                                          SceneObject* parent) const {
+    auto hold = World::Current().HoldLifeCalls();
     SceneObject& copy = Instantiate(parent);
     copy.SetPosition(position);
     copy.SetRotation(rotation);

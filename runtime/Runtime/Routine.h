@@ -5,6 +5,10 @@
 // its error, if any). Start one with Component::StartRoutine or World's RoutineRunner.
 //
 //   Runtime::Routine Blink() { while (true) { Toggle(); co_await Runtime::WaitSeconds(0.5f); } }
+//
+// Write routines as member functions or free functions taking their inputs as
+// parameters. A capturing lambda called in place ([&]() -> Routine {...}()) is a trap:
+// the lambda object dies at the end of the statement while the routine still uses it.
 #pragma once
 
 #include <cstdint>

@@ -68,6 +68,7 @@ void World::ReplaceActiveScene(const std::string& name) {
     if (it == builders.end()) throw InvalidOperationError("Scene '" + name + "' is not registered");
     while (!activeScene->roots.empty()) DestroyImmediate(*activeScene->roots.back());
     activeScene = std::make_unique<Scene>(name);
+    auto hold = HoldLifeCalls();
     it->second(*activeScene);
 }
 
@@ -115,6 +116,10 @@ void World::Unregister(Component& component) {
 
 void World::Activate(Component& component) {
     Ref<Component> alive(&component);
+    if (holdDepth > 0 && !component.created) {
+        held.push_back(alive);
+        return;
+    }
     if (!component.created) {
         component.created = true;
         component.OnCreated();
@@ -132,6 +137,15 @@ void World::Deactivate(Component& component) {
     if (!component.enabledCalled) return;
     component.enabledCalled = false;
     component.OnDisabled();
+}
+
+void World::ReleaseHeld() {
+    if (--holdDepth > 0) return;
+    std::vector<Ref<Component>> release;
+    release.swap(held);
+    for (auto& component : release)
+        if (component && !component->created && component->owner->ActiveInHierarchy())
+            Activate(*component);
 }
 
 void World::ApplyActivation(SceneObject& object, bool parentActive) {
@@ -167,7 +181,9 @@ void World::RunStarts() {
     std::vector<Ref<Component>> starting;
     starting.swap(pendingStarts);
     for (auto& component : starting) {
-        if (!component || component->started || !component->enabledCalled) continue;
+        if (!component || component->started || !component->enabledCalled ||
+            component->IsDestroyPending())
+            continue;
         component->started = true;
         Guarded([&] { component->OnStarted(); });
     }

@@ -59,6 +59,22 @@ public:
     void LoadScene(const std::string& name);
     std::shared_ptr<const SceneLoad> LoadSceneAsync(const std::string& name);
 
+    // Holds back the life calls of components added while the returned guard lives; when
+    // the last guard ends, those whose objects are active get them, in the order they were
+    // added. Scene builders and templates use it so that authored fields are set before
+    // OnCreated runs and the whole tree exists when it does.
+    class LifeCallHold {
+    public:
+        explicit LifeCallHold(World& world) : world(world) { ++world.holdDepth; }
+        ~LifeCallHold() { world.ReleaseHeld(); }
+        LifeCallHold(const LifeCallHold&) = delete;
+        LifeCallHold& operator=(const LifeCallHold&) = delete;
+
+    private:
+        World& world;
+    };
+    LifeCallHold HoldLifeCalls() { return LifeCallHold(*this); }
+
     // Every live, created component of kind T whose object is active, in creation order.
     template <typename T>
     std::vector<T*> FindComponents() const;
@@ -98,6 +114,7 @@ private:
     template <typename Call>
     void ForEachLiveComponent(Call call);
     void Compact();
+    void ReleaseHeld();
     void ReplaceActiveScene(const std::string& name);
 
     std::unique_ptr<Scene> activeScene;
@@ -117,6 +134,8 @@ private:
     std::vector<Ref<Component>> pendingStarts;
     std::vector<std::variant<Ref<SceneObject>, Ref<Component>>> destroyQueue;
     bool needsCompaction = false;
+    int holdDepth = 0;
+    std::vector<Ref<Component>> held;
 };
 
 template <typename T>

@@ -79,22 +79,24 @@ TEST_F(RoutineTest, AwaitingAnotherRoutineResumesWhenItEndsAndPassesItsError) {
 
 TEST_F(RoutineTest, ImmediateChildDoesNotCostAFrame) {
     auto instant = []() -> Routine { co_return; };
-    host.StartRoutine([&]() -> Routine {
+    auto outer = [&]() -> Routine {
         co_await instant();
         co_await instant();
         seen.push_back("done");
-    }());
+    };
+    host.StartRoutine(outer());
     EXPECT_EQ(seen, (std::vector<std::string>{"done"}));
 }
 
 TEST_F(RoutineTest, UntilConditionAndEndOfFrame) {
     bool ready = false;
-    host.StartRoutine([&]() -> Routine {
+    auto body = [&]() -> Routine {
         co_await WaitUntil([&] { return ready; });
         seen.push_back("ready");
         co_await EndOfFrame();
         seen.push_back("end of frame");
-    }());
+    };
+    host.StartRoutine(body());
     Step(3);
     EXPECT_TRUE(seen.empty());
     ready = true;
@@ -103,12 +105,13 @@ TEST_F(RoutineTest, UntilConditionAndEndOfFrame) {
 }
 
 TEST_F(RoutineTest, RoutineDiesWithItsComponentAndUncaughtErrorsAreLogged) {
-    host.StartRoutine([&]() -> Routine {
+    auto ticker = [&]() -> Routine {
         while (true) {
             co_await NextFrame();
             seen.push_back("tick");
         }
-    }());
+    };
+    host.StartRoutine(ticker());
     Step(2);
     SceneObject::Destroy(&host.Owner());
     Step(3);

@@ -36,6 +36,8 @@ class Quiet : public Component {};
 
 class SceneObjectTest : public SceneTest {
 protected:
+    // The objects go before the journal that they write into.
+    ~SceneObjectTest() override { World::Reset(); }
     std::vector<std::string> journal;
 };
 

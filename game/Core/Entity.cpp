@@ -1,0 +1,9 @@
+#include "Core/Entity.h"
+
+#include "Core/EngineBehaviour.h"
+
+namespace Core {
+
+Engine& Entity::GetEngine() const { return EngineBehaviour::Instance()->GetEngine(); }
+
+}  // namespace Core

@@ -1,0 +1,9 @@
+#include "Core/FrameRateSetter.h"
+
+#include "Runtime/Application.h"
+
+namespace Core {
+
+void FrameRateSetter::OnStarted() { Runtime::Application::SetTargetFrameRate(TargetFrameRate); }
+
+}  // namespace Core

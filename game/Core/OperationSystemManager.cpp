@@ -1,0 +1,20 @@
+#include "Core/OperationSystemManager.h"
+
+#include <algorithm>
+
+#include "Runtime/Application.h"
+#include "Runtime/Log.h"
+
+namespace Core {
+
+void OperationSystemManager::OnCreated() {
+    const Runtime::PlatformKind running = Runtime::Application::RunningPlatform();
+    Runtime::Log::Info("Current OS platform: {0}", Runtime::PlatformKindName(running));
+    if (std::find(operationSystems.begin(), operationSystems.end(), running) !=
+        operationSystems.end())
+        return;
+    for (auto& object : destroyableObjects)
+        if (object) Runtime::SceneObject::DestroyImmediate(object.Get());
+}
+
+}  // namespace Core

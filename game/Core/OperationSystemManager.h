@@ -1,0 +1,24 @@
+// Removes the scene objects that belong to other platforms. When created it logs the
+// running platform; unless that platform is one of `operationSystems`, it destroys every
+// object of `destroyableObjects` at once, before the engine object starts, so that their
+// systems and entities never take part in start-up.
+#pragma once
+
+#include <vector>
+
+#include "Runtime/Component.h"
+#include "Runtime/Object.h"
+#include "Runtime/Platform.h"
+#include "Runtime/SceneObject.h"
+
+namespace Core {
+
+class OperationSystemManager : public Runtime::Component {
+public:
+    std::vector<Runtime::PlatformKind> operationSystems;
+    std::vector<Runtime::Ref<Runtime::SceneObject>> destroyableObjects;
+
+    void OnCreated() override;
+};
+
+}  // namespace Core
