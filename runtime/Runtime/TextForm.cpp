@@ -1,10 +1,6 @@
 #include "Runtime/TextForm.h"
 
-#include <cxxabi.h>
-
 #include <cmath>
-#include <cstdlib>
-#include <memory>
 
 namespace Runtime {
 
@@ -17,13 +13,6 @@ std::string FloatText(double value, bool singlePrecision) {
                       : std::to_chars(buffer, buffer + sizeof buffer, value);
     std::string text(buffer, result.ptr);
     return text == "-0" ? "-0" : text;
-}
-
-std::string TypeName(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-    return status == 0 ? std::string(demangled.get()) : std::string(type.name());
 }
 
 std::string FormatTexts(std::string_view format, const std::vector<std::string>& arguments) {

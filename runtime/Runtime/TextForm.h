@@ -13,7 +13,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 namespace Runtime {
@@ -24,9 +23,6 @@ concept HasToString = requires(const T& value) {
 };
 
 std::string FloatText(double value, bool singlePrecision);
-
-// A type's name as written in code, namespaces included, e.g. "UI::Observable<int>".
-std::string TypeName(const std::type_info& type);
 
 template <typename T>
 std::string ToText(const T& value) {

@@ -12,7 +12,7 @@
 #include <typeinfo>
 #include <utility>
 
-#include "Runtime/TextForm.h"
+#include "Runtime/TypeName.h"
 #include "Runtime/Uuid.h"
 #include "UI/Reactor/Reactor.h"
 
@@ -43,7 +43,7 @@ public:
     // The identifier in its 36-character text form.
     const std::string& Uuid() const { return uuid; }
     // The observable's type name, e.g. "UI::Observable<int>".
-    std::string ToString() const { return Runtime::TypeName(typeid(*this)); }
+    std::string ToString() const { return Runtime::FullTypeNameOf(typeid(*this)); }
 
 protected:
     // The value without recording a read.
