@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "Core/EngineBehaviour.h"
-#include "Runtime/Assets.h"
 #include "Runtime/Localization/Localization.h"
+#include "Runtime/Resources/AssetPaths.h"
 #include "Runtime/Storage/Preferences.h"
 #include "Runtime/Storage/StorageError.h"
 #include "Services/LanguagesFacade.h"
@@ -25,7 +25,7 @@ namespace {
 class SettingsSceneTest : public SceneTest {
 protected:
     SettingsSceneTest()
-        : localization(Assets::Path("Localization"), "en"),
+        : localization(AssetPaths::FolderOf("Localization"), "en"),
           preferences(folder.Path() / "preferences.json"),
           settings(languages) {
         settings.UseLocalization(&localization);
