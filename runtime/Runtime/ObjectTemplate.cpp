@@ -1,6 +1,8 @@
 #include "Runtime/ObjectTemplate.h"
 
 #include "Runtime/Errors.h"
+#include "Runtime/Resources/Resources.h"
+#include "Runtime/Resources/TemplateAsset.h"
 #include "Runtime/SceneObject.h"
 #include "Runtime/World.h"
 
@@ -35,13 +37,18 @@ void ObjectTemplates::Register(const std::string& path,
 
 std::shared_ptr<const ObjectTemplate> ObjectTemplates::Find(const std::string& path) {
     auto it = Registry().find(path);
-    return it == Registry().end() ? nullptr : it->second;
+    if (it != Registry().end()) return it->second;
+    // Not made in code: an authored template asset at that path, registered once found.
+    auto asset = Resources::Load<TemplateAsset>(path);
+    if (!asset) return nullptr;
+    Registry()[path] = asset->Template();
+    return asset->Template();
 }
 
 const ObjectTemplate& ObjectTemplates::Get(const std::string& path) {
-    auto it = Registry().find(path);
-    if (it == Registry().end()) throw KeyNotFoundError("No object template at '" + path + "'");
-    return *it->second;
+    auto found = Find(path);
+    if (!found) throw KeyNotFoundError("No object template at '" + path + "'");
+    return *found;
 }
 
 std::vector<std::string> ObjectTemplates::PathsUnder(const std::string& prefix) {

@@ -43,7 +43,8 @@ class ObjectTemplates {
 public:
     static void Register(const std::string& path,
                          std::shared_ptr<const ObjectTemplate> objectTemplate);
-    // The template at `path`, or null.
+    // The template at `path`, or null. A path that nothing registered is looked up among
+    // the authored template assets (TemplateAsset); a malformed one is an AssetError.
     static std::shared_ptr<const ObjectTemplate> Find(const std::string& path);
     // The template at `path`; a missing one is a key-not-found error naming the path.
     static const ObjectTemplate& Get(const std::string& path);

@@ -1,0 +1,24 @@
+#include "ContentAssets.h"
+
+#include "Definitions/CellSection.h"
+#include "Definitions/CellSpawnList.h"
+#include "Definitions/CellType.h"
+#include "Definitions/CellsDefinitions.h"
+#include "Definitions/QuestDescriptor.h"
+#include "Definitions/Reward.h"
+#include "Runtime/Resources/Resources.h"
+#include "Templates/CellTemplates.h"
+
+namespace Content {
+
+void ContentAssets::Register() {
+    Runtime::Resources::Register<CellSection>();
+    Runtime::Resources::Register<CellType>();
+    Runtime::Resources::Register<Reward>();
+    Runtime::Resources::Register<QuestDescriptor>();
+    Runtime::Resources::Register<CellSpawnList>();
+    Runtime::Resources::Register<CellsDefinitions>();
+    CellTemplates::Register();
+}
+
+}  // namespace Content

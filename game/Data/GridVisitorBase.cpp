@@ -1,0 +1,163 @@
+#include "Data/GridVisitorBase.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "Definitions/CellSection.h"
+#include "Entities/Cell/ICell.h"
+
+namespace Data {
+namespace {
+
+const std::vector<Point>& AllDirections() {
+    static const std::vector<Point> directions(CellSection::Directions().begin(),
+                                               CellSection::Directions().end());
+    return directions;
+}
+
+const std::vector<Point>& DirectionsOf(const GridVisitorQuery& query) {
+    return query.Directions ? *query.Directions : AllDirections();
+}
+
+// The entries of a tile that show a section and, with a filter, a section of its name.
+bool PassesFilter(const CellSection* section, const GridVisitorQuery& query) {
+    return section != nullptr && (query.Filter == nullptr || query.Filter->SameAs(section));
+}
+
+const CellSection* SectionAt(const std::vector<CellSectionEntry>& entries, const Point& key) {
+    for (const auto& entry : entries)
+        if (entry.Key == key) return entry.Value;
+    return nullptr;
+}
+
+bool Contains(const std::vector<Point>& points, const Point& point) {
+    return std::find(points.begin(), points.end(), point) != points.end();
+}
+
+// Appends the neighbouring edges of edge that show the section's name, clockwise first,
+// each followed at once by its own neighbours: the arc around the entry edge.
+void ExtendRun(const std::vector<CellSectionEntry>& entries, const Point& edge,
+               const CellSection& section, std::vector<Point>& run) {
+    const Point sides[2] = {edge.GetClockWise(), edge.GetCounterClockWise()};
+    for (const Point& side : sides) {
+        if (section.SameAs(SectionAt(entries, side)) && !Contains(run, side)) {
+            run.push_back(side);
+            ExtendRun(entries, side, section, run);
+        }
+    }
+}
+
+}  // namespace
+
+bool GridVisitorBase::AreConnected(const Point& point1, const Point& point2,
+                                   const GridVisitorQuery& query) {
+    const ICell* first = FindCell(point1);
+    const ICell* second = FindCell(point2);
+    if (first == nullptr || second == nullptr) return false;
+    const Point direction = point2 - point1;
+    const Point back = Point() - direction;
+    const CellSection* own = nullptr;
+    for (const auto& entry : first->Sections().Entries())
+        if (entry.Key == direction && PassesFilter(entry.Value, query)) own = entry.Value;
+    if (own == nullptr) return false;
+    for (const auto& entry : second->Sections().Entries())
+        if (entry.Key == back && PassesFilter(entry.Value, query) && entry.Value->SameAs(own))
+            return true;
+    return false;
+}
+
+std::vector<NeighborData> GridVisitorBase::GetConnectedNeighborsOf(const Point& point,
+                                                                   const GridVisitorQuery& query) {
+    const std::vector<Point>& directions = DirectionsOf(query);
+    std::vector<NeighborData> connected;
+    for (const Point& direction : directions) {
+        const Point neighbor = point + direction;
+        if (AreConnected(point, neighbor, query)) connected.push_back({neighbor, directions});
+    }
+    return connected;
+}
+
+std::vector<Point> GridVisitorBase::EdgeRun(const ICell& cell, const Point& entered,
+                                            const CellSection& section) {
+    const std::vector<CellSectionEntry> entries = cell.Sections().Entries();
+    std::vector<Point> run;
+    if (section.SameAs(cell.PassthroughFilter())) {
+        for (const auto& entry : entries)
+            if (section.SameAs(entry.Value)) run.push_back(entry.Key);
+        return run;
+    }
+    run.push_back(entered);
+    ExtendRun(entries, entered, section, run);
+    return run;
+}
+
+std::vector<NeighborData> GridVisitorBase::GetRecursiveConnectedNeighborsOf(
+    const Point& point, const GridVisitorQuery& query) {
+    // Depth first, but every tile first claims all of its connected neighbours that are not
+    // yet visited before the walk descends into the first of them. The starting tile is
+    // not marked at the start: it is found again from its neighbours and only left out of
+    // the result. Kept on an explicit stack so that long regions cannot exhaust the
+    // call stack.
+    std::vector<NeighborData> visited;
+    std::unordered_set<Point> seen;
+
+    struct Frame {
+        Point point;
+        GridVisitorQuery query;
+        std::size_t first;  // the frame's claimed neighbours are visited[first, end)
+        std::size_t end;
+        std::size_t next;
+    };
+    std::vector<Frame> stack;
+
+    auto enter = [&](Point at, GridVisitorQuery atQuery) {  // by value: visited may grow
+        const std::size_t first = visited.size();
+        for (NeighborData& neighbor : GetConnectedNeighborsOf(at, atQuery))
+            if (seen.insert(neighbor.Point).second) visited.push_back(std::move(neighbor));
+        stack.push_back({at, std::move(atQuery), first, visited.size(), first});
+    };
+
+    enter(point, query);
+    while (!stack.empty()) {
+        Frame& frame = stack.back();
+        if (frame.next == frame.end) {
+            stack.pop_back();
+            continue;
+        }
+        const std::size_t index = frame.next++;
+        const Point from = frame.point;
+        GridVisitorQuery next;
+        if (frame.query.Filter != nullptr) {
+            next.Filter = frame.query.Filter;
+            const ICell* cell = FindCell(visited[index].Point);
+            const Point entered = from - visited[index].Point;
+            const CellSection* section = SectionAt(cell->Sections().Entries(), entered);
+            visited[index].Directions = EdgeRun(*cell, entered, *section);
+            if (section->SameAs(cell->PassthroughFilter()))
+                next.Directions = AllDirections();
+            else
+                next.Directions = visited[index].Directions;
+        }
+        enter(visited[index].Point, std::move(next));
+    }
+
+    std::vector<NeighborData> region;
+    region.reserve(visited.size());
+    for (NeighborData& neighbor : visited)
+        if (!(neighbor.Point == point)) region.push_back(std::move(neighbor));
+    return region;
+}
+
+std::vector<CellSectionEntry> GridVisitorBase::GetNeighborSections(const Point& point) {
+    std::vector<CellSectionEntry> sections;
+    for (const Point& direction : CellSection::Directions()) {
+        const ICell* neighbor = FindCell(point + direction);
+        if (neighbor == nullptr) continue;
+        const Point back = Point() - direction;
+        // A tile short of six entries shows nothing on the missing edges.
+        sections.push_back({back, SectionAt(neighbor->Sections().Entries(), back)});
+    }
+    return sections;
+}
+
+}  // namespace Data

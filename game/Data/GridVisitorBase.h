@@ -1,0 +1,35 @@
+// The region walks of GridVisitor, written once for any kind of board: a derived class
+// only says which tile stands at a point (FindCell). Use GridVisitor<TCell> over a board's
+// HashGrid rather than this class.
+#pragma once
+
+#include <vector>
+
+#include "Data/IGridVisitor.h"
+
+class ICell;
+
+namespace Data {
+
+class GridVisitorBase : public IGridVisitor {
+public:
+    std::vector<NeighborData> GetConnectedNeighborsOf(const Point& point,
+                                                      const GridVisitorQuery& query) override;
+    std::vector<NeighborData> GetRecursiveConnectedNeighborsOf(
+        const Point& point, const GridVisitorQuery& query) override;
+    bool AreConnected(const Point& point1, const Point& point2,
+                      const GridVisitorQuery& query) override;
+    std::vector<CellSectionEntry> GetNeighborSections(const Point& point) override;
+
+    // The edges through which a region of section's name runs in cell after entering at
+    // edge entered: every edge showing it when the tile's passthrough filter has that name,
+    // otherwise the arc of neighbouring edges around entered (clockwise first).
+    static std::vector<Point> EdgeRun(const ICell& cell, const Point& entered,
+                                      const CellSection& section);
+
+protected:
+    // The tile at the point, or nullptr when the board holds none there.
+    virtual const ICell* FindCell(const Point& point) const = 0;
+};
+
+}  // namespace Data

@@ -1,0 +1,39 @@
+#include "Definitions/CellSection.h"
+
+#include "Runtime/Resources/AssetReader.h"
+
+CellSection::CellSection(std::string name, ::SectionType sectionType, bool selfConnectedOnly)
+    : sectionType(sectionType), selfConnectedOnly(selfConnectedOnly) {
+    SetName(std::move(name));
+}
+
+const std::array<Data::Point, 6>& CellSection::Directions() {
+    static const std::array<Data::Point, 6> directions{Data::Point(0, -1), Data::Point(1, -1),
+                                                       Data::Point(1, 0),  Data::Point(0, 1),
+                                                       Data::Point(-1, 1), Data::Point(-1, 0)};
+    return directions;
+}
+
+bool CellSection::SameAs(const CellSection* section) const {
+    return section != nullptr && section->Name() == Name();
+}
+
+bool CellSection::Matches(const CellSection* section) const {
+    if (selfConnectedOnly) return SameAs(section);
+    if (section == nullptr || !section->selfConnectedOnly) return true;
+    return section->Name() == Name();
+}
+
+std::shared_ptr<CellSection> CellSection::Read(const Runtime::AssetReader& reader) {
+    auto section = std::make_shared<CellSection>();
+    section->sectionType =
+        reader.Enum<::SectionType>("sectionType", {{"Farm", ::SectionType::Farm},
+                                                   {"Forest", ::SectionType::Forest},
+                                                   {"House", ::SectionType::House},
+                                                   {"River", ::SectionType::River},
+                                                   {"Road", ::SectionType::Road}});
+    section->icon = reader.String("icon", "");
+    section->iconColor = reader.Color("iconColor", section->iconColor);
+    section->selfConnectedOnly = reader.Bool("selfConnectedOnly", false);
+    return section;
+}

@@ -1,0 +1,60 @@
+// A tile on its scene object: its type, its six authored sections (direction order, each
+// possibly nullptr), the section it carries across the whole tile, its rotation and point,
+// and the template it was made from. Its visible model hangs under the direct child "Model".
+//   auto* cell = tile.GetComponent<CellBehaviour>();
+//   cell->SetCellRotation(2);   // Sections() now pairs north with authored edge 4
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Definitions/CellSection.h"
+#include "Definitions/CellType.h"
+#include "Entities/Cell/ICell.h"
+#include "Runtime/Component.h"
+#include "Runtime/Object.h"
+#include "Runtime/ObjectTemplate.h"
+#include "Runtime/SceneObject.h"
+
+class CellBehaviour : public Runtime::Component, public ICell {
+public:
+    CellBehaviour();
+
+    // ICell
+    Data::Point Point() const override { return point; }
+    void SetPoint(const Data::Point& value) override { point = value; }
+    const CellSections& Sections() const override { return sections; }
+    const CellSection* PassthroughFilter() const override { return passthroughFilter; }
+    const std::vector<const CellSection*>& RawSections() const override { return rawSections; }
+
+    // Replaces the direction -> section map as it stands (used when a saved tile is rebuilt).
+    void SetSections(CellSections value) { sections = std::move(value); }
+    // Sets the authored sections and rebuilds Sections from them at the current rotation.
+    void SetRawSections(std::vector<const CellSection*> value);
+    void SetPassthroughFilter(const CellSection* value) { passthroughFilter = value; }
+
+    std::int32_t CellRotation() const { return cellRotation; }
+    // Stores the rotation and turns Sections with it; the visible model is not turned here.
+    void SetCellRotation(std::int32_t value);
+
+    const std::shared_ptr<const ::CellType>& CellType() const { return cellType; }
+    void SetCellType(std::shared_ptr<const ::CellType> value) { cellType = std::move(value); }
+    const std::shared_ptr<const Runtime::ObjectTemplate>& Template() const { return cellTemplate; }
+    void SetTemplate(std::shared_ptr<const Runtime::ObjectTemplate> value) {
+        cellTemplate = std::move(value);
+    }
+
+    // The direct child named "Model", or null; found on first use and kept.
+    Runtime::SceneObject* Model();
+
+private:
+    std::shared_ptr<const ::CellType> cellType;
+    const CellSection* passthroughFilter = nullptr;
+    std::vector<const CellSection*> rawSections;
+    std::int32_t cellRotation = 0;
+    Runtime::Ref<Runtime::SceneObject> model;
+    Data::Point point;
+    CellSections sections;
+    std::shared_ptr<const Runtime::ObjectTemplate> cellTemplate;
+};

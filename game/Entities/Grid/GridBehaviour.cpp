@@ -1,0 +1,25 @@
+#include "Entities/Grid/GridBehaviour.h"
+
+#include "Runtime/Errors.h"
+#include "Runtime/SceneObject.h"
+
+CellBehaviour* GridBehaviour::AddCell(const Data::Point& point, CellBehaviour* cell) {
+    if (cell == nullptr)
+        throw Runtime::EmptyReferenceError("A board takes tiles, not empty references");
+    grid.Put(point, cell);
+    cell->SetPoint(point);
+    Runtime::SceneObject& tile = cell->Owner();
+    tile.SetPosition(CellToPixel(point));
+    tile.SetParent(&Owner(), true);
+    tile.SetLocalScale(Runtime::Vector3(1.0f));
+    OnCellAdded.Raise(cell);
+    return cell;
+}
+
+Runtime::Vector3 GridBehaviour::CellToPixel(std::int32_t x, std::int32_t y) const {
+    constexpr float sqrt3 = 1.7320508f;
+    const float s = cellSize;
+    const float fx = static_cast<float>(x);
+    const float fy = static_cast<float>(y);
+    return {1.5f * s * fx, 0.0f, -(sqrt3 * s * fy + sqrt3 * s * fx * 0.5f)};
+}

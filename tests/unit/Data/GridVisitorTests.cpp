@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Data/GridVisitor.h"
+#include "support/TestCells.h"
+
+using Data::GridVisitor;
+using Data::GridVisitorQuery;
+using Data::NeighborData;
+using Data::Point;
+
+namespace {
+
+class GridVisitorTest : public testing::Test {
+protected:
+    // Sections of a tile that shows `section` on the given edges and nothing elsewhere.
+    std::vector<const CellSection*> On(const CellSection& section, std::vector<int> edges) {
+        std::vector<const CellSection*> raw(6, nullptr);
+        for (int edge : edges) raw[edge] = &section;
+        return raw;
+    }
+    std::vector<const CellSection*> All(const CellSection& section) {
+        return On(section, {0, 1, 2, 3, 4, 5});
+    }
+    static std::vector<Point> Points(const std::vector<NeighborData>& data) {
+        std::vector<Point> points;
+        for (const auto& d : data) points.push_back(d.Point);
+        return points;
+    }
+    static Point Dir(int i) { return CellSection::Directions()[i]; }
+
+    TestSections s;
+    TestBoard board;
+    GridVisitor<TestCell> visitor{board.grid};
+};
+
+TEST_F(GridVisitorTest, TilesFacingWithTheSameSectionAreEachOthersRegion) {
+    board.Add({0, 0}, On(s.forest, {2}));  // south-east edge faces (1, 0)
+    board.Add({1, 0}, On(s.forest, {5}));  // north-west edge faces back
+    EXPECT_EQ(Points(visitor.GetRecursiveConnectedNeighborsOf({0, 0}, {&s.forest})),
+              (std::vector<Point>{{1, 0}}));
+    EXPECT_EQ(Points(visitor.GetRecursiveConnectedNeighborsOf({1, 0}, {&s.forest})),
+              (std::vector<Point>{{0, 0}}));
+    EXPECT_TRUE(visitor.AreConnected({0, 0}, {1, 0}, {&s.forest}));
+    EXPECT_TRUE(visitor.AreConnected({0, 0}, {1, 0}, {}));
+    EXPECT_FALSE(visitor.AreConnected({0, 0}, {1, 0}, {&s.farm}));
+    EXPECT_TRUE(visitor.GetRecursiveConnectedNeighborsOf({0, 0}, {&s.farm}).empty());
+}
+
+TEST_F(GridVisitorTest, DifferentKindsFacingEachOtherNeverConnect) {
+    board.Add({0, 0}, On(s.forest, {2}));
+    board.Add({1, 0}, On(s.farm, {5}));
+    for (const CellSection* filter : std::vector<const CellSection*>{nullptr, &s.forest, &s.farm}) {
+        EXPECT_FALSE(visitor.AreConnected({0, 0}, {1, 0}, {filter}));
+        EXPECT_TRUE(visitor.GetRecursiveConnectedNeighborsOf({0, 0}, {filter}).empty());
+    }
+}
+
+TEST_F(GridVisitorTest, ARiverChainIsCutAtATileWhoseRiverEdgesDoNotTouchUnlessItPassesThrough) {
+    // A north of B, C south of B; B shows river on edges 0 and 3 only.
+    for (bool passthrough : {false, true}) {
+        SCOPED_TRACE(passthrough);
+        TestBoard chain;
+        GridVisitor<TestCell> walk(chain.grid);
+        chain.Add({0, -1}, On(s.river, {3}));
+        chain.Add({0, 0}, On(s.river, {0, 3}), 0, passthrough ? &s.river : nullptr);
+        chain.Add({0, 1}, On(s.river, {0}));
+        const auto region = walk.GetRecursiveConnectedNeighborsOf({0, -1}, {&s.river});
+        const std::vector<Point> expected =
+            passthrough ? std::vector<Point>{{0, 0}, {0, 1}} : std::vector<Point>{{0, 0}};
+        EXPECT_EQ(Points(region), expected);
+        // Without a filter every tile is left in all six directions.
+        EXPECT_EQ(Points(walk.GetRecursiveConnectedNeighborsOf({0, -1}, {})),
+                  (std::vector<Point>{{0, 0}, {0, 1}}));
+    }
+}
+
+TEST_F(GridVisitorTest, EdgeRunIsTheArcAroundTheEntryEdgeClockwiseFirst) {
+    TestCell cell(On(s.forest, {1, 2, 3, 5}));
+    EXPECT_EQ(Data::GridVisitorBase::EdgeRun(cell, Dir(2), s.forest),
+              (std::vector<Point>{Dir(2), Dir(3), Dir(1)}));
+    EXPECT_EQ(Data::GridVisitorBase::EdgeRun(cell, Dir(5), s.forest), (std::vector<Point>{Dir(5)}));
+    TestCell lake(On(s.forest, {1, 2, 3, 5}), 0, &s.forest);
+    EXPECT_EQ(Data::GridVisitorBase::EdgeRun(lake, Dir(2), s.forest),
+              (std::vector<Point>{Dir(1), Dir(2), Dir(3), Dir(5)}));
+    // The run follows the tile's rotation: turned once, the arc sits on edges 2, 3, 4.
+    TestCell turned(On(s.forest, {1, 2, 3, 5}), 1);
+    EXPECT_EQ(Data::GridVisitorBase::EdgeRun(turned, Dir(3), s.forest),
+              (std::vector<Point>{Dir(3), Dir(4), Dir(2)}));
+}
+
+TEST_F(GridVisitorTest, ARegionTileCarriesTheEdgesItsRegionRunsThrough) {
+    // The forest tile of the run example sits south-east of the start, entered at edge 5.
+    board.Add({0, 0}, On(s.forest, {2}));
+    board.Add({1, 0}, On(s.forest, {1, 5, 4}));
+    const auto region = visitor.GetRecursiveConnectedNeighborsOf({0, 0}, {&s.forest});
+    ASSERT_EQ(region.size(), 1u);
+    EXPECT_EQ(region[0].Directions, (std::vector<Point>{Dir(5), Dir(4)}));
+    // Without a filter a tile keeps the directions it was found with: all six.
+    const auto plain = visitor.GetRecursiveConnectedNeighborsOf({0, 0}, {});
+    ASSERT_EQ(plain.size(), 1u);
+    EXPECT_EQ(plain[0].Directions.size(), 6u);
+}
+
+TEST_F(GridVisitorTest, TheStartingTileIsNeverInTheResultEvenWhenTheRegionLoopsBack) {
+    board.Add({0, 0}, All(s.forest));
+    board.Add({1, -1}, All(s.forest));
+    board.Add({1, 0}, All(s.forest));
+    for (const CellSection* filter : std::vector<const CellSection*>{nullptr, &s.forest}) {
+        EXPECT_EQ(Points(visitor.GetRecursiveConnectedNeighborsOf({0, 0}, {filter})),
+                  (std::vector<Point>{{1, -1}, {1, 0}}));
+    }
+}
+
+TEST_F(GridVisitorTest, AStartWithoutATileGivesNothing) {
+    board.Add({1, 0}, All(s.forest));
+    EXPECT_TRUE(visitor.GetRecursiveConnectedNeighborsOf({0, 0}, {&s.forest}).empty());
+    EXPECT_TRUE(visitor.GetConnectedNeighborsOf({0, 0}, {}).empty());
+}
+
+TEST_F(GridVisitorTest, EachTileClaimsAllItsNeighboursBeforeTheWalkDescends) {
+    // S at the origin, N and NE beside it; X and Z north of N in a column; Y east of NE.
+    for (Point p :
+         {Point(0, 0), Point(0, -1), Point(1, -1), Point(0, -2), Point(0, -3), Point(2, -1)})
+        board.Add(p, All(s.forest));
+    EXPECT_EQ(Points(visitor.GetRecursiveConnectedNeighborsOf({0, 0}, {&s.forest})),
+              (std::vector<Point>{{0, -1}, {1, -1}, {0, -2}, {0, -3}, {2, -1}}));
+}
+
+TEST_F(GridVisitorTest, TheQueryDirectionsChooseWhereTheWalkLeavesTheStart) {
+    board.Add({0, 0}, All(s.forest));
+    board.Add({0, -1}, All(s.forest));
+    board.Add({0, 1}, All(s.forest));
+    GridVisitorQuery south{&s.forest, std::vector<Point>{Dir(3)}};
+    const auto neighbors = visitor.GetConnectedNeighborsOf({0, 0}, south);
+    ASSERT_EQ(Points(neighbors), (std::vector<Point>{{0, 1}}));
+    EXPECT_EQ(neighbors[0].Directions, (std::vector<Point>{Dir(3)}));
+}
+
+TEST_F(GridVisitorTest, NeighborSectionsFaceThePointInDirectionOrder) {
+    EXPECT_TRUE(visitor.GetNeighborSections({0, 0}).empty());
+    // Each neighbour shows a distinct section on the edge facing the centre (edge i + 3),
+    // the south one through its rotation.
+    const CellSection* kinds[6] = {&s.farm, &s.forest, &s.house, &s.river, &s.road, nullptr};
+    for (int i = 0; i < 6; ++i) {
+        std::vector<const CellSection*> raw(6, nullptr);
+        const int facing = (i + 3) % 6;
+        if (i == 3)
+            raw[(facing + 6 - 2) % 6] = kinds[i];  // turned twice, this edge comes to face back
+        else
+            raw[facing] = kinds[i];
+        board.Add(Dir(i), raw, i == 3 ? 2 : 0);
+    }
+    const auto sections = visitor.GetNeighborSections({0, 0});
+    ASSERT_EQ(sections.size(), 6u);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(sections[i].Key, Point() - Dir(i));
+        EXPECT_EQ(sections[i].Value, kinds[i]);
+    }
+}
+
+}  // namespace
