@@ -1,5 +1,6 @@
 // The frame of a game around the turn loop: the end with its one-frame delay and its
 // offer to continue once, the continue, pausing, and the objects of other modes.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "Services/GameModeSpecific.h"
 #include "Systems/CellPlaceSystem/ICellPlaceSystem.h"
 #include "Systems/GameContinueSystem/GameContinueSystem.h"
+#include "Systems/GameOverSystem/GameOverRule.h"
 #include "Systems/GameOverSystem/GameOverSystem.h"
 #include "Systems/GameOverSystem/IEndGameListener.h"
 #include "Systems/PauseSystem/PauseSystem.h"
@@ -77,6 +79,55 @@ public:
     void Hide() override {}
 };
 
+// A stock that a placement uses up and a quest reward refills, reported after the turn.
+class FakeStock : public Component {
+public:
+    void Place(std::int32_t reward = 0) {
+        cellsLeft -= 1;
+        cellsLeft += reward;
+        onCellsCountChange.Raise(cellsLeft);
+    }
+    std::int32_t cellsLeft = 1;
+    Event<std::int32_t> onCellsCountChange;
+};
+
+// A countdown that reports its whole seconds when they change.
+class FakeClock : public Component {
+public:
+    void Update() override {
+        if (!running) return;
+        timeLeft -= Time::DeltaTime();
+        if (timeLeft <= 0) {
+            running = false;
+            return;
+        }
+        const float whole = std::floor(timeLeft);
+        if (whole != reported) onTimeoutChange.Raise(reported = whole);
+    }
+    float timeLeft = 1.4f;
+    float reported = 1;
+    bool running = true;
+    Event<float> onTimeoutChange;
+};
+
+class StockRule : public GameOverRule<FakeStock, std::int32_t> {
+public:
+    Ref<FakeStock> stock;
+
+protected:
+    FakeStock* WatchedProvider() const override { return stock.Get(); }
+    Event<std::int32_t>& Reports(FakeStock& p) override { return p.onCellsCountChange; }
+};
+
+class ClockRule : public GameOverRule<FakeClock, float> {
+public:
+    Ref<FakeClock> clock;
+
+protected:
+    FakeClock* WatchedProvider() const override { return clock.Get(); }
+    Event<float>& Reports(FakeClock& p) override { return p.onTimeoutChange; }
+};
+
 class Tracker : public Core::System {
 public:
     void OnAdded() override { Note("registered " + Owner().Name()); }
@@ -127,6 +178,13 @@ protected:
             child.AddComponent<FakeRestore>(name);
             child.AddComponent<FakeRestore>(name + " again");  // only the first counts
         }
+        if (withRules) {
+            stock = &Create("Stock").AddComponent<FakeStock>();
+            clock = &Create("Clock").AddComponent<FakeClock>();
+            clock->running = false;
+            Create("StockRule", &systems).AddComponent<StockRule>().stock = stock;
+            Create("ClockRule", &systems).AddComponent<ClockRule>().clock = clock;
+        }
         for (auto& [name, mode] : modeSystems) {
             SceneObject& node = Create(name, &systems);
             node.AddComponent<Services::GameModeSpecific>().gameMode = mode;
@@ -145,6 +203,10 @@ protected:
     std::vector<std::pair<std::string, GameModePtr>> controllers{{"Classic bonus", classic},
                                                                  {"Blitz bonus", blitz}};
     std::vector<std::pair<std::string, GameModePtr>> modeSystems;
+
+    bool withRules = false;
+    FakeStock* stock = nullptr;
+    FakeClock* clock = nullptr;
 
     std::vector<std::string> notes;
     FakePlaceSystem* place = nullptr;
@@ -169,6 +231,35 @@ TEST_F(GameFlowTest, TheEndComesOneFrameAfterTheRuleFired) {
     EXPECT_TRUE(gameOver->IsGameOver());
     EXPECT_FALSE(gameOver->CanContinue());
     EXPECT_EQ(log.Count("Game over!"), 1);
+}
+
+TEST_F(GameFlowTest, TheLastTileEndsTheGameUnlessAQuestRefillsTheStock) {
+    withRules = true;
+    Start();
+    stock->Place(3);  // the last tile completes a quest with a reward of 3
+    Step(2);
+    EXPECT_FALSE(gameOver->IsEnding());
+    EXPECT_EQ(stock->cellsLeft, 3);
+
+    stock->cellsLeft = 1;
+    stock->Place();  // the last tile, no quest
+    EXPECT_TRUE(gameOver->IsEnding());
+    Step();
+    EXPECT_TRUE(gameOver->IsGameOver());
+    EXPECT_EQ(log.Count("Game over!"), 1);
+}
+
+TEST_F(GameFlowTest, TheClockEndsTheGameOnItsReportOfZero) {
+    withRules = true;
+    Start();
+    clock->running = true;
+    Step(1, 0.5f);  // 1.4 s -> 0.9 s: the report of 0
+    EXPECT_NEAR(clock->timeLeft, 0.9f, 1e-5f);
+    EXPECT_TRUE(gameOver->IsEnding());
+    EXPECT_FALSE(gameOver->IsGameOver());
+    Step();
+    EXPECT_TRUE(gameOver->IsGameOver());
+    EXPECT_EQ(notes.back(), "onViewAd");
 }
 
 TEST_F(GameFlowTest, WhichEndIsShown) {
