@@ -1,0 +1,48 @@
+// Switches between the game's two scenes: LoadGameScene and LoadMenuScene load the scene
+// asynchronously and show the progress on the view found on viewObject (if any). Wired to
+// buttons, the pause panel's way back to the menu and the tutorial's restart.
+//
+//   auto& switcher = object.AddComponent<SceneSwitcher>();
+//   switcher.viewObject = &loadingScreen;  switcher.onLoadingScene.Add([&] { session.Save(); });
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Entities/ISceneSwitcherView.h"
+#include "Runtime/Callbacks.h"
+#include "Runtime/Component.h"
+#include "Runtime/Object.h"
+#include "Runtime/Routine.h"
+#include "Runtime/SceneObject.h"
+#include "Runtime/World.h"
+
+class SceneSwitcher : public Runtime::Component {
+public:
+    std::string gameScene = "GameScene";
+    std::string menuScene = "MenuScene";
+    Runtime::Ref<Runtime::SceneObject> viewObject;  // optional
+    Runtime::Callbacks<> onLoadingScene;            // invoked before the game scene loads
+
+    void OnCreated() override;
+
+    // Invokes onLoadingScene, then loads gameScene. An unregistered scene name is an
+    // invalid-operation error.
+    void LoadGameScene();
+    // Loads menuScene; onLoadingScene is not invoked.
+    void LoadMenuScene();
+
+    // The view found on viewObject when the switcher was created, while it lives.
+    ISceneSwitcherView* View() const { return viewComponent ? view : nullptr; }
+
+private:
+    void StartLoading(const std::string& sceneName);
+    // Runs on the world's routines, not the switcher's: the switcher goes with the scene
+    // that the load replaces, while the view is told until the end.
+    static Runtime::Routine LoadingRoutine(std::shared_ptr<const Runtime::SceneLoad> load,
+                                           Runtime::Ref<Runtime::Component> viewComponent,
+                                           ISceneSwitcherView* view);
+
+    ISceneSwitcherView* view = nullptr;
+    Runtime::Ref<Runtime::Component> viewComponent;
+};

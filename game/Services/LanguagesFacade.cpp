@@ -1,0 +1,18 @@
+#include "Services/LanguagesFacade.h"
+
+#include "Runtime/Errors.h"
+#include "Services/LanguagesService.h"
+
+namespace Services {
+
+void LanguagesFacade::OnCreated() {
+    if (!service) service = &LanguagesService::Instance();
+}
+
+const std::vector<LanguagePtr>& LanguagesFacade::GetLanguages() const {
+    if (!service)
+        throw Runtime::EmptyReferenceError("LanguagesFacade has no languages service yet");
+    return service->GetLanguages();
+}
+
+}  // namespace Services

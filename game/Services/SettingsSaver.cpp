@@ -1,0 +1,21 @@
+#include "Services/SettingsSaver.h"
+
+#include <exception>
+
+#include "Runtime/Log.h"
+#include "Runtime/SceneObject.h"
+#include "Services/SettingsService.h"
+
+namespace Services {
+
+void SettingsSaver::OnApplicationPause(bool paused) {
+    if (!paused || !Owner().ActiveInHierarchy()) return;
+    try {
+        (service ? *service : SettingsService::Instance()).Save();
+    } catch (const std::exception& error) {
+        Runtime::Log::Error("{0}", error.what());
+        throw;
+    }
+}
+
+}  // namespace Services

@@ -1,0 +1,26 @@
+// The one place where a tile joins the board, and the ring of free slots around it.
+// PlaceCellAt adds a made tile to the board at (x, y) turned by `rotation` and raises
+// OnCellPlaced; RegenerateEmptyCells rebuilds the free slots for the head of the queue.
+#pragma once
+
+#include <cstdint>
+#include <unordered_set>
+
+#include "Runtime/Event.h"
+
+class CellBehaviour;
+class EmptyCellBehaviour;
+
+class ICellPlaceSystem {
+public:
+    virtual ~ICellPlaceSystem() = default;
+
+    virtual std::int32_t TotalCellsPlaced() const = 0;
+    virtual const std::unordered_set<EmptyCellBehaviour*>& EmptyCells() const = 0;
+    virtual void PlaceCellAt(CellBehaviour& cell, std::int32_t x, std::int32_t y,
+                             std::int32_t rotation) = 0;
+    virtual void RegenerateEmptyCells() = 0;
+    virtual void DestroyEmptyCells() = 0;
+    virtual void MakeEmptyCell(std::int32_t x, std::int32_t y) = 0;
+    virtual Runtime::Event<CellBehaviour*>& OnCellPlaced() = 0;
+};
