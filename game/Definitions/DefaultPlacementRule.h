@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Definitions/CellPlacementRule.h"
+#include "Systems/CellsProviderSystem/ICellsProvider.h"
 
 namespace Runtime {
 class AssetReader;
@@ -20,12 +21,15 @@ public:
                                                 const Data::Point& point,
                                                 std::int32_t radius) const override;
 
-    // The board the asset's user works on; filled by that user.
+    // The board and the tile supply the asset's user works with; filled by that user.
     ::GridBehaviour* GridBehaviour() const { return gridBehaviour; }
     void SetGridBehaviour(::GridBehaviour* value) { gridBehaviour = value; }
+    ICellsProvider* CellsProvider() const { return cellsProvider; }
+    void SetCellsProvider(ICellsProvider* value) { cellsProvider = value; }
 
     static std::shared_ptr<DefaultPlacementRule> Read(const Runtime::AssetReader& reader);
 
 private:
     ::GridBehaviour* gridBehaviour = nullptr;
+    ICellsProvider* cellsProvider = nullptr;
 };

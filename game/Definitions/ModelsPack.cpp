@@ -10,7 +10,7 @@ std::shared_ptr<const Pack> ModelsPack::Load() const {
         if (!model)
             throw Runtime::InvalidOperationError("Model pack \"" + productId +
                                                  "\" names no model at \"" + path + "\"");
-        loaded->models.push_back({model->Name(), model});
+        loaded->models.push_back({model->Name(), path, model});
     }
     pack = loaded;
     return pack;

@@ -1,6 +1,6 @@
-// The loaded content of a model pack: its model templates in the pack's order, each under
-// the name of the asset it was loaded from. A tile's model nodes whose names begin with
-// one of these names are replaced by that model.
+// The loaded content of a model pack: its model templates in the pack's order, each with the
+// resource path it is instantiated from and the name of that asset. A tile's model nodes
+// whose names begin with one of these names are replaced by that model.
 #pragma once
 
 #include <memory>
@@ -12,6 +12,7 @@
 struct Pack {
     struct Model {
         std::string name;
+        std::string path;
         std::shared_ptr<const Runtime::ObjectTemplate> model;
     };
     std::vector<Model> models;

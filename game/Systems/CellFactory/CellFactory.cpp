@@ -6,6 +6,7 @@
 #include "Definitions/ModelsPack.h"
 #include "Entities/Cell/CellBehaviour.h"
 #include "Entities/Cell/EmptyCellBehaviour.h"
+#include "Runtime/AddressedAssets.h"
 #include "Runtime/Errors.h"
 #include "Runtime/Log.h"
 #include "Runtime/SceneObject.h"
@@ -29,6 +30,16 @@ void CollectActive(Runtime::SceneObject& node,
         if (!child->ActiveInHierarchy() || child->IsDestroyPending()) continue;
         out.emplace_back(child);
         CollectActive(*child, out);
+    }
+}
+
+// A tile removed before its replacement arrived needs nothing; anything else is told.
+void ReportFailedReplacement(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const Runtime::EmptyReferenceError&) {
+    } catch (const std::exception& failure) {
+        Runtime::Log::Error("A model pack model could not be put in place: {0}", failure.what());
     }
 }
 
@@ -92,10 +103,18 @@ void CellFactory::ReplaceModels(CellBehaviour& cell, const std::shared_ptr<const
             const Runtime::Vector3 position = node->LocalPosition();
             const Runtime::Quaternion rotation = node->LocalRotation();
             Runtime::SceneObject::DestroyImmediate(node);
-            Runtime::SceneObject& replacement = entry.model->Instantiate(model);
-            replacement.SetName(CleanName(replacement.Name()));
-            replacement.SetLocalPosition(position);
-            replacement.SetLocalRotation(rotation);
+            // The replacement arrives in a later frame; the tile does not wait for it.
+            Runtime::AddressedAssets::InstantiateAsync(entry.path, model)
+                ->WhenDone([position, rotation](const auto& made) {
+                    if (made.Failed()) {
+                        ReportFailedReplacement(made.Error());
+                        return;
+                    }
+                    Runtime::SceneObject* replacement = made.Result();
+                    replacement->SetName(CleanName(replacement->Name()));
+                    replacement->SetLocalPosition(position);
+                    replacement->SetLocalRotation(rotation);
+                });
         }
     }
 }

@@ -21,6 +21,8 @@ public:
                             const std::shared_ptr<const Pack>& pack) override;
     // No authored slot template is an EmptyReferenceError.
     EmptyCellBehaviour* MakeEmptyCell() override;
+    // Each matching node goes at once; its replacement is instantiated asynchronously and
+    // put at the node's local position and rotation when it arrives (a later frame).
     void ReplaceModels(CellBehaviour& cell, const std::shared_ptr<const Pack>& pack) override;
     // The pack's materials replace none yet: the runtime draws no materials so far.
     void ReplaceMaterials(CellBehaviour& cell, const std::shared_ptr<const Pack>& pack) override;

@@ -11,7 +11,9 @@
 #include "Runtime/ObjectTemplate.h"
 #include "Runtime/SceneObject.h"
 #include "Systems/CellFactory/ICellFactory.h"
+#include "Systems/CellPlaceSystem/ICellPlaceSystem.h"
 #include "Systems/GridCreateSystem/IGridCreateSystem.h"
+#include "Systems/QuestsSystem/IQuestsSystem.h"
 
 class GridCreateSystem : public Core::System, public IGridCreateSystem {
 public:
@@ -26,6 +28,9 @@ public:
     Runtime::Ref<Runtime::SceneObject> gridContainer;
 
 private:
+    // The collaborators of rebuilding a saved board tile by tile.
     Core::Dependency<ICellFactory> cellFactory{this};
+    Core::Dependency<IQuestsSystem> questsSystem{this};
+    Core::Dependency<ICellPlaceSystem> cellPlaceSystem{this};
     Runtime::Ref<GridBehaviour> grid;
 };

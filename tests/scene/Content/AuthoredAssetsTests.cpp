@@ -198,6 +198,8 @@ TEST_F(AuthoredAssetsTest, TheSlotBoardAndRuleAssetsWork) {
     ASSERT_NE(definitions, nullptr);
     SceneObject& slot = definitions->EmptyCell()->Instantiate();
     EXPECT_NE(slot.GetComponent<EmptyCellBehaviour>(), nullptr);
+    ASSERT_NE(definitions->PoolableEmptyCell(), nullptr);
+    EXPECT_EQ(definitions->PoolableEmptyCell()->Template(), definitions->EmptyCell());
     SceneObject& board = ObjectTemplates::Get("Prefabs/Grid").Instantiate();
     auto* grid = board.GetComponent<GridBehaviour>();
     ASSERT_NE(grid, nullptr);

@@ -186,6 +186,9 @@ TEST_F(BoardSystemsTest, APackReplacesTheModelNodesNamedAfterItsModels) {
     SceneObject* model = cell->Model();
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->Name(), "Model");
+    // The matching nodes go at once; their replacements arrive in the next frame.
+    EXPECT_EQ(model->ChildCount(), 2u);
+    Step();
     std::vector<std::string> names;
     for (SceneObject* child : model->Children()) names.push_back(child->Name());
     EXPECT_EQ(names, (std::vector<std::string>{"Ground", "Houses", "Trees", "Trees"}));
@@ -200,6 +203,10 @@ TEST_F(BoardSystemsTest, APackReplacesTheModelNodesNamedAfterItsModels) {
         trees.SetLocalEulerAngles({0, 120, 0});
     });
     CellBehaviour* turned = factory->MakeCell(withTurn);
+    // A tile removed before its replacement arrives needs nothing more.
+    SceneObject::Destroy(&factory->MakeCell(forest)->Owner());
+    Step();
+    EXPECT_TRUE(log.Errors().empty());
     SceneObject& replacement = turned->Model()->Child(0);
     EXPECT_EQ(replacement.Name(), "Trees");
     EXPECT_EQ(replacement.LocalPosition(), Runtime::Vector3(0.25f, 0, 0.5f));
