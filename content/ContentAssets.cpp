@@ -5,6 +5,7 @@
 #include "Definitions/CellType.h"
 #include "Definitions/CellsDefinitions.h"
 #include "Definitions/DefaultPlacementRule.h"
+#include "Definitions/Language.h"
 #include "Definitions/QuestDescriptor.h"
 #include "Definitions/Reward.h"
 #include "Runtime/Resources/Resources.h"
@@ -20,6 +21,7 @@ void ContentAssets::Register() {
     Runtime::Resources::Register<CellSpawnList>();
     Runtime::Resources::Register<CellsDefinitions>();
     Runtime::Resources::Register<DefaultPlacementRule>();
+    Runtime::Resources::Register<Language>();
     CellTemplates::Register();
 }
 

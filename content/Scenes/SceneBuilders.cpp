@@ -8,9 +8,12 @@
 #include "Runtime/Resources/Resources.h"
 #include "Runtime/World.h"
 #include "Scenes/SceneSkeleton.h"
+#include "Services/SettingsSaver.h"
 #include "Systems/CellFactory/CellFactory.h"
 #include "Systems/CellPlaceRulesSystem/CellPlaceRulesSystem.h"
 #include "Systems/GridCreateSystem/GridCreateSystem.h"
+#include "Systems/LanguagesLoadSystem/LanguagesLoadSystem.h"
+#include "Systems/SettingsLoadSystem/SettingsLoadSystem.h"
 
 namespace Content {
 
@@ -23,6 +26,10 @@ void RegisterScenes() {
 
 void BuildMenuScene(Runtime::Scene&) {
     SceneSkeleton skeleton;
+    // The languages must be known before the settings pick the stored one.
+    skeleton.AddSystem<Systems::LanguagesLoadSystem>("LanguagesLoadSystem");
+    skeleton.AddSystem<Systems::SettingsLoadSystem>("SettingsLoadSystem");
+    skeleton.Root().AddComponent<Services::SettingsSaver>();
     skeleton.AddEntityRoot("Canvas");
 }
 

@@ -1,13 +1,16 @@
 #include "Runtime/Resources/AssetPaths.h"
 
-#include "Runtime/Assets.h"
-
 #ifndef HEXSCAPE_SOURCE_ASSETS
 #error "HEXSCAPE_SOURCE_ASSETS must name the source assets folder"
 #endif
 
 namespace Runtime {
 namespace {
+
+std::filesystem::path& OverrideRoot() {
+    static std::filesystem::path root;
+    return root;
+}
 
 std::string_view WithoutTrailingSlash(std::string_view path) {
     if (!path.empty() && path.back() == '/') path.remove_suffix(1);
@@ -18,10 +21,12 @@ std::string_view WithoutTrailingSlash(std::string_view path) {
 
 std::filesystem::path AssetPaths::DefaultRoot() { return HEXSCAPE_SOURCE_ASSETS; }
 
-// One root for every reader of assets: it is kept by Runtime::Assets.
-std::filesystem::path AssetPaths::Root() { return Assets::Root(); }
+std::filesystem::path AssetPaths::Root() {
+    const auto& root = OverrideRoot();
+    return root.empty() ? DefaultRoot() : root;
+}
 
-void AssetPaths::SetRoot(const std::filesystem::path& root) { Assets::SetRoot(root); }
+void AssetPaths::SetRoot(const std::filesystem::path& root) { OverrideRoot() = root; }
 
 bool AssetPaths::IsValid(std::string_view resourcePath) {
     std::string_view path = WithoutTrailingSlash(resourcePath);

@@ -1,8 +1,7 @@
 // Where the data assets live and how a resource path maps to a file. A resource path is
 // relative to the assets root, uses "/" and has no extension: "DataObjects/Cell Types/Common"
 // is <root>/DataObjects/Cell Types/Common.json. The root is the source assets folder unless
-// SetRoot chose another one (tests, an installed game). The root is the same one that
-// Runtime::Assets keeps.
+// SetRoot chose another one (tests, an installed game).
 #pragma once
 
 #include <filesystem>
