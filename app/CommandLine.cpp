@@ -140,10 +140,22 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
 std::string Usage() {
     std::ostringstream out;
     out << "Usage: hexscape [options]\n\nOptions:\n";
+    constexpr std::size_t column = 22, width = 79;
     for (const Flag& flag : Flags()) {
-        std::string left = flag.name + (flag.value.empty() ? "" : " " + flag.value);
-        out << "  " << left << std::string(left.size() < 20 ? 20 - left.size() : 1, ' ')
-            << flag.help << "\n";
+        std::string line = "  " + flag.name + (flag.value.empty() ? "" : " " + flag.value);
+        line += std::string(line.size() < column ? column - line.size() : 1, ' ');
+        // The help text wraps under its own column.
+        std::istringstream words(flag.help);
+        bool first = true;
+        for (std::string word; words >> word; first = false) {
+            if (!first && line.size() + 1 + word.size() > width) {
+                out << line << "\n";
+                line = std::string(column, ' ') + word;
+            } else {
+                line += (first ? "" : " ") + word;
+            }
+        }
+        out << line << "\n";
     }
     out << "\nA game prints the log, one line after each placement (point, rotation, points,\n"
            "quests completed and failed, the stock or the clock) and at the end the score\n"
