@@ -4,6 +4,7 @@
 #include "Definitions/CellSpawnList.h"
 #include "Definitions/CellType.h"
 #include "Definitions/CellsDefinitions.h"
+#include "Definitions/Language.h"
 #include "Definitions/QuestDescriptor.h"
 #include "Definitions/Reward.h"
 #include "Runtime/Resources/Resources.h"
@@ -18,6 +19,7 @@ void ContentAssets::Register() {
     Runtime::Resources::Register<QuestDescriptor>();
     Runtime::Resources::Register<CellSpawnList>();
     Runtime::Resources::Register<CellsDefinitions>();
+    Runtime::Resources::Register<Language>();
     CellTemplates::Register();
 }
 

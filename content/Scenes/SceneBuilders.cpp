@@ -3,6 +3,9 @@
 #include "Runtime/Camera.h"
 #include "Runtime/World.h"
 #include "Scenes/SceneSkeleton.h"
+#include "Services/SettingsSaver.h"
+#include "Systems/LanguagesLoadSystem/LanguagesLoadSystem.h"
+#include "Systems/SettingsLoadSystem/SettingsLoadSystem.h"
 
 namespace Content {
 
@@ -14,6 +17,10 @@ void RegisterScenes() {
 
 void BuildMenuScene(Runtime::Scene&) {
     SceneSkeleton skeleton;
+    // The languages must be known before the settings pick the stored one.
+    skeleton.AddSystem<Systems::LanguagesLoadSystem>("LanguagesLoadSystem");
+    skeleton.AddSystem<Systems::SettingsLoadSystem>("SettingsLoadSystem");
+    skeleton.Root().AddComponent<Services::SettingsSaver>();
     skeleton.AddEntityRoot("Canvas");
 }
 

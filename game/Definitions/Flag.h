@@ -2,15 +2,17 @@
 // order. Coordinates run from 0 to 1 across the flag's width (x) and down its height
 // (y); a line's width and a circle's radius are fractions of the height.
 //
-//   Flag flag = Flag::FromJson(json["flag"], "DataObjects/Languages/German.json");
-//   for (const FlagShape& shape : flag.Shapes()) ...
+//   "flag": {"aspect": 1.5, "shapes": [
+//     {"shape": "rect", "x": 0, "y": 0, "width": 1, "height": 0.5, "color": "#0057B7"}, ...]}
 #pragma once
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
-#include <nlohmann/json_fwd.hpp>
-#include <string>
 #include <vector>
+
+namespace Runtime {
+class AssetReader;
+}
 
 enum class FlagShapeKind { Rect, Line, Circle };
 
@@ -31,14 +33,11 @@ struct FlagShape {
 
 class Flag {
 public:
-    // Reads a flag object; a bad field is an AssetError naming `file` and the field.
-    static Flag FromJson(const nlohmann::json& json, const std::string& file);
+    // Reads a flag object; a bad field is an AssetError naming the file and the field.
+    static Flag Read(const Runtime::AssetReader& reader);
 
     float Aspect() const { return aspect; }
     const std::vector<FlagShape>& Shapes() const { return shapes; }
-
-    // "#RRGGBB" or "#RRGGBBAA" as a colour; false for any other text.
-    static bool ParseColor(const std::string& text, glm::vec4& color);
 
 private:
     float aspect = 1.5f;

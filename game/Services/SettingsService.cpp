@@ -12,11 +12,6 @@ SettingsService::SettingsService() : SettingsService(LanguagesService::Instance(
 
 SettingsService::SettingsService(ILanguagesService& languages) : languagesService(languages) {}
 
-SettingsService& SettingsService::Instance() {
-    static SettingsService instance;
-    return instance;
-}
-
 Runtime::Localization& SettingsService::GetLocalization() const {
     return localization ? *localization : Runtime::Localization::Instance();
 }

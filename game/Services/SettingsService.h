@@ -10,6 +10,7 @@
 //   settings.Save();                  // "Successfully saved settings"
 #pragma once
 
+#include "Core/Service.h"
 #include "Services/ILanguagesService.h"
 #include "Services/ISettingsService.h"
 
@@ -20,7 +21,7 @@ class Preferences;
 
 namespace Services {
 
-class SettingsService : public ISettingsService {
+class SettingsService : public Core::Service<SettingsService>, public ISettingsService {
 public:
     static constexpr const char* MusicKey = "Music";
     static constexpr const char* SoundsKey = "Sounds";
@@ -33,9 +34,6 @@ public:
     // Uses `languages`; the facility and the store stay the process-wide ones unless
     // set with UseLocalization / UsePreferences (tests).
     explicit SettingsService(ILanguagesService& languages);
-
-    // The one instance of the process, made on first use.
-    static SettingsService& Instance();
 
     void UseLocalization(Runtime::Localization* localization) { this->localization = localization; }
     void UsePreferences(Runtime::Preferences* preferences) { this->preferences = preferences; }

@@ -1,6 +1,6 @@
 // The string tables of one locale, read from its file under assets/Localization:
 //
-//   { "locale": { "code": "de", "name": "German", "font": "DejaVu Sans" },
+//   { "locale": { "code": "de", "name": "German", "font": "DejaVuSans" },
 //     "tables": { "Menu": { "Play": "Spielen", ... }, ... } }
 //
 // Parse() checks the whole file and fails with a LocalizationError naming the file and

@@ -4,9 +4,9 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "Runtime/Assets.h"
 #include "Runtime/Errors.h"
 #include "Runtime/Log.h"
+#include "Runtime/Resources/AssetPaths.h"
 #include "Runtime/Storage/StorageError.h"
 #include "Runtime/Storage/StorageFiles.h"
 
@@ -38,7 +38,7 @@ Localization::Localization(std::filesystem::path folder, std::string startupCode
 
 Localization& Localization::Instance() {
     auto& instance = InstanceSlot();
-    if (!instance) instance = std::make_unique<Localization>(Assets::Path("Localization"));
+    if (!instance) instance = std::make_unique<Localization>(AssetPaths::FolderOf("Localization"));
     return *instance;
 }
 

@@ -1,14 +1,20 @@
 #include "Runtime/Localization/LocalizedFont.h"
 
+#include "Runtime/Localization/Localization.h"
+
 namespace Runtime {
 
-LocalizedFont::LocalizedFont(Localization& localization) : localization(localization) {
-    localeSubscription = localization.OnSelectedLocaleChanged.Subscribe(
+void LocalizedFont::OnCreated() {
+    if (!localization) localization = &Localization::Instance();
+    localeSubscription = localization->OnSelectedLocaleChanged.Subscribe(
         [this](const Locale& locale) { onFontChanged.Invoke(FontFor(locale)); });
+    subscribed = true;
+    Refresh();
 }
 
-LocalizedFont::~LocalizedFont() {
-    localization.OnSelectedLocaleChanged.Unsubscribe(localeSubscription);
+void LocalizedFont::OnDestroyed() {
+    if (subscribed) localization->OnSelectedLocaleChanged.Unsubscribe(localeSubscription);
+    subscribed = false;
 }
 
 std::string LocalizedFont::FontFor(const Locale& locale) const {
@@ -17,6 +23,13 @@ std::string LocalizedFont::FontFor(const Locale& locale) const {
     return defaultFont;
 }
 
-void LocalizedFont::Refresh() { onFontChanged.Invoke(FontFor(localization.SelectedLocale())); }
+void LocalizedFont::Refresh() {
+    Localization& facility = localization ? *localization : Localization::Instance();
+    if (facility.AvailableLocales().empty()) {
+        if (!defaultFont.empty()) onFontChanged.Invoke(defaultFont);
+        return;
+    }
+    onFontChanged.Invoke(FontFor(facility.SelectedLocale()));
+}
 
 }  // namespace Runtime

@@ -7,10 +7,10 @@
 #include <regex>
 #include <set>
 
-#include "Runtime/Assets.h"
 #include "Runtime/Localization/Localization.h"
 #include "Runtime/Localization/PluralRules.h"
 #include "Runtime/Log.h"
+#include "Runtime/Resources/AssetPaths.h"
 
 using namespace Runtime;
 
@@ -52,7 +52,7 @@ std::set<Placeholder> PlaceholdersOf(const std::string& text, int pluralForms) {
 
 class StringTablesTest : public testing::Test {
 protected:
-    StringTablesTest() : localization(Assets::Path("Localization"), "en") {
+    StringTablesTest() : localization(AssetPaths::FolderOf("Localization"), "en") {
         localization.InitializationOperation().WaitForCompletion();
     }
     LogCapture capture;

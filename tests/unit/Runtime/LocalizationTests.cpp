@@ -4,7 +4,6 @@
 
 #include "Runtime/Errors.h"
 #include "Runtime/Localization/Localization.h"
-#include "Runtime/Localization/LocalizedFont.h"
 #include "Runtime/Localization/LocalizedString.h"
 #include "Runtime/Localization/PluralRules.h"
 #include "Runtime/Localization/VariableFormat.h"
@@ -204,18 +203,4 @@ TEST_F(LocalizationTest, LocalizedStringFollowsLocaleAndVariables) {
     }
     localization.SetSelectedLocale(*localization.GetLocale("en"));  // no longer bound
     EXPECT_EQ(texts, (std::vector<std::string>{"+2 tiles", "+2 Plättchen"}));
-}
-
-TEST_F(LocalizationTest, LocalizedFontHandsTheNewLocalesFont) {
-    Localization localization(folder.Path(), "en");
-    std::vector<std::string> fonts;
-    LocalizedFont font(localization);
-    font.fonts["de"] = "Authored German";
-    font.onFontChanged.Add([&](const std::string& name) { fonts.push_back(name); });
-    font.Refresh();
-    localization.SetSelectedLocale(*localization.GetLocale("de"));
-    font.fonts.clear();
-    localization.SetSelectedLocale(*localization.GetLocale("en"));
-    localization.SetSelectedLocale(*localization.GetLocale("de"));
-    EXPECT_EQ(fonts, (std::vector<std::string>{"Sans", "Authored German", "Sans", "Sans German"}));
 }

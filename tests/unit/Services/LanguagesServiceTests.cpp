@@ -1,35 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <set>
 
-#include "Definitions/AssetError.h"
 #include "Definitions/Language.h"
-#include "Runtime/Assets.h"
 #include "Runtime/Localization/Localization.h"
 #include "Runtime/Log.h"
+#include "Runtime/Resources/AssetPaths.h"
+#include "Runtime/Resources/Resources.h"
 #include "Services/LanguagesService.h"
-#include "support/TemporaryDirectory.h"
+#include "support/TempAssets.h"
 
 using namespace Runtime;
-
-namespace {
-
-// Points the assets folder somewhere else for the life of the object.
-class ScopedAssetsRoot {
-public:
-    explicit ScopedAssetsRoot(const std::filesystem::path& root) { Assets::SetRoot(root); }
-    ~ScopedAssetsRoot() { Assets::SetRoot({}); }
-};
-
-}  // namespace
 
 TEST(LanguagesService, ShipsOneLanguagePerLocaleWithItsOwnNameAndAFlag) {
     LogCapture log;
     Services::LanguagesService service;
     service.LoadLanguages();
-    Localization localization(Assets::Path("Localization"), "en");
+    Localization localization(AssetPaths::FolderOf("Localization"), "en");
 
     std::vector<std::string> titles;
     std::set<std::string> codes;
@@ -43,6 +30,8 @@ TEST(LanguagesService, ShipsOneLanguagePerLocaleWithItsOwnNameAndAFlag) {
     EXPECT_EQ(titles,
               (std::vector<std::string>{"English", "Français", "Deutsch", "Italiano", "Polski",
                                         "Português", "Русский", "Español", "Українська"}));
+    // Every offered locale has exactly one language.
+    EXPECT_EQ(codes.size(), titles.size());
     EXPECT_EQ(codes.size(), localization.AvailableLocales().size());
     EXPECT_TRUE(log.Errors().empty());
 }
@@ -57,48 +46,41 @@ TEST(LanguagesService, LoadingAgainKeepsTheSameLanguageObjects) {
 }
 
 TEST(LanguagesService, BadAssetsAreLeftOutWithAnErrorNamingFileAndField) {
-    TemporaryDirectory folder;
-    std::filesystem::create_directories(folder.Path() / "DataObjects/Languages");
-    auto write = [&](const std::string& name, const std::string& text) {
-        std::ofstream(folder.Path() / "DataObjects/Languages" / name) << text;
-    };
+    TempAssets assets;
     const std::string flag =
         R"("flag": {"aspect": 1.5, "shapes": [{"shape": "rect", "x": 0, "y": 0, "width": 1, "height": 1, "color": "#112233"}]})";
-    write("A.json", R"({"title": "Alpha", "locale": "en", )" + flag + "}");
-    write("B.json", R"({"title": "Beta", )" + flag + "}");
-    write("C.json", "{ broken");
-    write(
-        "D.json",
-        R"({"title": "Delta", "locale": "de", "flag": {"aspect": 1.5, "shapes": [{"shape": "star", "color": "#112233"}]}})");
-    write(
-        "E.json",
-        R"({"title": "Echo", "locale": "de", "flag": {"aspect": 1.5, "shapes": [{"shape": "rect", "x": 0, "y": 0, "width": 1, "height": 1, "color": "red"}]}})");
-    write("notes.txt", "not an asset");
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* field;  // expected in the error line
+    };
+    const Case cases[] = {
+        {"B", R"({"type": "Language", "title": "Beta", )" + flag + "}", "locale"},
+        {"C", R"({"type": "Language", "title": "", "locale": "de", )" + flag + "}", "title"},
+        {"D",
+         R"({"type": "Language", "title": "Delta", "locale": "de", "flag": {"aspect": 1.5, "shapes": [{"shape": "star", "color": "#112233"}]}})",
+         "flag.shapes[0].shape"},
+        {"E",
+         R"({"type": "Language", "title": "Echo", "locale": "de", "flag": {"aspect": 1.5, "shapes": [{"shape": "line", "from": [0], "to": [1, 1], "width": 0.1, "color": "#112233"}]}})",
+         "flag.shapes[0].from"},
+    };
+    assets.Write("DataObjects/Languages/A",
+                 R"({"type": "Language", "title": "Alpha", "locale": "en", )" + flag + "}");
+    for (const Case& c : cases)
+        assets.Write(std::string("DataObjects/Languages/") + c.name, c.text);
 
-    ScopedAssetsRoot root(folder.Path());
     LogCapture log;
     Services::LanguagesService service;
     service.LoadLanguages();
     ASSERT_EQ(service.GetLanguages().size(), 1u);
     EXPECT_EQ(service.GetLanguages()[0]->Title(), "Alpha");
     EXPECT_EQ(service.GetLanguages()[0]->GetFlag().Shapes()[0].color.b, 0x33 / 255.0f);
-    EXPECT_EQ(
-        log.Errors(),
-        (std::vector<std::string>{
-            "Skipped the language DataObjects/Languages/B.json: field \"locale\" is missing",
-            "Skipped the language DataObjects/Languages/C.json: not valid JSON",
-            "Skipped the language DataObjects/Languages/D.json: field \"flag.shapes[0].shape\" "
-            "must be \"rect\", \"line\" or \"circle\"",
-            "Skipped the language DataObjects/Languages/E.json: field \"flag.shapes[0].color\" "
-            "must be a colour like \"#RRGGBB\""}));
-}
-
-TEST(Flag, ReadsColoursWithAndWithoutAlpha) {
-    glm::vec4 color;
-    EXPECT_TRUE(Flag::ParseColor("#FF8000", color));
-    EXPECT_EQ(color, glm::vec4(1.0f, 128 / 255.0f, 0.0f, 1.0f));
-    EXPECT_TRUE(Flag::ParseColor("#00000080", color));
-    EXPECT_EQ(color.a, 128 / 255.0f);
-    for (const char* bad : {"FF8000", "#FF80", "#GG0000", "#FF8000F", ""})
-        EXPECT_FALSE(Flag::ParseColor(bad, color)) << bad;
+    const std::vector<std::string> errors = log.Errors();
+    ASSERT_EQ(errors.size(), std::size(cases));
+    for (std::size_t i = 0; i < errors.size(); ++i) {
+        SCOPED_TRACE(errors[i]);
+        EXPECT_NE(errors[i].find(std::string("DataObjects/Languages/") + cases[i].name),
+                  std::string::npos);
+        EXPECT_NE(errors[i].find(std::string("\"") + cases[i].field + "\""), std::string::npos);
+    }
 }

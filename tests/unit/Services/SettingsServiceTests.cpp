@@ -3,10 +3,10 @@
 #include <fstream>
 #include <memory>
 
-#include "Runtime/Assets.h"
 #include "Runtime/Errors.h"
 #include "Runtime/Localization/Localization.h"
 #include "Runtime/Log.h"
+#include "Runtime/Resources/AssetPaths.h"
 #include "Runtime/Storage/Preferences.h"
 #include "Runtime/Storage/StorageError.h"
 #include "Services/LanguagesService.h"
@@ -23,7 +23,7 @@ namespace {
 // player's machine whose system language is German.
 class SettingsServiceTest : public testing::Test {
 protected:
-    SettingsServiceTest() : localization(Assets::Path("Localization"), "de") {
+    SettingsServiceTest() : localization(AssetPaths::FolderOf("Localization"), "de") {
         languages.LoadLanguages();
     }
 

@@ -1,0 +1,44 @@
+// The system that keeps the scene's pools of pre-made objects. When the engine initialises
+// it, it makes `size` switched-off copies of each authored Pool under the pool's root; from
+// then on Obtain hands the copies out in turn, the oldest first, switched on.
+//   objectsPool.pools = {{12, &slotsRoot, poolableEmptyCell}};   // authored
+//   SceneObject& slot = objectsPool.Obtain(*poolableEmptyCell);
+#pragma once
+
+#include <deque>
+#include <unordered_map>
+#include <vector>
+
+#include "Core/System.h"
+#include "Runtime/Object.h"
+#include "Runtime/SceneObject.h"
+#include "Utils/IObjectsPool.h"
+#include "Utils/Pool.h"
+#include "Utils/PoolableObject.h"
+
+namespace Utils {
+
+class ObjectsPool : public Core::System, public IObjectsPool {
+public:
+    std::vector<Pool> pools;
+
+    // Builds the queues. A second pool for the same PoolableObject, or a pool without a
+    // PoolableObject or template, is an invalid-operation error.
+    void Initialize() override;
+
+    using IObjectsPool::Obtain;
+    // A PoolableObject without a pool is a key-not-found error; a pool without copies (size
+    // 0, or all destroyed) is an invalid-operation error.
+    Runtime::SceneObject& Obtain(const PoolableObject& poolableObject) override;
+    // Moves the object under its pool's root and switches it off; it keeps its place in
+    // the queue. A PoolableObject without a pool is a key-not-found error.
+    void ReturnToPool(Runtime::SceneObject& sceneObject,
+                      const PoolableObject& poolableObject) override;
+
+private:
+    using Queue = std::deque<Runtime::Ref<Runtime::SceneObject>>;
+
+    std::unordered_map<const PoolableObject*, Queue> poolsDictionary;
+};
+
+}  // namespace Utils
