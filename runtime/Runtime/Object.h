@@ -5,6 +5,7 @@
 //   if (node) node->SetActive(false);   // false after the object was destroyed
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,8 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object() { *life = false; }
 
+    // A number that tells this object apart from every other object made in this process.
+    int InstanceId() const { return instanceId; }
     // Shared flag that stays true while the object exists.
     const std::shared_ptr<bool>& Life() const { return life; }
     // True once Destroy was called; the object itself goes at the end of the frame.
@@ -27,6 +30,8 @@ protected:
     bool destroyPending = false;
 
 private:
+    inline static std::atomic<int> lastInstanceId{0};
+    int instanceId = ++lastInstanceId;
     std::shared_ptr<bool> life = std::make_shared<bool>(true);
 };
 

@@ -1,0 +1,17 @@
+// Marks the root of a tree of interface elements that is drawn over the scene in screen
+// space; canvases with a higher sorting order are drawn above (and hit first by the
+// pointer) those with a lower one.
+//
+//   auto& canvas = SceneObject::Create("Canvas").AddComponent<Runtime::Canvas>();
+#pragma once
+
+#include "Runtime/Component.h"
+
+namespace Runtime {
+
+class Canvas : public Component {
+public:
+    int sortingOrder = 0;
+};
+
+}  // namespace Runtime

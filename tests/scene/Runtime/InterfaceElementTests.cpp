@@ -1,0 +1,132 @@
+#include <string>
+#include <vector>
+
+#include "Runtime/Errors.h"
+#include "Runtime/Input.h"
+#include "Runtime/UI/Animator.h"
+#include "Runtime/UI/Button.h"
+#include "support/SceneTest.h"
+
+using namespace Runtime;
+
+class ButtonTest : public SceneTest {};
+
+TEST_F(ButtonTest, ClickInvokesCallbacksOnlyWhenInteractableEnabledAndActive) {
+    struct Case {
+        const char* name;
+        bool interactable, enabled, active;
+        bool invoked;
+    };
+    const Case cases[] = {
+        {"all on", true, true, true, true},
+        {"not interactable", false, true, true, false},
+        {"component disabled", true, false, true, false},
+        {"object inactive", true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject& node = Create("Button");
+        auto& button = node.AddComponent<Button>();
+        int clicks = 0;
+        button.onClick.Add([&] { ++clicks; });
+        button.onClick.Add([&] { clicks += 10; });
+        button.interactable = c.interactable;
+        button.SetEnabled(c.enabled);
+        node.SetActive(c.active);
+
+        button.OnPointerClick(PointerEvent{});
+        EXPECT_EQ(clicks, c.invoked ? 11 : 0);
+        EXPECT_EQ(button.Click(), c.invoked);
+    }
+}
+
+class AnimatorTest : public SceneTest {
+protected:
+    // Hidden -Show-> Shown; any -Hide-> Hiding (0.25 s) -> Hidden, telling `finishedHides`.
+    Animator& MakePanelAnimator(SceneObject& node) {
+        auto& animator = node.AddComponent<Animator>();
+        animator.AddState("Hidden");
+        animator.AddState("Shown");
+        animator.AddState("Hiding", 0.25f, "Hidden").onFinished.Add([this] { ++finishedHides; });
+        animator.AddTransition("Hidden", "Show", "Shown");
+        animator.AddTransition("", "Hide", "Hiding");
+        return animator;
+    }
+    int finishedHides = 0;
+};
+
+TEST_F(AnimatorTest, TriggersMoveBetweenStatesAndTimedStatesMoveOnByThemselves) {
+    Animator& animator = MakePanelAnimator(Create("Panel"));
+    std::vector<std::string> entered;
+    animator.OnStateEntered.Subscribe([&](const std::string& state) { entered.push_back(state); });
+    EXPECT_EQ(animator.CurrentState(), "Hidden");
+
+    animator.SetTrigger("Show");
+    EXPECT_EQ(animator.CurrentState(), "Shown");
+    EXPECT_FALSE(animator.IsTriggerSet("Show"));  // consumed
+
+    animator.SetTrigger("Hide");
+    EXPECT_EQ(animator.CurrentState(), "Hiding");
+    Step(10);  // 1/6 s
+    EXPECT_EQ(animator.CurrentState(), "Hiding");
+    Step(6);
+    EXPECT_EQ(animator.CurrentState(), "Hidden");
+    EXPECT_EQ(finishedHides, 1);
+    EXPECT_EQ(entered, (std::vector<std::string>{"Shown", "Hiding", "Hidden"}));
+    EXPECT_EQ(animator.TriggerHistory(), (std::vector<std::string>{"Show", "Hide"}));
+}
+
+TEST_F(AnimatorTest, ATriggerThatNoTransitionTakesStaysSetUntilAStateTakesIt) {
+    Animator& animator = MakePanelAnimator(Create("Panel"));
+    animator.SetTrigger("Hide");  // Hidden -> Hiding: "Hide" is taken from any state
+    Step(20);
+    ASSERT_EQ(animator.CurrentState(), "Hidden");
+
+    animator.Play("Shown");
+    animator.SetTrigger("Show");  // nothing leaves Shown on "Show"
+    EXPECT_EQ(animator.CurrentState(), "Shown");
+    EXPECT_TRUE(animator.IsTriggerSet("Show"));
+    animator.SetTrigger("Hide");
+    Step(20);
+    // Back in Hidden, the waiting "Show" fires at once.
+    EXPECT_EQ(animator.CurrentState(), "Shown");
+    EXPECT_FALSE(animator.IsTriggerSet("Show"));
+
+    animator.SetTrigger("Unknown");
+    animator.ResetTrigger("Unknown");
+    EXPECT_FALSE(animator.IsTriggerSet("Unknown"));
+}
+
+TEST_F(AnimatorTest, GameTimeFreezesTimedStatesUnlessTheAnimatorUsesRealTime) {
+    for (bool unscaled : {false, true}) {
+        SCOPED_TRACE(unscaled ? "real time" : "game time");
+        Animator& animator = MakePanelAnimator(Create("Panel"));
+        animator.useUnscaledTime = unscaled;
+        animator.SetTrigger("Hide");
+        Time::SetTimeScale(0);
+        Step(30);
+        EXPECT_EQ(animator.CurrentState(), unscaled ? "Hidden" : "Hiding");
+        Time::SetTimeScale(1);
+    }
+}
+
+TEST_F(AnimatorTest, SwitchedBackOnItStartsOverInItsEntryState) {
+    SceneObject& panel = Create("Panel");
+    Animator& animator = MakePanelAnimator(panel);
+    animator.SetTrigger("Show");
+    animator.Play("Shown");
+    animator.SetTrigger("Show");  // left waiting
+    panel.SetActive(false);
+    panel.SetActive(true);
+    EXPECT_EQ(animator.CurrentState(), "Hidden");
+    EXPECT_FALSE(animator.IsTriggerSet("Show"));
+}
+
+TEST_F(AnimatorTest, UnknownOrRepeatedStatesAreErrors) {
+    Animator& animator = MakePanelAnimator(Create("Panel"));
+    EXPECT_THROW(animator.AddState("Shown"), InvalidOperationError);
+    EXPECT_THROW(animator.AddTransition("Shown", "Go", "Nowhere"), InvalidOperationError);
+    EXPECT_THROW(animator.AddTransition("Nowhere", "Go", "Shown"), InvalidOperationError);
+    EXPECT_THROW(animator.Play("Nowhere"), InvalidOperationError);
+    EXPECT_EQ(animator.CurrentState(), "Hidden");
+}
