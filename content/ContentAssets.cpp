@@ -4,6 +4,7 @@
 #include "Definitions/CellSpawnList.h"
 #include "Definitions/CellType.h"
 #include "Definitions/CellsDefinitions.h"
+#include "Definitions/DefaultPlacementRule.h"
 #include "Definitions/Language.h"
 #include "Definitions/QuestDescriptor.h"
 #include "Definitions/Reward.h"
@@ -19,6 +20,7 @@ void ContentAssets::Register() {
     Runtime::Resources::Register<QuestDescriptor>();
     Runtime::Resources::Register<CellSpawnList>();
     Runtime::Resources::Register<CellsDefinitions>();
+    Runtime::Resources::Register<DefaultPlacementRule>();
     Runtime::Resources::Register<Language>();
     CellTemplates::Register();
 }

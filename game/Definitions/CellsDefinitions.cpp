@@ -7,7 +7,9 @@ std::shared_ptr<CellsDefinitions> CellsDefinitions::Read(const Runtime::AssetRea
     auto definitions = std::make_shared<CellsDefinitions>();
     definitions->emptyCell =
         reader.Reference<Runtime::TemplateAsset>("emptyCell", TemplateFolder)->Template();
+    auto pooled = reader.Member("poolableEmptyCell");
+    auto pooledTemplate = pooled.AsReference<Runtime::TemplateAsset>(TemplateFolder)->Template();
     definitions->poolableEmptyCell =
-        reader.Reference<Runtime::TemplateAsset>("poolableEmptyCell", TemplateFolder)->Template();
+        std::make_shared<Utils::PoolableObject>(pooled.AsString(), pooledTemplate);
     return definitions;
 }

@@ -6,6 +6,7 @@
 
 #include "Runtime/ObjectTemplate.h"
 #include "Runtime/Resources/Asset.h"
+#include "Utils/PoolableObject.h"
 
 namespace Runtime {
 class AssetReader;
@@ -17,7 +18,8 @@ public:
     static constexpr const char* TemplateFolder = "Prefabs/";
 
     const std::shared_ptr<const Runtime::ObjectTemplate>& EmptyCell() const { return emptyCell; }
-    const std::shared_ptr<const Runtime::ObjectTemplate>& PoolableEmptyCell() const {
+    // The pool's key for slots: one object per loaded asset, named after the template.
+    const std::shared_ptr<const Utils::PoolableObject>& PoolableEmptyCell() const {
         return poolableEmptyCell;
     }
 
@@ -25,5 +27,5 @@ public:
     static std::shared_ptr<CellsDefinitions> Read(const Runtime::AssetReader& reader);
 
     std::shared_ptr<const Runtime::ObjectTemplate> emptyCell;
-    std::shared_ptr<const Runtime::ObjectTemplate> poolableEmptyCell;
+    std::shared_ptr<const Utils::PoolableObject> poolableEmptyCell;
 };

@@ -1,6 +1,7 @@
 // The quest a tile carries: every tile template has this component; on quest tiles it is
 // authored Active with a QuestDescriptor, on ordinary tiles it stays None. It holds the
-// authored quest and its size once computed:
+// authored quest and its size once computed (the quest logic itself runs in the quests
+// system):
 //   if (quest.IsQuestActive()) ... quest.QuestDescriptor()->CellSection() ...
 #pragma once
 
@@ -8,11 +9,11 @@
 #include <memory>
 #include <optional>
 
+#include "Core/Entity.h"
 #include "Definitions/QuestDescriptor.h"
 #include "Entities/Quest/QuestState.h"
-#include "Runtime/Component.h"
 
-class Quest : public Runtime::Component {
+class Quest : public Core::Entity {
 public:
     ::QuestState State() const { return state; }
     void SetState(::QuestState value) { state = value; }

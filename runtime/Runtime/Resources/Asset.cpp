@@ -1,10 +1,10 @@
 #include "Runtime/Resources/Asset.h"
 
-#include "Runtime/Resources/TypeNames.h"
+#include "Runtime/TypeName.h"
 
 namespace Runtime {
 
-std::string Asset::ClassName() const { return TypeNames::ShortName(typeid(*this)); }
+std::string Asset::ClassName() const { return ClassNameOf(typeid(*this)); }
 
 std::string Asset::ToString() const { return name + " (" + ClassName() + ")"; }
 

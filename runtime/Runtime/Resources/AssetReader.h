@@ -81,7 +81,7 @@ public:
     template <typename T>
     std::shared_ptr<T> AsReference(std::string_view folder) const {
         const std::string name = AsString();
-        const std::string kind = TypeNames::ShortName(typeid(T));
+        const std::string kind = ClassNameOf(typeid(T));
         std::string path = std::string(folder) + name;
         if (name.empty() || name.find('/') != std::string::npos || !AssetPaths::IsValid(path))
             Fail("\"" + name + "\" is not the name of a " + kind + " in \"" + std::string(folder) +
@@ -130,7 +130,7 @@ public:
     template <typename T>
     std::shared_ptr<T> Reference(std::string_view key, std::string_view folder) const {
         AssetReader member = Member(key);
-        if (member.IsNull()) member.Fail("a " + TypeNames::ShortName(typeid(T)) + " is required");
+        if (member.IsNull()) member.Fail("a " + ClassNameOf(typeid(T)) + " is required");
         return member.AsReference<T>(folder);
     }
     // A reference that may be absent or null (giving nullptr); a name that exists nowhere is

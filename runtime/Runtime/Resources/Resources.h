@@ -20,7 +20,7 @@
 
 #include "Runtime/Resources/Asset.h"
 #include "Runtime/Resources/AssetError.h"
-#include "Runtime/Resources/TypeNames.h"
+#include "Runtime/TypeName.h"
 
 namespace Runtime {
 
@@ -51,9 +51,9 @@ public:
     // Registers T under its class name, read by T::Read.
     template <ReadableAsset T>
     static void Register() {
-        Register<T>(
-            TypeNames::ShortName(typeid(T)),
-            [](const AssetReader& reader) -> std::shared_ptr<T> { return T::Read(reader); });
+        Register<T>(ClassNameOf(typeid(T)), [](const AssetReader& reader) -> std::shared_ptr<T> {
+            return T::Read(reader);
+        });
     }
 
     static bool IsRegistered(const std::string& typeName);
@@ -66,7 +66,7 @@ public:
         std::shared_ptr<Asset> asset = LoadAsset(resourcePath);
         if (!asset) return nullptr;
         auto typed = std::dynamic_pointer_cast<T>(asset);
-        if (!typed) ThrowWrongClass(resourcePath, *asset, TypeNames::ShortName(typeid(T)));
+        if (!typed) ThrowWrongClass(resourcePath, *asset, ClassNameOf(typeid(T)));
         return typed;
     }
 
@@ -97,7 +97,7 @@ private:
     template <typename T>
     static void EnsureRegistered() {
         if constexpr (ReadableAsset<T>) {
-            if (!IsRegistered(TypeNames::ShortName(typeid(T)))) Register<T>();
+            if (!IsRegistered(ClassNameOf(typeid(T)))) Register<T>();
         }
     }
     [[noreturn]] static void ThrowWrongClass(std::string_view resourcePath, const Asset& asset,
