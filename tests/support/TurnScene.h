@@ -1,5 +1,5 @@
 // Fixture for scene tests of the turn loop: a game scene's systems in their authored order
-// (pool, Classic supply, tile factory, board, preview, rules, placement), small tile
+// (pool, Classic or Creative supply, tile factory, board, preview, rules, placement), small tile
 // templates made in code from the test sections, a pause switch, the placement ring and the
 // idle bob. Start() runs the start-up frame; Tap / Hold drive the preview as a player does.
 //   TurnScene scene;  scene.ordinary = {scene.Tile("Farm", farmAll)};  scene.Start();
@@ -29,6 +29,7 @@
 #include "Systems/CellPreviewSystem/PreviewCellAnimator.h"
 #include "Systems/CellsProviderSystem/CellsProviderSystem.h"
 #include "Systems/CellsProviderSystem/Classic/ClassicCellsProvider.h"
+#include "Systems/CellsProviderSystem/Creative/CreativeCellsProvider.h"
 #include "Systems/GridCreateSystem/GridCreateSystem.h"
 #include "Systems/PauseSystem/IPauseSystem.h"
 #include "Utils/ObjectsPool.h"
@@ -103,7 +104,10 @@ protected:
             supply = &Create("CellsProvider").AddComponent<CellsProviderSystem>();
             supply->cellSpawnRules = ordinary;
             supply->questCells = quests;
-            provider = &Create("Classic", &systems).AddComponent<ClassicCellsProvider>();
+            if (creative)
+                provider = &Create("Creative", &systems).AddComponent<CreativeCellsProvider>();
+            else
+                provider = &Create("Classic", &systems).AddComponent<ClassicCellsProvider>();
             provider->cellsProviderSystem = supply;
 
             factory = &Create("CellFactory", &systems).AddComponent<CellFactory>();
@@ -202,6 +206,8 @@ protected:
     std::vector<Template> quests;
     int radius = 1;
     int poolSize = 40;
+    // A Creative supply instead of the Classic one.
+    bool creative = false;
 
     std::shared_ptr<CellsDefinitions> descriptor = std::make_shared<CellsDefinitions>();
     std::shared_ptr<Runtime::ObjectTemplate> slotTemplate;
@@ -210,7 +216,7 @@ protected:
     Core::EngineBehaviour* engine = nullptr;
     Utils::ObjectsPool* pool = nullptr;
     CellsProviderSystem* supply = nullptr;
-    ClassicCellsProvider* provider = nullptr;
+    ModeCellsProvider* provider = nullptr;
     CellFactory* factory = nullptr;
     GridCreateSystem* gridCreate = nullptr;
     TestPauseSystem* pause = nullptr;
