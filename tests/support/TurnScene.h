@@ -1,7 +1,8 @@
 // Fixture for scene tests of the turn loop: a game scene's systems in their authored order
-// (pool, Classic or Creative supply, tile factory, board, preview, rules, placement), small tile
-// templates made in code from the test sections, a pause switch, the placement ring and the
-// idle bob. Start() runs the start-up frame; Tap / Hold drive the preview as a player does.
+// (pool, Classic or Creative supply, tile factory, board, pause, sounds, preview, rules,
+// placement and its view, the preview's view), small tile templates made in code from the
+// test sections (each with a switched-off outline), the placement ring and the idle bob. Start()
+// runs the start-up frame; Tap / Hold drive the preview as a player does.
 //   TurnScene scene;  scene.ordinary = {scene.Tile("Farm", farmAll)};  scene.Start();
 //   scene.PlaceAt({0, 0}, scene.ordinary[0]);  scene.Regenerate();  scene.TapSlot({1, 0});
 #pragma once
@@ -19,12 +20,15 @@
 #include "Entities/PreviewCell/PreviewCellBehaviour.h"
 #include "Runtime/Camera.h"
 #include "Runtime/Input.h"
+#include "Runtime/Rendering/Outline.h"
 #include "Runtime/UI/Image.h"
 #include "Runtime/UI/InterfaceRect.h"
 #include "Systems/CellFactory/CellFactory.h"
 #include "Systems/CellPlaceRulesSystem/CellPlaceRulesSystem.h"
 #include "Systems/CellPlaceSystem/CellPlaceSystem.h"
+#include "Systems/CellPlaceSystem/CellPlaceSystemView.h"
 #include "Systems/CellPreviewSystem/CellPreviewSystem.h"
+#include "Systems/CellPreviewSystem/CellPreviewViewSystem.h"
 #include "Systems/CellPreviewSystem/PlacementIndicator.h"
 #include "Systems/CellPreviewSystem/PreviewCellAnimator.h"
 #include "Systems/CellsProviderSystem/CellsProviderSystem.h"
@@ -49,6 +53,27 @@ public:
         Runtime::Time::SetTimeScale(1);
     }
     bool paused = false;
+};
+
+// Remembers what was played, with the volume and whether the pitch was varied.
+class TestSounds : public Core::System, public ISoundsSystem {
+public:
+    struct Played {
+        std::string clip;
+        float volume;
+        bool randomize;
+    };
+    void PlayClip(const Runtime::AudioClipRef& clip) override { PlayClip(clip, 1.0f, false); }
+    void PlayClip(const Runtime::AudioClipRef& clip, bool randomize) override {
+        PlayClip(clip, 1.0f, randomize);
+    }
+    void PlayClip(const Runtime::AudioClipRef& clip, float volume, bool randomize) override {
+        played.push_back({clip ? clip->Name() : "", volume, randomize});
+    }
+    void PlayClip(const Runtime::AudioClipRef& clip, float) override {
+        PlayClip(clip, 1.0f, false);
+    }
+    std::vector<Played> played;
 };
 
 class TurnScene : public SceneTest {
@@ -78,6 +103,7 @@ protected:
             std::make_shared<Runtime::ObjectTemplate>(name, [raw, extra](SceneObject& root) {
                 root.AddComponent<CellBehaviour>().SetRawSections(raw);
                 SceneObject::Create("Model", &root);
+                root.AddComponent<Runtime::Outline>().SetEnabled(false);
                 if (extra) extra(root);
             });
         return made;
@@ -116,6 +142,7 @@ protected:
             gridCreate->gridTemplate = std::make_shared<Runtime::ObjectTemplate>(
                 "Grid", [](SceneObject& root) { root.AddComponent<GridBehaviour>(); });
             pause = &Create("Pause", &systems).AddComponent<TestPauseSystem>();
+            sounds = &Create("Sounds", &systems).AddComponent<TestSounds>();
 
             preview = &Create("CellPreview", &systems).AddComponent<CellPreviewSystem>();
             preview->previewControllerTemplate = controllerTemplate;
@@ -131,9 +158,17 @@ protected:
             preview->previewCellAnimator = animator;
 
             rules = &Create("CellPlaceRules", &systems).AddComponent<CellPlaceRulesSystem>();
-            place = &Create("CellPlace", &systems).AddComponent<CellPlaceSystem>();
+            SceneObject& placeNode = Create("CellPlace", &systems);
+            place = &placeNode.AddComponent<CellPlaceSystem>();
             place->cellsDescriptor = descriptor;
             place->emptyCellsRadius = radius;
+            placeView = &placeNode.AddComponent<CellPlaceSystemView>();
+            placeView->cellPlaceSound = std::make_shared<Runtime::AudioClip>("Place");
+            previewView =
+                &Create("CellPreviewView", &systems).AddComponent<CellPreviewViewSystem>();
+            previewView->cellRotateSound = std::make_shared<Runtime::AudioClip>("Rotate");
+            if (creative)
+                previewView->cellsProvider = static_cast<CreativeCellsProvider*>(provider);
 
             SceneObject& cameraNode = Create("Main Camera");
             cameraNode.AddComponent<Runtime::Camera>();
@@ -220,6 +255,9 @@ protected:
     CellFactory* factory = nullptr;
     GridCreateSystem* gridCreate = nullptr;
     TestPauseSystem* pause = nullptr;
+    TestSounds* sounds = nullptr;
+    CellPlaceSystemView* placeView = nullptr;
+    CellPreviewViewSystem* previewView = nullptr;
     CellPreviewSystem* preview = nullptr;
     Runtime::InterfaceRect* canvas = nullptr;
     PlacementIndicator* ring_ = nullptr;
