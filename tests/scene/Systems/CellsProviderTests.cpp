@@ -7,11 +7,17 @@
 #include "Data/GameData.h"
 #include "Entities/Cell/CellBehaviour.h"
 #include "Entities/Cell/EmptyCellBehaviour.h"
+#include "Entities/UI/TimeoutView.h"
 #include "Runtime/Errors.h"
+#include "Runtime/UI/Button.h"
+#include "Runtime/UI/Text.h"
 #include "Systems/CellsProviderSystem/Blitz/BlitzCellsProvider.h"
+#include "Systems/CellsProviderSystem/Blitz/BlitzCellsProviderView.h"
 #include "Systems/CellsProviderSystem/CellsProviderSystem.h"
 #include "Systems/CellsProviderSystem/Classic/ClassicCellsProvider.h"
+#include "Systems/CellsProviderSystem/Classic/ClassicCellsProviderView.h"
 #include "Systems/CellsProviderSystem/Creative/CreativeCellsProvider.h"
+#include "Systems/CellsProviderSystem/Creative/CreativeCellsProviderView.h"
 #include "support/SceneTest.h"
 
 using Runtime::ObjectTemplate;
@@ -22,6 +28,13 @@ namespace {
 
 Template MakeTemplate(const std::string& name) {
     return std::make_shared<ObjectTemplate>(name, [](SceneObject&) {});
+}
+
+// A counter or label: a text element one level down.
+Template LabelTemplate(const std::string& name) {
+    return std::make_shared<ObjectTemplate>(name, [](SceneObject& root) {
+        SceneObject::Create("Text", &root).AddComponent<Runtime::Text>();
+    });
 }
 
 // Records what the Creative skip asks of the placement system.
@@ -183,17 +196,25 @@ TEST_F(CellsProviderTest, PopReturnsTheOldHeadAndTheEventFiresOncePerPopWhoeverP
 }
 
 TEST_F(CellsProviderTest, ClassicReportsItsStockOnlyWhenAskedRewardsIncluded) {
-    auto& provider =
-        Start<ClassicCellsProvider>(2, [](ClassicCellsProvider& p) { p.cellsLeft = 1; });
+    ClassicCellsProviderView* view = nullptr;
+    auto& provider = Start<ClassicCellsProvider>(2, [&](ClassicCellsProvider& p) {
+        p.cellsLeft = 1;
+        view = &p.Owner().AddComponent<ClassicCellsProviderView>();
+        view->cellsCountViewRoot = &Create("Counter root");
+        view->cellsCountViewTemplate = LabelTemplate("Counter");
+    });
     int initialized = 0;
     std::vector<std::int32_t> reports;
     provider.OnInitialized.Subscribe([&] { ++initialized; });
     provider.OnCellsCountChange.Subscribe([&](std::int32_t count) { reports.push_back(count); });
     Step();
     EXPECT_EQ(initialized, 1);
+    EXPECT_EQ(view->CellsCountLabel()->text, "1");
+    EXPECT_EQ(view->CellsCountLabel()->Owner().Parent()->Parent()->Name(), "Counter root");
 
     provider.PopCell();
     EXPECT_EQ(provider.CellsLeft(), 0);
+    EXPECT_EQ(view->CellsCountLabel()->text, "1");  // shown at the next report
     EXPECT_TRUE(reports.empty());
     provider.NotifyCellsCountChange();
 
@@ -203,6 +224,7 @@ TEST_F(CellsProviderTest, ClassicReportsItsStockOnlyWhenAskedRewardsIncluded) {
     EXPECT_EQ(reports, (std::vector<std::int32_t>{0}));
     provider.NotifyCellsCountChange();
     EXPECT_EQ(reports, (std::vector<std::int32_t>{0, 3}));
+    EXPECT_EQ(view->CellsCountLabel()->text, "3");
 
     Data::GameData saved;
     provider.OnSaving(saved);
@@ -250,19 +272,29 @@ TEST_F(CellsProviderTest, BlitzStandsStillWhilePaused) {
 }
 
 TEST_F(CellsProviderTest, BlitzResumedFromASaveKeepsItsClock) {
-    auto& blitz = Start<BlitzCellsProvider>();
+    BlitzCellsProviderView* view = nullptr;
+    auto& blitz = Start<BlitzCellsProvider>(2, [&](BlitzCellsProvider& provider) {
+        view = &provider.Owner().AddComponent<BlitzCellsProviderView>();
+        view->timeoutViewTemplate = std::make_shared<ObjectTemplate>(
+            "Clock", [](SceneObject& root) { root.AddComponent<Entities::UI::TimeoutView>(); });
+    });
     Data::GameData saved;
     saved.timeLeft = 37;
     blitz.OnLoaded(saved);  // the board is rebuilt before the provider initialises
     Step(1, 0);
     EXPECT_FLOAT_EQ(blitz.TimeLeft(), 37);
+    EXPECT_FLOAT_EQ(view->TotalTime(), 60);
+    EXPECT_FLOAT_EQ(view->TimeoutView()->Progress(), 37.0f / 60);
+    Step(1, 0.5f);  // the clock view changes once per whole second
+    EXPECT_FLOAT_EQ(view->TimeoutView()->Progress(), 36.0f / 60);
+    Step(1, 0.25f);
+    EXPECT_FLOAT_EQ(view->TimeoutView()->Progress(), 36.0f / 60);
     EXPECT_TRUE(log.Contains("Loaded blitz cells provider data, time left: 37"));
 
-    Step(1, 0.25f);
     Data::GameData out;
     blitz.OnSaving(out);
     EXPECT_EQ(out.timeLeft, 36);
-    EXPECT_TRUE(log.Contains("Saved blitz cells provider data, time left: 36.75"));
+    EXPECT_TRUE(log.Contains("Saved blitz cells provider data, time left: 36.25"));
 }
 
 TEST_F(CellsProviderTest, ContinuingBlitzRestartsTheClockAtTheFullTime) {
@@ -282,20 +314,29 @@ TEST_F(CellsProviderTest, ContinuingBlitzRestartsTheClockAtTheFullTime) {
 }
 
 TEST_F(CellsProviderTest, CreativeSkipWithoutPreviewOnlyCyclesTheQueueAndTheSlots) {
-    auto& creative = Start<CreativeCellsProvider>();
+    CreativeCellsProviderView* view = nullptr;
+    auto& creative = Start<CreativeCellsProvider>(2, [&](CreativeCellsProvider& provider) {
+        view = &provider.Owner().AddComponent<CreativeCellsProviderView>();
+        view->skipCellButtonTemplate = std::make_shared<ObjectTemplate>(
+            "Skip", [](SceneObject& root) { root.AddComponent<Runtime::Button>(); });
+        view->cellsLeftLabelTemplate = LabelTemplate("Cells left");
+    });
     std::vector<Template> picked;
     std::vector<CellBehaviour*> skipped;
     creative.OnPickedTopCell().Subscribe([&](Template cell) { picked.push_back(cell); });
     creative.OnCellSkipped.Subscribe([&](CellBehaviour* cell) { skipped.push_back(cell); });
     Step();
     const auto before = creative.GetPendingCells();
-    creative.SkipCell();
+    EXPECT_EQ(view->CellsLeftLabel()->text, "");  // nothing until the first report
+    ASSERT_TRUE(view->SkipButton()->Click());
     EXPECT_EQ(picked, (std::vector<Template>{before[0]}));
     EXPECT_EQ(creative.PeekCell(), before[1]);
     EXPECT_EQ(creative.CellsCount(), 100);
     EXPECT_EQ(place->regenerated, 1);
     EXPECT_TRUE(preview->madeAt.empty());
     EXPECT_TRUE(skipped.empty());
+    creative.NotifyCellsCountChange();
+    EXPECT_EQ(view->CellsLeftLabel()->text, "100");
 }
 
 TEST_F(CellsProviderTest, CreativeSkipRedrawsAStandingPreviewWithTheNewHead) {
@@ -316,6 +357,51 @@ TEST_F(CellsProviderTest, CreativeSkipRedrawsAStandingPreviewWithTheNewHead) {
     creative.PopCell();
     creative.NotifyCellsCountChange();
     EXPECT_EQ(creative.CellsCount(), 99);
+}
+
+TEST_F(CellsProviderTest, TheBlitzClockTakesTheTierOfTheTimeUsedAndTurnsItsHand) {
+    using Entities::UI::TimeoutView;
+    const Runtime::Color green{0, 1, 0, 1}, yellow{1, 1, 0, 1}, red{1, 0, 0, 1};
+    TimeoutView* clock = nullptr;
+    Runtime::Image* mask = nullptr;
+    SceneObject* hand = nullptr;
+    {
+        auto hold = Runtime::World::Current().HoldLifeCalls();
+        SceneObject& node = Create("Clock");
+        mask = &Create("Mask", &node).AddComponent<Runtime::Image>();
+        hand = &Create("Arrow", &node);
+        clock = &node.AddComponent<TimeoutView>();
+        clock->mask = mask;
+        clock->arrow = hand;
+        clock->tiers = {{0.8f, red}, {0, green}, {0.5f, yellow}};
+    }
+    EXPECT_EQ(mask->color, green);
+    EXPECT_EQ(mask->material->Name(), "Clock (Instance)");
+
+    struct Case {
+        float progress;
+        std::size_t tier;  // 0: green, 1: yellow (0.5), 2: red (0.8)
+        float hand;
+    };
+    for (const Case& c : {Case{0.6f, 0, 216}, Case{0.1f, 2, 36}, Case{0.5f, 1, 180},
+                          Case{-0.5f, 2, 0}, Case{1.5f, 2, 0}}) {
+        SCOPED_TRACE(c.progress);
+        clock->SetProgress(c.progress);
+        EXPECT_EQ(clock->CurrentTier(), std::optional<std::size_t>(c.tier));
+        EXPECT_FLOAT_EQ(mask->material->GetFloat("_Progress"), c.progress);
+        EXPECT_NEAR(hand->LocalEulerAngles().z, c.hand, 1e-3f);
+    }
+
+    // A new tier blends the mask's colour over one second (the blends above overlap: let
+    // them end first).
+    Step(70);
+    mask->color = red;
+    clock->SetProgress(0.45f);  // yellow
+    Step(30);
+    EXPECT_GT(mask->color.g, 0.3f);
+    EXPECT_LT(mask->color.g, 0.7f);
+    Step(40);
+    EXPECT_NEAR(mask->color.g, 1, 0.05f);
 }
 
 }  // namespace
