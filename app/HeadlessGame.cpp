@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 
 #include "Core/EngineBehaviour.h"
@@ -13,6 +14,9 @@
 #include "Runtime/Time.h"
 #include "Systems/CellPlaceSystem/ICellPlaceSystem.h"
 #include "Systems/CellPreviewSystem/ICellPreviewSystem.h"
+#include "Systems/CellsProviderSystem/Blitz/BlitzCellsProvider.h"
+#include "Systems/CellsProviderSystem/Classic/ClassicCellsProvider.h"
+#include "Systems/CellsProviderSystem/Creative/CreativeCellsProvider.h"
 #include "Systems/GameContinueSystem/IGameContinueSystem.h"
 #include "Systems/GameOverSystem/GameOverSystem.h"
 #include "Systems/PauseSystem/IPauseSystem.h"
@@ -69,9 +73,9 @@ void HeadlessGame::Start() {
     previewSystem = Require<ICellPreviewSystem>("preview system");
     pauseSystem = Require<IPauseSystem>("pause system");
     continueSystem = Require<IGameContinueSystem>("continue system");
-    scoreSystem = Require<IScoreSystem>("score system");
+    Core::EngineBehaviour::TryGet<IScoreSystem>(scoreSystem);
     gameOverSystem = Require<GameOverSystem>("game-over system");
-    reportedScore = scoreSystem->Score();
+    reportedScore = Score();
 
     // The front end of a window shows these; here they are told in the output.
     gameOverSystem->onViewAd.Add([this] {
@@ -219,7 +223,7 @@ void HeadlessGame::ReportTurns() {
         if (quest->State() == QuestState::Completed) ++completed;
         if (quest->State() == QuestState::Failed) ++failed;
     }
-    const std::uint32_t score = scoreSystem->Score();
+    const std::uint32_t score = Score();
     for (std::size_t i = 0; i < pendingTurns.size(); ++i) {
         const Turn& turn = pendingTurns[i];
         ++placements;
@@ -243,10 +247,26 @@ void HeadlessGame::ReportTurns() {
     reportedFailed = failed;
 }
 
-std::string HeadlessGame::SupplyText() const { return ""; }
+std::uint32_t HeadlessGame::Score() const { return scoreSystem ? scoreSystem->Score() : 0; }
+
+std::string HeadlessGame::SupplyText() const {
+    ClassicCellsProvider* classic = nullptr;
+    if (Core::EngineBehaviour::TryGet<ClassicCellsProvider>(classic))
+        return "tiles left " + std::to_string(classic->CellsLeft());
+    BlitzCellsProvider* blitz = nullptr;
+    if (Core::EngineBehaviour::TryGet<BlitzCellsProvider>(blitz)) {
+        char text[32];
+        std::snprintf(text, sizeof text, "time left %.1f s", std::max(0.0f, blitz->TimeLeft()));
+        return text;
+    }
+    CreativeCellsProvider* creative = nullptr;
+    if (Core::EngineBehaviour::TryGet<CreativeCellsProvider>(creative))
+        return "placements left " + std::to_string(creative->CellsCount());
+    return "";
+}
 
 std::string HeadlessGame::Summary() const {
-    const std::uint32_t score = scoreSystem ? scoreSystem->Score() : 0;
+    const std::uint32_t score = Score();
     const std::int32_t tiles = placeSystem ? placeSystem->TotalCellsPlaced() : 0;
     return "score " + std::to_string(score) + ", tiles placed " + std::to_string(tiles);
 }

@@ -81,6 +81,7 @@ private:
     void StepFrame();
     void ReportTurns();
     std::string SupplyText() const;
+    std::uint32_t Score() const;
     std::vector<EmptyCellBehaviour*> OfferedSlots() const;
     CellBehaviour& RequirePreview(const char* action) const;
     bool WaitForSlots(int maxFrames);
