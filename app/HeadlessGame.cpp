@@ -12,11 +12,14 @@
 #include "Runtime/FrameLoop.h"
 #include "Runtime/TextForm.h"
 #include "Runtime/Time.h"
+#include "Runtime/UI/Button.h"
+#include "Runtime/World.h"
 #include "Systems/CellPlaceSystem/ICellPlaceSystem.h"
 #include "Systems/CellPreviewSystem/ICellPreviewSystem.h"
 #include "Systems/CellsProviderSystem/Blitz/BlitzCellsProvider.h"
 #include "Systems/CellsProviderSystem/Classic/ClassicCellsProvider.h"
 #include "Systems/CellsProviderSystem/Creative/CreativeCellsProvider.h"
+#include "Systems/CellsProviderSystem/Creative/CreativeCellsProviderView.h"
 #include "Systems/GameContinueSystem/IGameContinueSystem.h"
 #include "Systems/GameOverSystem/GameOverSystem.h"
 #include "Systems/PauseSystem/IPauseSystem.h"
@@ -182,7 +185,17 @@ void HeadlessGame::Continue() {
     StepFrame();
 }
 
-void HeadlessGame::Skip() { throw GameCommandError("Only a Creative game has a skip button"); }
+void HeadlessGame::Skip() {
+    Runtime::Button* button = nullptr;
+    for (CreativeCellsProviderView* view :
+         Runtime::World::Current().FindComponents<CreativeCellsProviderView>())
+        if (view->SkipButton()) button = view->SkipButton();
+    if (!button) throw GameCommandError("Only a Creative game has a skip button");
+    pointer.Press(button->Owner());
+    StepFrame();
+    pointer.Release();  // the click
+    StepFrame();
+}
 
 bool HeadlessGame::WaitOver(float seconds) {
     const int frames = FramesFor(seconds);
