@@ -95,21 +95,34 @@ std::vector<Data::NeighborData> Quest::Region(std::optional<std::vector<Data::Po
     return region;
 }
 
-std::int32_t Quest::CalculateLeftCells() {
-    const auto found = static_cast<std::int64_t>(Region(std::nullopt).size());
+std::int32_t Quest::LeftCells(std::size_t found) const {
     const std::int64_t wanted = cellsToConnect.value_or(0);
-    return static_cast<std::int32_t>(std::max<std::int64_t>(0, wanted - found));
+    return static_cast<std::int32_t>(
+        std::max<std::int64_t>(0, wanted - static_cast<std::int64_t>(found)));
 }
 
-std::vector<Data::Point> Quest::OpenPoints() {
-    const CellSection* wanted = RequiredDescriptor().CellSection();
-    CellBehaviour& tile = Required(cell, "a tile on its object");
-    ICellPlaceRulesSystem& rules = Required(cellPlaceRulesSystem, "placement rules");
+std::int32_t Quest::CalculateLeftCells() { return LeftCells(Region(std::nullopt).size()); }
 
+std::vector<Data::Point> Quest::OpenPoints() {
+    CellBehaviour& tile = Required(cell, "a tile on its object");
+    // The walk leaves the quest tile through its edges that show a section.
     std::vector<Data::Point> present;
     for (const auto& entry : tile.Sections().Entries())
         if (entry.Value != nullptr) present.push_back(entry.Key);
-    const std::vector<Data::NeighborData> region = Region(present);
+    return OpenPointsOf(Region(present));
+}
+
+Quest::RegionCheck Quest::CheckRegion() {
+    // Leaving in all six directions or only through the edges that show a section finds the
+    // same region: only edges showing the quest's section lead anywhere.
+    const std::vector<Data::NeighborData> region = Region(std::nullopt);
+    return {LeftCells(region.size()), OpenPointsOf(region)};
+}
+
+std::vector<Data::Point> Quest::OpenPointsOf(const std::vector<Data::NeighborData>& region) {
+    const CellSection* wanted = RequiredDescriptor().CellSection();
+    CellBehaviour& tile = Required(cell, "a tile on its object");
+    ICellPlaceRulesSystem& rules = Required(cellPlaceRulesSystem, "placement rules");
 
     std::vector<Data::Point> open;
     std::unordered_set<Data::Point> seen;

@@ -61,6 +61,14 @@ public:
     // once, in the order the region finds them; the quest has failed when there are none.
     // A tile placed anywhere else leaves the region and these points as they are.
     std::vector<Data::Point> OpenPoints();
+    // What one walk of the region says: the tiles still missing and the open points, just
+    // as CalculateLeftCells and OpenPoints would each say (their walks find the same
+    // region). The quests system checks a quest this way, once per placement.
+    struct RegionCheck {
+        std::int32_t leftCells = 0;
+        std::vector<Data::Point> openPoints;
+    };
+    RegionCheck CheckRegion();
     // floor(multiplier x tiles to connect). No descriptor: "No quest is assigned to object".
     std::int32_t CalculateScore() const;
     void Complete();
@@ -88,6 +96,8 @@ private:
     // The other tiles of the quest section's region through the quest tile, the walk
     // leaving the tile in `directions` (all six when absent).
     std::vector<Data::NeighborData> Region(std::optional<std::vector<Data::Point>> directions);
+    std::int32_t LeftCells(std::size_t found) const;
+    std::vector<Data::Point> OpenPointsOf(const std::vector<Data::NeighborData>& region);
 
     std::optional<std::int32_t> cellsToConnect;
     CellBehaviour* cell = nullptr;

@@ -69,9 +69,16 @@ void QuestsSystem::HandleCellPlaced(CellBehaviour* cell) {
 
 void QuestsSystem::TryToCompleteQuests(CellBehaviour*) {
     // Every quest that is not due was found neither complete nor failed at its last check,
-    // and nothing it depends on has changed since.
+    // and nothing it depends on has changed since. A due quest's region is walked once; the
+    // board does not change before the failure test reads the open points.
+    checked.clear();
     for (Quest* quest : watch.Due()) {
-        if (!quest->IsQuestActive() || !quest->CanBeCompleted()) continue;
+        if (!quest->IsQuestActive()) continue;
+        Quest::RegionCheck check = quest->CheckRegion();
+        if (check.leftCells != 0) {
+            checked.emplace(quest, std::move(check.openPoints));
+            continue;
+        }
         Complete(*quest);
         Runtime::Log::Info("Completed quest {0}: {1}", *quest, quest->QuestDescriptor());
     }
@@ -83,7 +90,9 @@ void QuestsSystem::TryToFailQuests(CellBehaviour*) {
             watch.Forget(*quest);
             continue;
         }
-        const std::vector<Data::Point> open = quest->OpenPoints();
+        auto found = checked.find(quest);
+        const std::vector<Data::Point> open =
+            found != checked.end() ? std::move(found->second) : quest->OpenPoints();
         if (open.empty()) {
             Fail(*quest);
             watch.Forget(*quest);
@@ -91,4 +100,5 @@ void QuestsSystem::TryToFailQuests(CellBehaviour*) {
             watch.Watch(*quest, open);
         }
     }
+    checked.clear();
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -65,6 +66,9 @@ private:
     std::vector<Quest*> quests;
     std::unordered_set<const Quest*> assigned;
     QuestWatchList watch;
+    // The open points of the due quests that the completion test left open, for the
+    // failure test of the same placement.
+    std::unordered_map<const Quest*, std::vector<Data::Point>> checked;
     Runtime::Event<Quest*> onQuestCompleted;
     std::vector<Runtime::SubscriptionHandle> subscriptions;
     // Whether the placement system we subscribed to still exists.
