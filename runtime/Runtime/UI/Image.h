@@ -1,10 +1,13 @@
-// An interface image: a tint colour over a named picture (drawn by code by the renderer).
+// An interface image: a tint colour over a named picture (drawn by code by the renderer),
+// optionally through a material whose properties its shader reads.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "Runtime/Component.h"
 #include "Runtime/Math.h"
+#include "Runtime/Rendering/Material.h"
 
 namespace Runtime {
 
@@ -12,6 +15,7 @@ class Image : public Component {
 public:
     Color color = Color::White();
     std::string picture;
+    std::shared_ptr<Material> material;
 };
 
 }  // namespace Runtime

@@ -1,0 +1,144 @@
+#include "Systems/CellPlaceSystem/CellPlaceSystem.h"
+
+#include <vector>
+
+#include "Core/Engine.h"
+#include "Entities/Cell/CellBehaviour.h"
+#include "Entities/Cell/EmptyCellBehaviour.h"
+#include "Entities/Grid/GridBehaviour.h"
+#include "Runtime/Errors.h"
+#include "Runtime/Math.h"
+#include "Runtime/TextForm.h"
+#include "Systems/CellPlaceSystem/ICellPlaceListener.h"
+#include "Utils/Tween/Tween.h"
+
+namespace {
+
+constexpr float slotGrowthDuration = 0.4f;
+
+}  // namespace
+
+void CellPlaceSystem::OnAdded() {
+    Core::Engine& engine = GetEngine();
+    objectsPool = &engine.Get<Utils::IObjectsPool>();
+    cellsProvider = &engine.Get<ICellsProvider>();
+    gridCreateSystem = &engine.Get<IGridCreateSystem>();
+    cellPreviewSystem = &engine.Get<ICellPreviewSystem>();
+    cellPlaceRulesSystem = &engine.Get<ICellPlaceRulesSystem>();
+}
+
+void CellPlaceSystem::Initialize() { WatchBoard(); }
+
+void CellPlaceSystem::OnDestroyed() {
+    if (GridBehaviour* board = watchedBoard.Get()) board->OnCellAdded.Unsubscribe(boardWatch);
+    watchedBoard = nullptr;
+    for (auto& [key, tap] : taps)
+        if (EmptyCellBehaviour* slot = tap.slot.Get()) slot->OnCellPreview.Unsubscribe(tap.handle);
+    taps.clear();
+}
+
+GridBehaviour& CellPlaceSystem::Board() const {
+    GridBehaviour* board = gridCreateSystem ? gridCreateSystem->Grid() : nullptr;
+    if (!board) throw Runtime::EmptyReferenceError("There is no board to place tiles on");
+    return *board;
+}
+
+// Tiles added to the board by anyone are noted for the next rebuild of the slots.
+void CellPlaceSystem::WatchBoard() {
+    GridBehaviour& board = Board();
+    if (watchedBoard == &board) return;
+    if (GridBehaviour* old = watchedBoard.Get()) old->OnCellAdded.Unsubscribe(boardWatch);
+    watchedBoard = &board;
+    boardWatch = board.OnCellAdded.Subscribe(
+        [this](CellBehaviour* cell) { candidates.NoteChanged(cell->Point()); });
+    candidates.Invalidate();
+}
+
+void CellPlaceSystem::PlaceCellAt(CellBehaviour& cell, std::int32_t x, std::int32_t y,
+                                  std::int32_t rotation) {
+    GridBehaviour& board = Board();
+    board.AddCell(x, y, &cell);
+    candidates.NoteChanged(cell.Point());
+
+    cell.SetCellRotation(rotation);
+    cell.Owner().SetRotation(
+        Runtime::EulerToQuaternion(Runtime::Vector3(0, static_cast<float>(rotation) * 60.0f, 0)));
+    cell.Owner().SetStatic(true);
+    ++totalCellsPlaced;
+
+    onCellPlacedEvent.Raise(&cell);
+    onCellPlaced.Invoke();
+    for (ICellPlaceListener* listener :
+         cell.Owner().GetComponentsInChildren<ICellPlaceListener>(true))
+        listener->OnPlaced();
+}
+
+void CellPlaceSystem::RegenerateEmptyCells() {
+    DestroyEmptyCells();
+    WatchBoard();
+    const ICellsProvider::Template next = cellsProvider->PeekCell();
+    // Without a tile to come there is nothing to offer.
+    if (!next) return;
+
+    if (!probes)
+        probes = std::make_unique<CellTemplateProbe>(
+            Runtime::SceneObject::Create("Template probes", &Owner()));
+    ICell& probe = probes->For(next);
+
+    const std::vector<Data::Point>& points =
+        candidates.Collect(Board().Grid(), *cellPlaceRulesSystem, emptyCellsRadius);
+    for (const Data::Point& point : points) {
+        probe.SetPoint(point);
+        if (cellPlaceRulesSystem->GetAvailableRotations(probe).empty()) continue;
+        emptyCells.insert(&SetOutSlot(point.x, point.y));
+    }
+
+    if (const std::optional<Data::Point> covered = cellPreviewSystem->ReplacedEmptyCell()) {
+        for (EmptyCellBehaviour* slot : emptyCells)
+            if (slot->Point() == *covered) slot->Owner().SetActive(false);
+    }
+}
+
+void CellPlaceSystem::DestroyEmptyCells() {
+    for (EmptyCellBehaviour* slot : emptyCells) slot->Owner().SetActive(false);
+    emptyCells.clear();
+}
+
+void CellPlaceSystem::MakeEmptyCell(std::int32_t x, std::int32_t y) {
+    emptyCells.insert(&SetOutSlot(x, y));
+}
+
+EmptyCellBehaviour& CellPlaceSystem::SetOutSlot(std::int32_t x, std::int32_t y) {
+    if (!cellsDescriptor || !cellsDescriptor->PoolableEmptyCell())
+        throw Runtime::EmptyReferenceError("The free slots have no pooled template");
+    const Utils::PoolableObject& poolable = *cellsDescriptor->PoolableEmptyCell();
+    EmptyCellBehaviour* slot = objectsPool->Obtain<EmptyCellBehaviour>(poolable);
+    if (!slot)
+        throw Runtime::InvalidOperationError(
+            Runtime::Format("The pooled {0} is not a free slot", poolable.Name()));
+
+    Runtime::SceneObject& object = slot->Owner();
+    slot->SetPoint(Data::Point(x, y));
+    object.SetPosition(Board().CellToPixel(x, y));
+    object.SetRotation(Runtime::Quaternion(1, 0, 0, 0));
+    object.SetLocalScale(Runtime::Vector3(1));
+
+    using Utils::Tween::Interpolation;
+    using Utils::Tween::Tween;
+    Runtime::Ref<Runtime::SceneObject> grown(&object);
+    Tween::Add(Tween::Action(slotGrowthDuration, Interpolation::FromCurve(emptyCellAnimation),
+                             [grown](float v) {
+                                 if (Runtime::SceneObject* node = grown.Get())
+                                     node->SetLocalScale(Runtime::Vector3(v));
+                             }));
+
+    // One tap subscription per slot, however often the pool hands it out.
+    Tap& tap = taps[slot];
+    if (tap.slot == slot) slot->OnCellPreview.Unsubscribe(tap.handle);
+    tap.slot = slot;
+    Runtime::Ref<EmptyCellBehaviour> tapped(slot);
+    tap.handle = slot->OnCellPreview.Subscribe([this, tapped] {
+        if (EmptyCellBehaviour* target = tapped.Get()) cellPreviewSystem->PreviewCellAt(*target);
+    });
+    return *slot;
+}

@@ -1,0 +1,176 @@
+#include <algorithm>
+#include <unordered_set>
+#include <vector>
+
+#include "Runtime/Random.h"
+#include "Systems/CellPlaceSystem/FreeSlotCandidates.h"
+#include "Systems/CellPlaceSystem/ICellPlaceListener.h"
+#include "support/TurnScene.h"
+
+using Data::Point;
+
+namespace {
+
+class PlacedNotice : public Runtime::Component, public ICellPlaceListener {
+public:
+    void OnPlaced() override { ++placed; }
+    int placed = 0;
+};
+
+// The free points as the rules define them, asked of every tile in the board's order.
+std::vector<Point> ReferenceCandidates(const GridBehaviour& board, ICellPlaceRulesSystem& rules,
+                                       int radius) {
+    std::vector<Point> all;
+    std::unordered_set<Point> seen;
+    for (const auto& [point, cell] : board.Grid())
+        for (const Point& p : rules.GetAvailablePlaces(*cell, radius, false))
+            if (seen.insert(p).second) all.push_back(p);
+    return all;
+}
+
+std::vector<Point> Sorted(std::vector<Point> points) {
+    std::sort(points.begin(), points.end(),
+              [](const Point& a, const Point& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    return points;
+}
+
+class CellPlaceSystemTest : public TurnScene {};
+
+TEST_F(CellPlaceSystemTest, PlacingAddsTurnsMarksCountsAndTellsInOrder) {
+    ordinary = {Tile("Farm", All(s.farm))};
+    Template withListener = Tile("Listening", All(s.farm),
+                                 [](SceneObject& root) { root.AddComponent<PlacedNotice>(); });
+    Start();
+    std::vector<std::string> order;
+    place->OnCellPlaced().Subscribe([&](CellBehaviour* cell) {
+        order.push_back("event " + cell->Point().ToString());
+        EXPECT_EQ(cell->Owner().GetComponent<PlacedNotice>()->placed, 0);
+    });
+    place->onCellPlaced.Add([&] { order.push_back("callbacks"); });
+
+    CellBehaviour& cell = PlaceAt({2, -1}, withListener, 3);
+    EXPECT_EQ(Board().Grid().Get(2, -1), &cell);
+    EXPECT_EQ(cell.CellRotation(), 3);
+    EXPECT_EQ(RotationDegrees(cell), 180);
+    EXPECT_TRUE(cell.Owner().IsStatic());
+    EXPECT_EQ(cell.Owner().GetComponent<PlacedNotice>()->placed, 1);
+    EXPECT_EQ(order, (std::vector<std::string>{"event Point: x=2; y=-1", "callbacks"}));
+    EXPECT_EQ(place->TotalCellsPlaced(), 1);
+}
+
+TEST_F(CellPlaceSystemTest, ALoneTileOffersOnlyTheNeighboursWhereTheHeadFits) {
+    // The head carries a river; the lone tile shows farmland on every edge but a river at
+    // north, so the head fits everywhere around it except where its river would have to
+    // face farmland on every turn... which never happens: it can always turn the river
+    // away. A head that is river all round fits only north of the tile.
+    ordinary = {Tile("River", All(s.river))};
+    Template board = Tile("Board", OneEdge(s.river));
+    Start();
+    PlaceAt({0, 0}, board);
+    place->RegenerateEmptyCells();
+    EXPECT_EQ(SlotPoints(), (std::vector<Point>{{0, -1}}));
+
+    Runtime::World::Reset();
+    ordinary = {Tile("River edge", OneEdge(s.river))};
+    board = Tile("Board", OneEdge(s.river));
+    Start();
+    PlaceAt({0, 0}, board);
+    place->RegenerateEmptyCells();
+    EXPECT_EQ(Sorted(SlotPoints()), Sorted({{0, -1}, {1, -1}, {1, 0}, {0, 1}, {-1, 1}, {-1, 0}}));
+}
+
+TEST_F(CellPlaceSystemTest, RadiusTwoReachesTheSecondRing) {
+    ordinary = {Tile("Farm", All(s.farm))};
+    radius = 2;
+    Start();
+    PlaceFirstTile();
+    EXPECT_EQ(place->EmptyCells().size(), 18u);
+    EXPECT_NE(SlotAt({0, -2}), nullptr);
+    EXPECT_NE(SlotAt({1, 1}), nullptr);
+    EXPECT_EQ(place->TotalCellsPlaced(), 1);
+}
+
+TEST_F(CellPlaceSystemTest, SlotsStandAtTheirCellsAndGrowInOverFourTenths) {
+    ordinary = {Tile("Farm", All(s.farm))};
+    Start([&] { place->emptyCellAnimation = Utils::Curve::Line(0, 1); });
+    PlaceFirstTile();
+    EmptyCellBehaviour* slot = SlotAt({1, 0});
+    ASSERT_NE(slot, nullptr);
+    const Runtime::Vector3 centre = Board().CellToPixel(1, 0);
+    EXPECT_NEAR(slot->Owner().Position().x, centre.x, 1e-5f);
+    EXPECT_NEAR(slot->Owner().Position().z, centre.z, 1e-5f);
+    Step(12);  // 0.2 s
+    EXPECT_NEAR(slot->Owner().LocalScale().x, 0.5f, 0.05f);
+    Step(14);
+    EXPECT_FLOAT_EQ(slot->Owner().LocalScale().x, 1);
+}
+
+TEST_F(CellPlaceSystemTest, ASlotHandedOutAgainStillPreviewsOncePerTap) {
+    ordinary = {Tile("Farm", All(s.farm))};
+    poolSize = 8;
+    Start();
+    PlaceFirstTile();
+    for (int i = 0; i < 5; ++i) place->RegenerateEmptyCells();
+    int previews = 0;
+    preview->OnPreview().Subscribe([&](CellBehaviour*) { ++previews; });
+    TapSlot({1, 0});
+    EXPECT_EQ(previews, 1);
+    EXPECT_TRUE(preview->HasPreview());
+}
+
+TEST_F(CellPlaceSystemTest, EndingTheGameSwitchesEverySlotOff) {
+    ordinary = {Tile("Farm", All(s.farm))};
+    Start();
+    PlaceFirstTile();
+    std::vector<EmptyCellBehaviour*> shown(place->EmptyCells().begin(), place->EmptyCells().end());
+    ASSERT_EQ(shown.size(), 6u);
+    place->OnEndGame();
+    EXPECT_TRUE(place->EmptyCells().empty());
+    for (EmptyCellBehaviour* slot : shown) EXPECT_FALSE(slot->Owner().ActiveSelf());
+}
+
+// The kept offers, updated around each new tile, give exactly what asking every tile gives,
+// in the same order, on a board that grows at random; and the shown slots are those of
+// the candidates where the head fits.
+TEST_F(CellPlaceSystemTest, RebuildsAroundTheNewTileMatchAskingEveryTile) {
+    for (int testRadius : {1, 2}) {
+        SCOPED_TRACE(testRadius);
+        Runtime::World::Reset();
+        ordinary = {Tile("Farm", All(s.farm)), Tile("River", OneEdge(s.river)),
+                    Tile("Road", {&s.road, nullptr, &s.road, &s.forest, nullptr, &s.house})};
+        radius = testRadius;
+        poolSize = 400;
+        Start();
+        PlaceFirstTile();
+        FreeSlotCandidates kept;
+        kept.Collect(Board().Grid(), *rules, radius);
+        for (int turn = 0; turn < 60 && !place->EmptyCells().empty(); ++turn) {
+            std::vector<Point> slots = Sorted(SlotPoints());
+            const Point at = slots[static_cast<std::size_t>(
+                Runtime::Random::Range(0, static_cast<int>(slots.size())))];
+            CellBehaviour* cell = factory->MakeCell(provider->PopCell());
+            cell->SetPoint(at);
+            const auto legal = rules->GetAvailableRotations(*cell);
+            ASSERT_FALSE(legal.empty());
+            place->PlaceCellAt(*cell, at.x, at.y, legal[legal.size() / 2]);
+            kept.NoteChanged(at);
+            place->RegenerateEmptyCells();
+
+            const std::vector<Point> reference = ReferenceCandidates(Board(), *rules, radius);
+            ASSERT_EQ(kept.Collect(Board().Grid(), *rules, radius), reference);
+
+            std::vector<Point> fitting;
+            ICellsProvider::Template next = provider->PeekCell();
+            CellBehaviour* probe = factory->MakeCell(next);
+            for (const Point& p : reference) {
+                probe->SetPoint(p);
+                if (!rules->GetAvailableRotations(*probe).empty()) fitting.push_back(p);
+            }
+            SceneObject::DestroyImmediate(&probe->Owner());
+            ASSERT_EQ(SlotPoints().size(), fitting.size()) << "turn " << turn;
+            ASSERT_EQ(Sorted(SlotPoints()), Sorted(fitting));
+        }
+    }
+}
+
+}  // namespace
