@@ -10,6 +10,7 @@
 #include "Definitions/Reward.h"
 #include "Runtime/Resources/Resources.h"
 #include "Templates/CellTemplates.h"
+#include "Templates/ScoringTemplates.h"
 
 namespace Content {
 
@@ -23,6 +24,7 @@ void ContentAssets::Register() {
     Runtime::Resources::Register<DefaultPlacementRule>();
     Runtime::Resources::Register<Language>();
     CellTemplates::Register();
+    ScoringTemplates::Register();
 }
 
 }  // namespace Content
