@@ -5,6 +5,7 @@
 #include "Definitions/CellType.h"
 #include "Definitions/CellsDefinitions.h"
 #include "Definitions/DefaultPlacementRule.h"
+#include "Definitions/GameMode.h"
 #include "Definitions/Language.h"
 #include "Definitions/QuestDescriptor.h"
 #include "Definitions/Reward.h"
@@ -22,6 +23,7 @@ void ContentAssets::Register() {
     Runtime::Resources::Register<CellSpawnList>();
     Runtime::Resources::Register<CellsDefinitions>();
     Runtime::Resources::Register<DefaultPlacementRule>();
+    Runtime::Resources::Register<GameMode>();
     Runtime::Resources::Register<Language>();
     CellTemplates::Register();
     ScoringTemplates::Register();
