@@ -11,6 +11,7 @@
 #include "Definitions/Reward.h"
 #include "Runtime/Resources/Resources.h"
 #include "Templates/CellTemplates.h"
+#include "Templates/ScoringTemplates.h"
 
 namespace Content {
 
@@ -25,6 +26,7 @@ void ContentAssets::Register() {
     Runtime::Resources::Register<GameMode>();
     Runtime::Resources::Register<Language>();
     CellTemplates::Register();
+    ScoringTemplates::Register();
 }
 
 }  // namespace Content

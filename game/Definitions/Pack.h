@@ -1,6 +1,7 @@
 // The loaded content of a model pack: its model templates in the pack's order, each with the
-// resource path it is instantiated from and the name of that asset. A tile's model nodes
-// whose names begin with one of these names are replaced by that model.
+// resource path it is instantiated from and the name of that asset, and its materials. A
+// tile's model nodes whose names begin with a model's name are replaced by that model; a
+// renderer's materials whose names begin with a material's name are replaced by it.
 #pragma once
 
 #include <memory>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "Runtime/ObjectTemplate.h"
+#include "Runtime/Rendering/Material.h"
 
 struct Pack {
     struct Model {
@@ -16,4 +18,5 @@ struct Pack {
         std::shared_ptr<const Runtime::ObjectTemplate> model;
     };
     std::vector<Model> models;
+    std::vector<std::shared_ptr<Runtime::Material>> materials;
 };

@@ -37,8 +37,9 @@ Runtime::SceneObject& ObjectsPool::Obtain(const PoolableObject& poolableObject) 
         throw Runtime::KeyNotFoundError(
             Runtime::Format("There is no pool of {0}", poolableObject.Name()));
     Queue& queue = found->second;
-    // A copy destroyed by its user can never come back; it leaves the queue.
-    std::erase_if(queue, [](const Runtime::Ref<Runtime::SceneObject>& copy) { return !copy; });
+    // A copy destroyed by its user can never come back; it leaves the queue when its turn
+    // comes, so handing out costs the same whatever the pool's size.
+    while (!queue.empty() && !queue.front()) queue.pop_front();
     if (queue.empty())
         throw Runtime::InvalidOperationError(
             Runtime::Format("The pool of {0} has no objects", poolableObject.Name()));

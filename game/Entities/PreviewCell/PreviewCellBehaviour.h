@@ -11,8 +11,7 @@
 #include "Runtime/Math.h"
 #include "Runtime/Object.h"
 #include "Runtime/Routine.h"
-
-class PlacementIndicator;
+#include "Systems/CellPreviewSystem/PlacementIndicator.h"
 
 class PreviewCellBehaviour : public Runtime::Component {
 public:

@@ -9,6 +9,7 @@
 #include "Runtime/AddressedAssets.h"
 #include "Runtime/Errors.h"
 #include "Runtime/Log.h"
+#include "Runtime/Rendering/MeshRenderer.h"
 #include "Runtime/SceneObject.h"
 
 namespace {
@@ -119,4 +120,16 @@ void CellFactory::ReplaceModels(CellBehaviour& cell, const std::shared_ptr<const
     }
 }
 
-void CellFactory::ReplaceMaterials(CellBehaviour&, const std::shared_ptr<const Pack>&) {}
+void CellFactory::ReplaceMaterials(CellBehaviour& cell,
+                                   const std::shared_ptr<const Pack>& withPack) {
+    if (!withPack || withPack->materials.empty()) return;
+    Runtime::SceneObject* model = cell.Model();
+    if (model == nullptr) return;  // ReplaceModels has reported it
+    const auto renderers = model->GetComponentsInChildren<Runtime::MeshRenderer>(false);
+    for (const auto& material : withPack->materials) {
+        if (!material) continue;
+        for (Runtime::MeshRenderer* renderer : renderers)
+            for (auto& slot : renderer->materials)
+                if (slot && slot->Name().starts_with(material->Name())) slot = material;
+    }
+}

@@ -17,7 +17,27 @@ namespace {
 
 constexpr float slotGrowthDuration = 0.4f;
 
+bool SameCurve(const Utils::Curve& a, const Utils::Curve& b) {
+    const auto& x = a.Keys();
+    const auto& y = b.Keys();
+    if (x.size() != y.size()) return false;
+    for (std::size_t i = 0; i < x.size(); ++i)
+        if (x[i].time != y[i].time || x[i].value != y[i].value || x[i].segment != y[i].segment)
+            return false;
+    return true;
+}
+
 }  // namespace
+
+// The authored growth curve as an easing, made once per curve: every slot's tween shares it.
+const Utils::Tween::InterpolationFunc& CellPlaceSystem::GrowthEasing() {
+    if (!growthEasing || !SameCurve(growthCurve, emptyCellAnimation)) {
+        growthCurve = emptyCellAnimation;
+        auto curve = std::make_shared<const Utils::Curve>(emptyCellAnimation);
+        growthEasing = [curve](float t) { return curve->Evaluate(t); };
+    }
+    return growthEasing;
+}
 
 void CellPlaceSystem::OnAdded() {
     // The mode decides how far from the landscape slots are offered.
@@ -53,16 +73,21 @@ void CellPlaceSystem::WatchBoard() {
     if (watchedBoard == &board) return;
     if (GridBehaviour* old = watchedBoard.Get()) old->OnCellAdded.Unsubscribe(boardWatch);
     watchedBoard = &board;
-    boardWatch = board.OnCellAdded.Subscribe(
-        [this](CellBehaviour* cell) { candidates.NoteChanged(cell->Point()); });
+    boardWatch =
+        board.OnCellAdded.Subscribe([this](CellBehaviour* cell) { NoteChanged(cell->Point()); });
     candidates.Invalidate();
+}
+
+void CellPlaceSystem::NoteChanged(const Data::Point& point) {
+    candidates.NoteChanged(point);
+    fits.NoteChanged(point);
 }
 
 void CellPlaceSystem::PlaceCellAt(CellBehaviour& cell, std::int32_t x, std::int32_t y,
                                   std::int32_t rotation) {
     GridBehaviour& board = Board();
     board.AddCell(x, y, &cell);
-    candidates.NoteChanged(cell.Point());
+    NoteChanged(cell.Point());
 
     cell.SetCellRotation(rotation);
     cell.Owner().SetRotation(
@@ -91,11 +116,14 @@ void CellPlaceSystem::RegenerateEmptyCells() {
 
     const std::vector<Data::Point>& points =
         candidates.Collect(Board().Grid(), *cellPlaceRulesSystem, emptyCellsRadius);
-    for (const Data::Point& point : points) {
-        probe.SetPoint(point);
-        if (cellPlaceRulesSystem->GetAvailableRotations(probe).empty()) continue;
-        emptyCells.insert(&SetOutSlot(point.x, point.y));
+    // The board changed in ways that were not noted: no remembered fit can be trusted.
+    if (candidates.FullRebuilds() != candidatesRebuilds) {
+        candidatesRebuilds = candidates.FullRebuilds();
+        fits.Clear();
     }
+    for (const Data::Point& point : points)
+        if (fits.Fits(next.get(), probe, point, *cellPlaceRulesSystem))
+            emptyCells.insert(&SetOutSlot(point.x, point.y));
 
     if (const std::optional<Data::Point> covered = cellPreviewSystem->ReplacedEmptyCell()) {
         for (EmptyCellBehaviour* slot : emptyCells)
@@ -127,22 +155,21 @@ EmptyCellBehaviour& CellPlaceSystem::SetOutSlot(std::int32_t x, std::int32_t y) 
     object.SetRotation(Runtime::Quaternion(1, 0, 0, 0));
     object.SetLocalScale(Runtime::Vector3(1));
 
-    using Utils::Tween::Interpolation;
-    using Utils::Tween::Tween;
     Runtime::Ref<Runtime::SceneObject> grown(&object);
-    Tween::Add(Tween::Action(slotGrowthDuration, Interpolation::FromCurve(emptyCellAnimation),
-                             [grown](float v) {
-                                 if (Runtime::SceneObject* node = grown.Get())
-                                     node->SetLocalScale(Runtime::Vector3(v));
-                             }));
+    Utils::Tween::Tween::Add(
+        Utils::Tween::Tween::Action(slotGrowthDuration, GrowthEasing(), [grown](float v) {
+            if (Runtime::SceneObject* node = grown.Get()) node->SetLocalScale(Runtime::Vector3(v));
+        }));
 
-    // One tap subscription per slot, however often the pool hands it out.
-    Tap& tap = taps[slot];
-    if (tap.slot == slot) slot->OnCellPreview.Unsubscribe(tap.handle);
-    tap.slot = slot;
-    Runtime::Ref<EmptyCellBehaviour> tapped(slot);
-    tap.handle = slot->OnCellPreview.Subscribe([this, tapped] {
-        if (EmptyCellBehaviour* target = tapped.Get()) cellPreviewSystem->PreviewCellAt(*target);
-    });
+    // One tap subscription per slot object, however often the pool hands it out; a tap on a
+    // slot that is not offered now previews nothing.
+    if (!taps.contains(slot)) {
+        Runtime::Ref<EmptyCellBehaviour> tapped(slot);
+        const Runtime::SubscriptionHandle handle = slot->OnCellPreview.Subscribe([this, tapped] {
+            EmptyCellBehaviour* target = tapped.Get();
+            if (target && emptyCells.contains(target)) cellPreviewSystem->PreviewCellAt(*target);
+        });
+        taps.emplace(slot, Tap{tapped, handle});
+    }
     return *slot;
 }

@@ -22,12 +22,14 @@
 #include "Systems/CellPlaceSystem/CellTemplateProbe.h"
 #include "Systems/CellPlaceSystem/FreeSlotCandidates.h"
 #include "Systems/CellPlaceSystem/ICellPlaceSystem.h"
+#include "Systems/CellPlaceSystem/TemplateFits.h"
 #include "Systems/CellPreviewSystem/ICellPreviewSystem.h"
 #include "Systems/CellsProviderSystem/ICellsProvider.h"
 #include "Systems/GameOverSystem/IEndGameListener.h"
 #include "Systems/GridCreateSystem/IGridCreateSystem.h"
 #include "Utils/Curve.h"
 #include "Utils/IObjectsPool.h"
+#include "Utils/Tween/Interpolation.h"
 
 class GridBehaviour;
 
@@ -70,6 +72,7 @@ public:
 private:
     GridBehaviour& Board() const;
     EmptyCellBehaviour& SetOutSlot(std::int32_t x, std::int32_t y);
+    const Utils::Tween::InterpolationFunc& GrowthEasing();
     void WatchBoard();
 
     Utils::IObjectsPool* objectsPool = nullptr;
@@ -82,14 +85,20 @@ private:
     std::int32_t totalCellsPlaced = 0;
     Runtime::Event<CellBehaviour*> onCellPlacedEvent;
 
+    void NoteChanged(const Data::Point& point);
+
     FreeSlotCandidates candidates;
+    TemplateFits fits;
+    std::uint64_t candidatesRebuilds = 0;
     std::unique_ptr<CellTemplateProbe> probes;
-    // The tap subscription of each pooled slot, so a slot handed out again keeps one.
+    // The tap subscription of each pooled slot, made the first time it is handed out.
     struct Tap {
         Runtime::Ref<EmptyCellBehaviour> slot;
         Runtime::SubscriptionHandle handle = 0;
     };
     std::unordered_map<EmptyCellBehaviour*, Tap> taps;
+    Utils::Curve growthCurve;
+    Utils::Tween::InterpolationFunc growthEasing;
     Runtime::Ref<GridBehaviour> watchedBoard;
     Runtime::SubscriptionHandle boardWatch = 0;
 };

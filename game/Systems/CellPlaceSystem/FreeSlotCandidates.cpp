@@ -44,6 +44,7 @@ void FreeSlotCandidates::Rebuild(const Board& board, ICellPlaceRulesSystem& rule
     offers.clear();
     ranking.clear();
     nextOrder = 0;
+    ++fullRebuilds;
     for (const auto& [point, cell] : board) {
         if (cell == nullptr) continue;
         Tile& tile = tiles[point];

@@ -34,6 +34,9 @@ public:
     // asking about every tile again.
     const std::vector<Data::Point>& Collect(const Board& board, ICellPlaceRulesSystem& rules,
                                             std::int32_t radius);
+    // Counts the Collects that had to ask about every tile; whatever was kept about the
+    // board elsewhere is stale when it moves.
+    std::uint64_t FullRebuilds() const { return fullRebuilds; }
 
 private:
     // Where a point was offered: the offering tile's rank in the board's order, then the
@@ -53,6 +56,7 @@ private:
     static bool HoldsTile(const Board& board, const Data::Point& point);
 
     bool valid = false;
+    std::uint64_t fullRebuilds = 0;
     std::int32_t radius = 0;
     std::uint64_t nextOrder = 0;
     std::vector<Data::Point> changed;

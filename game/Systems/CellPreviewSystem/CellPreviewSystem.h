@@ -15,6 +15,8 @@
 #include "Core/Dependency.h"
 #include "Core/System.h"
 #include "Data/Point.h"
+#include "Entities/Cell/CellBehaviour.h"
+#include "Entities/PreviewCell/PreviewCellBehaviour.h"
 #include "Runtime/Callbacks.h"
 #include "Runtime/Camera.h"
 #include "Runtime/Event.h"
@@ -26,18 +28,16 @@
 #include "Systems/CellPlaceSystem/ICellPlaceSystem.h"
 #include "Systems/CellPreviewSystem/ICellPreviewListener.h"
 #include "Systems/CellPreviewSystem/ICellPreviewSystem.h"
+#include "Systems/CellPreviewSystem/PlacementIndicator.h"
+#include "Systems/CellPreviewSystem/PreviewCellAnimator.h"
 #include "Systems/CellsProviderSystem/ICellsProvider.h"
 #include "Systems/GameOverSystem/IEndGameListener.h"
 #include "Systems/GridCreateSystem/IGridCreateSystem.h"
 #include "Systems/PauseSystem/IPauseSystem.h"
 #include "Utils/PointerList.h"
 
-class CellBehaviour;
 class EmptyCellBehaviour;
 class GridBehaviour;
-class PlacementIndicator;
-class PreviewCellAnimator;
-class PreviewCellBehaviour;
 
 class CellPreviewSystem : public Core::System, public ICellPreviewSystem, public IEndGameListener {
 public:

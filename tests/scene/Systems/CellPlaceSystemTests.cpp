@@ -173,4 +173,20 @@ TEST_F(CellPlaceSystemTest, RebuildsAroundTheNewTileMatchAskingEveryTile) {
     }
 }
 
+// Tiles that reach the board without the placement system (straight into the grid) are
+// noticed by their count, and the slots are then worked out from every tile again.
+TEST_F(CellPlaceSystemTest, TilesPutStraightIntoTheGridAreNoticedAtTheNextRebuild) {
+    ordinary = {Tile("Farm", All(s.farm))};
+    Start();
+    PlaceFirstTile();
+    CellBehaviour* beside = factory->MakeCell(ordinary[0]);
+    beside->SetPoint({1, 0});
+    Board().Grid().Put({1, 0}, beside);
+    CellBehaviour& added = *factory->MakeCell(ordinary[0]);
+    Board().AddCell({-1, 0}, &added);
+    place->RegenerateEmptyCells();
+    EXPECT_EQ(Sorted(SlotPoints()), Sorted(ReferenceCandidates(Board(), *rules, radius)));
+    EXPECT_EQ(place->EmptyCells().size(), 10u);
+}
+
 }  // namespace

@@ -1,0 +1,36 @@
+// Draws a named mesh with a list of materials. The materials are shared (several renderers
+// may point at one); OwnMaterial() gives this renderer a private copy of its first material,
+// named "<name> (Instance)", made on first use, so that changing it affects no one else.
+//   renderer.mesh = "Water_Straight";  renderer.materials = {water};
+//   renderer.OwnMaterial()->SetFloat("_Enabled", 0);
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Runtime/Component.h"
+#include "Runtime/Rendering/Material.h"
+
+namespace Runtime {
+
+class MeshRenderer : public Component {
+public:
+    std::string mesh;
+    std::vector<std::shared_ptr<Material>> materials;
+
+    // This renderer's own copy of its first material (null when it has none).
+    std::shared_ptr<Material> OwnMaterial() {
+        if (materials.empty()) return nullptr;
+        if (!ownCopy || materials.front() != ownCopy) {
+            ownCopy = materials.front()->Instance();
+            materials.front() = ownCopy;
+        }
+        return ownCopy;
+    }
+
+private:
+    std::shared_ptr<Material> ownCopy;
+};
+
+}  // namespace Runtime
