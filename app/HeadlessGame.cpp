@@ -76,7 +76,7 @@ void HeadlessGame::Start() {
     previewSystem = Require<ICellPreviewSystem>("preview system");
     pauseSystem = Require<IPauseSystem>("pause system");
     continueSystem = Require<IGameContinueSystem>("continue system");
-    Core::EngineBehaviour::TryGet<IScoreSystem>(scoreSystem);
+    scoreSystem = Require<IScoreSystem>("score system");
     gameOverSystem = Require<GameOverSystem>("game-over system");
     reportedScore = Score();
 
@@ -168,11 +168,13 @@ void HeadlessGame::Hold(std::optional<float> seconds) {
 
 void HeadlessGame::Pause() {
     pauseSystem->Pause();
+    print(pauseSystem->Paused() ? "Paused" : "Pause pressed after the end");
     StepFrame();
 }
 
 void HeadlessGame::Resume() {
     pauseSystem->Resume();
+    print("Resumed");
     StepFrame();
 }
 
@@ -198,6 +200,7 @@ void HeadlessGame::Skip() {
     pointer.Press(button->Owner());
     StepFrame();
     pointer.Release();  // the click
+    print("Skipped a tile");
     StepFrame();
 }
 
