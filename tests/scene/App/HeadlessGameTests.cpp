@@ -1,6 +1,7 @@
 // Whole games in the authored game scene, played through the player's input path by the
 // headless runner's game driver: the start, the end of each mode, the continue, pausing.
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,17 @@ TEST_F(HeadlessGameTest, ANewGameStartsWithItsFirstTile) {
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front().rfind("Placed #1 at (0, 0) rotation 0", 0), 0u) << lines.front();
     EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST_F(HeadlessGameTest, AResumedGameGetsNoFirstTile) {
+    std::ofstream(folder.Path() /
+                  Resources::Load<GameMode>("DataObjects/Game Modes/Classic")->SaveFileName())
+        .close();
+    HeadlessGame& play = Play("Classic");
+    play.Frames(120);
+    EXPECT_EQ(Get<ICellPlaceSystem>().TotalCellsPlaced(), 0);
+    EXPECT_EQ(Get<ClassicCellsProvider>().CellsLeft(), 10);
+    EXPECT_EQ(play.Placements(), 0);
 }
 
 TEST_F(HeadlessGameTest, OnlyTheCurrentModesObjectsTakePart) {
