@@ -46,7 +46,7 @@ T* Require(const char* name) {
 }
 
 std::string PointText(const Data::Point& point) {
-    return "(" + std::to_string(point.x) + ", " + std::to_string(point.y) + ")";
+    return Runtime::Format("({0}, {1})", point.x, point.y);
 }
 
 }  // namespace
@@ -135,11 +135,12 @@ void HeadlessGame::TapSlot(std::int32_t x, std::int32_t y) {
     for (EmptyCellBehaviour* slot : placeSystem->EmptyCells())
         if (slot && slot->Point() == point && slot->Owner().ActiveInHierarchy()) target = slot;
     if (!target) {
-        std::string offered;
-        for (EmptyCellBehaviour* slot : OfferedSlots())
-            offered += (offered.empty() ? "" : " ") + PointText(slot->Point());
-        throw GameCommandError("There is no free slot at " + PointText(point) +
-                               (offered.empty() ? "; none is offered" : "; offered: " + offered));
+        std::ostringstream message;
+        message << "There is no free slot at " << PointText(point);
+        const std::vector<EmptyCellBehaviour*> slots = OfferedSlots();
+        message << (slots.empty() ? "; none is offered" : "; offered:");
+        for (EmptyCellBehaviour* slot : slots) message << ' ' << PointText(slot->Point());
+        throw GameCommandError(message.str());
     }
     pointer.Press(target->Owner());
     StepFrame();

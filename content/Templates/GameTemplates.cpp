@@ -30,12 +30,12 @@ Runtime::InterfaceRect& Rect(SceneObject& node, Runtime::Vector2 size) {
     return rect;
 }
 
-Runtime::Text& Label(SceneObject& parent, const std::string& name, float fontSize) {
+void Label(SceneObject& parent, const std::string& name, float fontSize, std::string shown) {
     SceneObject& node = SceneObject::Create(name, &parent);
     Rect(node, {160, 64});
     auto& text = node.AddComponent<Runtime::Text>();
     text.fontSize = fontSize;
-    return text;
+    text.text = std::move(shown);
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ void GameTemplates::Register() {
         SceneObject& icon = SceneObject::Create("Icon", &root);
         Rect(icon, {64, 64}).anchoredPosition = {-60, 0};
         icon.AddComponent<Runtime::Image>().picture = "Icons/Tile";
-        Label(root, "Count", 48).text = "0";
+        Label(root, "Count", 48, "0");
     });
 
     // A round clock: the mask fills by the time left and changes colour as it runs out;
