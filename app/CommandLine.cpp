@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include <cctype>
 #include <charconv>
 #include <functional>
 #include <sstream>
@@ -14,12 +15,33 @@ struct Flag {
     std::function<bool(Options&, const std::string&)> apply;
 };
 
+template <typename Number>
+bool ParseNumber(const std::string& text, Number& out) {
+    Number value{};
+    auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return false;
+    out = value;
+    return true;
+}
+
 bool ParsePositive(const std::string& text, int& out) {
     int value = 0;
-    auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || value <= 0)
-        return false;
+    if (!ParseNumber(text, value) || value <= 0) return false;
     out = value;
+    return true;
+}
+
+bool ParsePositive(const std::string& text, std::optional<int>& out) {
+    int value = 0;
+    if (!ParsePositive(text, value)) return false;
+    out = value;
+    return true;
+}
+
+bool IsLocaleCode(const std::string& text) {
+    if (text.empty() || text.size() > 16) return false;
+    for (char c : text)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_')) return false;
     return true;
 }
 
@@ -33,8 +55,52 @@ const std::vector<Flag>& Flags() {
              o.scene = v;
              return true;
          }},
-        {"--frames", "N", "how many frames (1/60 s each) a headless run lasts; default 120",
+        {"--frames", "N", "how many frames (1/60 s each) a run without a player lasts; default 120",
          [](Options& o, const std::string& v) { return ParsePositive(v, o.frames); }},
+        {"--mode", "MODE", "the game mode: classic (default), blitz or creative",
+         [](Options& o, const std::string& v) {
+             if (v != "classic" && v != "blitz" && v != "creative") return false;
+             o.mode = v;
+             return true;
+         }},
+        {"--seed", "N",
+         "seed of the random generator (0 to 4294967295); the same seed gives the same game."
+         " Without it a seed is chosen and printed",
+         [](Options& o, const std::string& v) {
+             std::uint32_t seed = 0;
+             if (!ParseNumber(v, seed)) return false;
+             o.seed = seed;
+             return true;
+         }},
+        {"--autoplay", "N",
+         "let the automatic player make up to N placements (it stops earlier when the game"
+         " ends)",
+         [](Options& o, const std::string& v) { return ParsePositive(v, o.autoplay); }},
+        {"--script", "FILE", "play the game from a script file (see below)",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return false;
+             o.script = v;
+             return true;
+         }},
+        {"--data-dir", "DIR",
+         "keep saved games and preferences in DIR. A game played by --autoplay or --script"
+         " otherwise uses a fresh temporary folder, so no earlier save changes it",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return false;
+             o.dataDirectory = v;
+             return true;
+         }},
+        {"--no-tutorial", "", "switch the tutorial off for this run",
+         [](Options& o, const std::string&) {
+             o.noTutorial = true;
+             return true;
+         }},
+        {"--lang", "CODE", "the language of the game, by locale code (en, de, fr, ...)",
+         [](Options& o, const std::string& v) {
+             if (!IsLocaleCode(v)) return false;
+             o.language = v;
+             return true;
+         }},
         {"--help", "", "print this list and stop",
          [](Options& o, const std::string&) {
              o.help = true;
@@ -63,17 +129,49 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         if (!flag->apply(options, value))
             return {std::nullopt, "Bad value '" + value + "' for " + argument + " (see --help)"};
     }
+    if (options.help) return {options, ""};
+    if (options.autoplay && options.script)
+        return {std::nullopt, "Options --autoplay and --script cannot be used together"};
+    if (options.PlaysGame() && options.scene != "GameScene")
+        return {std::nullopt, "A game (--autoplay or --script) is played in GameScene only"};
     return {options, ""};
 }
 
 std::string Usage() {
     std::ostringstream out;
     out << "Usage: hexscape [options]\n\nOptions:\n";
+    constexpr std::size_t column = 22, width = 79;
     for (const Flag& flag : Flags()) {
-        std::string left = flag.name + (flag.value.empty() ? "" : " " + flag.value);
-        out << "  " << left << std::string(left.size() < 20 ? 20 - left.size() : 1, ' ')
-            << flag.help << "\n";
+        std::string line = "  " + flag.name + (flag.value.empty() ? "" : " " + flag.value);
+        line += std::string(line.size() < column ? column - line.size() : 1, ' ');
+        // The help text wraps under its own column.
+        std::istringstream words(flag.help);
+        bool first = true;
+        for (std::string word; words >> word; first = false) {
+            if (!first && line.size() + 1 + word.size() > width) {
+                out << line << "\n";
+                line = std::string(column, ' ') + word;
+            } else {
+                line += (first ? "" : " ") + word;
+            }
+        }
+        out << line << "\n";
     }
+    out << "\nA game prints the log, one line after each placement (point, rotation, points,\n"
+           "quests completed and failed, the stock or the clock) and at the end the score\n"
+           "and the tiles placed.\n"
+           "\nScript files hold one command per line; '#' starts a comment:\n"
+           "  frames N         let N frames (1/60 s each) pass\n"
+           "  tap X Y          tap the free slot at board point (X, Y): the tile is previewed\n"
+           "  tap-preview      tap the preview: it turns to its next legal rotation\n"
+           "  hold [SECONDS]   press the preview and hold it until it is placed\n"
+           "                   (or for SECONDS), then let go\n"
+           "  pause, resume    the pause button and the pause panel's resume button\n"
+           "  continue         accept the offer to continue an ended game\n"
+           "  skip             the skip button of a Creative game\n"
+           "  autoplay N       let the automatic player make up to N placements\n"
+           "  wait-over [S]    let time pass until the game ends (at most S seconds, 600 by\n"
+           "                   default)\n";
     return out.str();
 }
 

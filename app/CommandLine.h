@@ -1,7 +1,9 @@
-// The game's command line: a table of flags, parsed into Options. Unknown flags and bad
-// values are errors that name the flag; --help prints every flag.
+// The game's command line: a table of flags, parsed into Options. Unknown flags, bad
+// values and flags that do not go together are errors that name the flag; --help prints
+// every flag.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,8 +12,22 @@ namespace App {
 
 struct Options {
     std::string scene = "GameScene";
-    int frames = 120;  // frames the headless run lasts, at 60 per second
+    int frames = 120;  // frames a plain headless run lasts, at 60 per second
     bool help = false;
+
+    // A headless game: the mode, the seed of the shared random generator, and who plays.
+    std::string mode = "classic";  // classic, blitz or creative
+    std::optional<std::uint32_t> seed;
+    std::optional<int> autoplay;  // placements the automatic player makes at most
+    std::optional<std::string> script;
+
+    // The player's files and settings for this run.
+    std::optional<std::string> dataDirectory;
+    bool noTutorial = false;
+    std::optional<std::string> language;  // a locale code, e.g. "de"
+
+    // Whether this run plays a game (automatic or scripted) rather than just stepping frames.
+    bool PlaysGame() const { return autoplay.has_value() || script.has_value(); }
 };
 
 struct ParseResult {

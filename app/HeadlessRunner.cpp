@@ -1,20 +1,216 @@
 #include "HeadlessRunner.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <system_error>
+
+#include "HeadlessGame.h"
 #include "Runtime/Application.h"
 #include "Runtime/FrameLoop.h"
+#include "Runtime/Localization/Localization.h"
+#include "Runtime/Random.h"
+#include "Runtime/Resources/Resources.h"
+#include "Runtime/Storage/Preferences.h"
+#include "Runtime/Storage/StoragePaths.h"
 #include "Runtime/World.h"
 #include "Scenes/SceneBuilders.h"
+#include "Script.h"
+#include "Services/GameModeService.h"
+#include "Services/LanguagesService.h"
+#include "Services/SettingsService.h"
 #include "headless/HeadlessPlatform.h"
 
 namespace App {
+namespace {
+
+// A fresh folder for the player's files of one run, removed with everything in it.
+class RunFolder {
+public:
+    RunFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "hexscape-run-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error("Could not create a temporary data folder");
+        path = pattern;
+    }
+    ~RunFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+    const std::filesystem::path& Path() const { return path; }
+
+private:
+    std::filesystem::path path;
+};
+
+void Print(const std::string& line) {
+    std::fprintf(stdout, "%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+int Fail(const std::string& message, int code) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s\n", message.c_str());
+    return code;
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (file.bad()) return std::nullopt;
+    return text.str();
+}
+
+std::string ModeAssetName(const std::string& mode) {
+    if (mode == "blitz") return "Blitz";
+    if (mode == "creative") return "Creative";
+    return "Classic";
+}
+
+// What the menu does before a game: the offered languages and the player's settings,
+// then this run's own choices (which are not saved).
+std::string LoadSettings(const Options& options) {
+    Services::LanguagesService::Instance().LoadLanguages();
+    Runtime::Localization& localization = Runtime::Localization::Instance();
+    localization.InitializationOperation().WaitForCompletion();
+    Services::SettingsService& settings = Services::SettingsService::Instance();
+    settings.Load();
+    if (options.language) {
+        const Runtime::Locale* locale = localization.GetLocale(*options.language);
+        if (!locale) {
+            std::string offered;
+            for (const Runtime::Locale& available : localization.AvailableLocales())
+                offered += (offered.empty() ? "" : ", ") + available.code;
+            return "Unknown language '" + *options.language + "' (offered: " + offered + ")";
+        }
+        settings.ChangeLanguage(*locale);
+    }
+    if (options.noTutorial) settings.SetTutorialEnabled(false);
+    return "";
+}
+
+int RunCommands(HeadlessGame& game, const std::vector<ScriptCommand>& commands,
+                const std::string& fileName) {
+    for (const ScriptCommand& command : commands) {
+        try {
+            switch (command.kind) {
+                case CommandKind::Frames:
+                    game.Frames(command.count);
+                    break;
+                case CommandKind::Tap:
+                    game.TapSlot(command.x, command.y);
+                    break;
+                case CommandKind::TapPreview:
+                    game.TapPreview();
+                    break;
+                case CommandKind::Hold:
+                    game.Hold(command.seconds);
+                    break;
+                case CommandKind::Pause:
+                    game.Pause();
+                    break;
+                case CommandKind::Resume:
+                    game.Resume();
+                    break;
+                case CommandKind::Continue:
+                    game.Continue();
+                    break;
+                case CommandKind::Skip:
+                    game.Skip();
+                    break;
+                case CommandKind::Autoplay:
+                    game.Autoplay(command.count);
+                    break;
+                case CommandKind::WaitOver:
+                    if (!game.WaitOver(command.seconds.value_or(600)))
+                        throw GameCommandError("The game did not end in time");
+                    break;
+            }
+        } catch (const GameCommandError& error) {
+            return Fail(fileName + ":" + std::to_string(command.line) + ": " + command.text + ": " +
+                            error.what(),
+                        1);
+        }
+    }
+    return 0;
+}
+
+}  // namespace
 
 int RunHeadless(const Options& options) {
+    // A script is read and checked in full before anything starts.
+    std::vector<ScriptCommand> commands;
+    if (options.script) {
+        const std::optional<std::string> text = ReadFile(*options.script);
+        if (!text) return Fail("Cannot read the script file '" + *options.script + "'", 2);
+        ScriptParse parsed = ParseScript(*text, *options.script);
+        if (!parsed.error.empty()) return Fail(parsed.error, 2);
+        commands = std::move(parsed.commands);
+    }
+
     Backends::HeadlessPlatform::Install();
+
+    // The player's files: the chosen folder, or for a played game a fresh one, so that no
+    // saved game or setting of an earlier run changes it.
+    std::optional<RunFolder> runFolder;
+    if (options.dataDirectory) {
+        Runtime::StoragePaths::EnsureDirectory(*options.dataDirectory);
+        Runtime::StoragePaths::SetDataDirectory(*options.dataDirectory);
+    } else if (options.PlaysGame()) {
+        runFolder.emplace();
+        Runtime::StoragePaths::SetDataDirectory(runFolder->Path());
+    }
+    Runtime::Preferences::ReopenCurrent();
+
+    std::optional<std::uint32_t> seed = options.seed;
+    if (!seed && options.PlaysGame()) seed = std::random_device()();
+    if (seed) {
+        Runtime::Random::Seed(*seed);
+        Print("Seed: " + std::to_string(*seed));
+    }
+
     Content::RegisterScenes();
+    if (std::string problem = LoadSettings(options); !problem.empty()) return Fail(problem, 2);
+
+    if (options.scene == Content::GameSceneName) {
+        const std::string path = std::string(GameMode::Folder) + ModeAssetName(options.mode);
+        GameModePtr mode = Runtime::Resources::Load<GameMode>(path);
+        if (!mode) return Fail("The game mode asset " + path + " is missing", 1);
+        Services::GameModeService::Instance().SetCurrentGameMode(mode);
+        Print("Mode: " + mode->Name());
+    }
+
     Runtime::World::Current().LoadScene(options.scene);
-    Runtime::FrameLoop::Run(options.frames, 1.0f / 60);
+    if (!options.PlaysGame()) {
+        Runtime::FrameLoop::Run(options.frames, HeadlessGame::FrameTime);
+        Runtime::Application::Quit();
+        return 0;
+    }
+
+    HeadlessGame game(Print, *seed);
+    int result = 0;
+    try {
+        game.Start();
+        if (options.autoplay)
+            game.Autoplay(*options.autoplay);
+        else
+            result = RunCommands(game, commands, *options.script);
+    } catch (const GameCommandError& error) {
+        result = Fail(error.what(), 1);
+    }
+    Print(std::string(game.IsOver() ? "Game over" : "Game stopped") + ": " + game.Summary());
     Runtime::Application::Quit();
-    return 0;
+    return result;
 }
 
 }  // namespace App

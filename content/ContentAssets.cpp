@@ -5,11 +5,13 @@
 #include "Definitions/CellType.h"
 #include "Definitions/CellsDefinitions.h"
 #include "Definitions/DefaultPlacementRule.h"
+#include "Definitions/GameMode.h"
 #include "Definitions/Language.h"
 #include "Definitions/QuestDescriptor.h"
 #include "Definitions/Reward.h"
 #include "Runtime/Resources/Resources.h"
 #include "Templates/CellTemplates.h"
+#include "Templates/ScoringTemplates.h"
 
 namespace Content {
 
@@ -21,8 +23,10 @@ void ContentAssets::Register() {
     Runtime::Resources::Register<CellSpawnList>();
     Runtime::Resources::Register<CellsDefinitions>();
     Runtime::Resources::Register<DefaultPlacementRule>();
+    Runtime::Resources::Register<GameMode>();
     Runtime::Resources::Register<Language>();
     CellTemplates::Register();
+    ScoringTemplates::Register();
 }
 
 }  // namespace Content

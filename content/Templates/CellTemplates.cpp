@@ -18,6 +18,7 @@
 #include "Runtime/Resources/Resources.h"
 #include "Runtime/Resources/TemplateAsset.h"
 #include "Runtime/SceneObject.h"
+#include "Systems/CellPlaceSystem/MouseClickListener.h"
 
 namespace Content {
 namespace {
@@ -170,6 +171,11 @@ std::shared_ptr<Runtime::TemplateAsset> ReadEmptyCellTemplate(const Runtime::Ass
         Runtime::SceneObject& marker = Runtime::SceneObject::Create("Marker", &model);
         marker.AddComponent<ModelFeature>("Marker", std::vector<int>{});
         slot.meshRenderer = &marker;
+        // A tap on the slot (press and release on it) asks for the preview there.
+        root.AddComponent<MouseClickListener>().onMouseUp.Add(
+            [target = Runtime::Ref<EmptyCellBehaviour>(&slot)] {
+                if (target) target->CallPreviewEvent();
+            });
     };
     return std::make_shared<Runtime::TemplateAsset>(
         std::make_shared<Runtime::ObjectTemplate>(reader.AssetName(), build));

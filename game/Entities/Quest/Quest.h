@@ -1,19 +1,30 @@
 // The quest a tile carries: every tile template has this component; on quest tiles it is
-// authored Active with a QuestDescriptor, on ordinary tiles it stays None. It holds the
-// authored quest and its size once computed (the quest logic itself runs in the quests
-// system):
-//   if (quest.IsQuestActive()) ... quest.QuestDescriptor()->CellSection() ...
+// authored Active with a QuestDescriptor, on ordinary tiles it stays None. A placed quest
+// asks its region (the tiles joined to it through its section) how many tiles are still
+// missing and whether the region can still grow; the quests system decides when.
+//   if (quest.IsQuestActive() && quest.CanBeCompleted()) questsSystem.Complete(quest);
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "Core/Entity.h"
+#include "Data/NeighborData.h"
+#include "Data/Point.h"
 #include "Definitions/QuestDescriptor.h"
 #include "Entities/Quest/QuestState.h"
+#include "Runtime/Event.h"
+#include "Systems/CellPreviewSystem/ICellPreviewListener.h"
 
-class Quest : public Core::Entity {
+class CellBehaviour;
+class GridBehaviour;
+class IGridCreateSystem;
+class ICellPlaceRulesSystem;
+class IQuestsSystem;
+
+class Quest : public Core::Entity, public ICellPreviewListener {
 public:
     ::QuestState State() const { return state; }
     void SetState(::QuestState value) { state = value; }
@@ -28,7 +39,49 @@ public:
     void SetCellsToConnect(std::optional<std::int32_t> value) { cellsToConnect = value; }
     float CellsCountMultiplier() const { return cellsCountMultiplier; }
 
+    // Raised with the descriptor when the quest is assigned, completed, failed.
+    Runtime::Event<const ::QuestDescriptor*> OnQuestAssigned;
+    Runtime::Event<const ::QuestDescriptor*> OnQuestCompleted;
+    Runtime::Event<const ::QuestDescriptor*> OnQuestFailed;
+
     bool IsQuestActive() const { return state == ::QuestState::Active; }
+
+    // Sizes the quest (unless it already has a size, as a restored quest does: the size
+    // counts the quests assigned before this one), enters it into the quests system's
+    // list, takes the descriptor and raises OnQuestAssigned.
+    void AssignQuest(std::shared_ptr<const ::QuestDescriptor> descriptor);
+    // True when no tile is missing. No descriptor: "No quest is assigned to object".
+    bool CanBeCompleted();
+    // The tiles still missing, never below 0. A quest tile that is only previewed is put
+    // into the board's grid at its point for the count and taken out again.
+    std::int32_t CalculateLeftCells();
+    // True when no edge of the region that shows the quest's section faces a free point.
+    bool IsFailed();
+    // The free points faced by an edge of the region that shows the quest's section, each
+    // once, in the order the region finds them; the quest has failed when there are none.
+    // A tile placed anywhere else leaves the region and these points as they are.
+    std::vector<Data::Point> OpenPoints();
+    // What one walk of the region says: the tiles still missing and the open points, just
+    // as CalculateLeftCells and OpenPoints would each say (their walks find the same
+    // region). The quests system checks a quest this way, once per placement.
+    struct RegionCheck {
+        std::int32_t leftCells = 0;
+        std::vector<Data::Point> openPoints;
+    };
+    RegionCheck CheckRegion();
+    // floor(multiplier x tiles to connect). No descriptor: "No quest is assigned to object".
+    std::int32_t CalculateScore() const;
+    void Complete();
+    void Fail();
+
+    // ICellPreviewListener: a previewed quest takes the size it would get if placed now.
+    void OnPreview() override;
+    void OnPreviewRotate() override {}
+
+    void OnCreated() override;
+
+    // The tile on the same object; null until created.
+    CellBehaviour* Cell() const { return cell; }
 
     // Authored: the points per tile to connect (at least 0), the descriptor of a quest tile,
     // and its state (Active on quest templates, None on ordinary ones).
@@ -37,5 +90,19 @@ public:
     ::QuestState state = ::QuestState::None;
 
 private:
+    const ::QuestDescriptor& RequiredDescriptor() const;
+    GridBehaviour& Grid();
+    IQuestsSystem& QuestsSystem() const;
+    // The other tiles of the quest section's region through the quest tile, the walk
+    // leaving the tile in `directions` (all six when absent).
+    std::vector<Data::NeighborData> Region(std::optional<std::vector<Data::Point>> directions);
+    std::int32_t LeftCells(std::size_t found) const;
+    std::vector<Data::Point> OpenPointsOf(const std::vector<Data::NeighborData>& region);
+
     std::optional<std::int32_t> cellsToConnect;
+    CellBehaviour* cell = nullptr;
+    GridBehaviour* gridEntity = nullptr;
+    IGridCreateSystem* gridCreateSystem = nullptr;
+    IQuestsSystem* questsSystem = nullptr;
+    ICellPlaceRulesSystem* cellPlaceRulesSystem = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "Runtime/Errors.h"
 #include "Runtime/Math.h"
 #include "Runtime/TextForm.h"
+#include "Services/GameModeService.h"
 #include "Systems/CellPlaceSystem/ICellPlaceListener.h"
 #include "Utils/Tween/Tween.h"
 
@@ -39,6 +40,9 @@ const Utils::Tween::InterpolationFunc& CellPlaceSystem::GrowthEasing() {
 }
 
 void CellPlaceSystem::OnAdded() {
+    // The mode decides how far from the landscape slots are offered.
+    if (GameModePtr mode = Services::GameModeService::Instance().CurrentGameMode())
+        emptyCellsRadius = mode->CellsPlaceRadius();
     Core::Engine& engine = GetEngine();
     objectsPool = &engine.Get<Utils::IObjectsPool>();
     cellsProvider = &engine.Get<ICellsProvider>();

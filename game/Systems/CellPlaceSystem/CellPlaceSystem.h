@@ -35,8 +35,9 @@ class GridBehaviour;
 
 class CellPlaceSystem : public Core::System, public ICellPlaceSystem, public IEndGameListener {
 public:
-    // Finds the pool, the supply, the board's creator, the preview and the rules (a
-    // key-not-found error for one registered later or not at all).
+    // Takes the current mode's placement radius and finds the pool, the supply, the board's
+    // creator, the preview and the rules (a key-not-found error for one registered later or
+    // not at all).
     void OnAdded() override;
     void Initialize() override;
     void OnDestroyed() override;
@@ -60,7 +61,8 @@ public:
 
     void OnEndGame() override { DestroyEmptyCells(); }
 
-    // Authored.
+    // Authored; when added to the engine the current game mode's placement radius replaces
+    // the radius.
     std::int32_t emptyCellsRadius = 1;
     std::shared_ptr<const CellsDefinitions> cellsDescriptor;
     // The growth of a slot over 0.4 s: its scale at each eased moment.

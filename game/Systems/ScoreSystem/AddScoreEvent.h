@@ -1,16 +1,21 @@
 // A score addition as the floating score text sees it: the points and where on the
-// board they were earned.
+// board they were earned. AddScoreEvent itself is the authored list of callbacks that
+// receive each addition (in the game scene: the floating score text's spawner).
+//   scoreSystem.onScoreAdded.Add([&](const AddScoreEvent::Payload& p) { spawner.SpawnScoreText(p);
+//   });
 #pragma once
 
 #include <cstdint>
 
+#include "Runtime/Callbacks.h"
 #include "Runtime/Math.h"
 
-namespace AddScoreEvent {
-
-struct Payload {
-    std::uint32_t points = 0;
+struct AddScoreEventPayload {
+    std::uint32_t score = 0;
     Runtime::Vector3 position{0};
 };
 
-}  // namespace AddScoreEvent
+class AddScoreEvent : public Runtime::Callbacks<const AddScoreEventPayload&> {
+public:
+    using Payload = AddScoreEventPayload;
+};

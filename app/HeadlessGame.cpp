@@ -1,0 +1,274 @@
+#include "HeadlessGame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include "Core/EngineBehaviour.h"
+#include "Entities/Cell/CellBehaviour.h"
+#include "Entities/Cell/EmptyCellBehaviour.h"
+#include "Entities/Quest/Quest.h"
+#include "Runtime/FrameLoop.h"
+#include "Runtime/TextForm.h"
+#include "Runtime/Time.h"
+#include "Systems/CellPlaceSystem/ICellPlaceSystem.h"
+#include "Systems/CellPreviewSystem/ICellPreviewSystem.h"
+#include "Systems/CellsProviderSystem/Blitz/BlitzCellsProvider.h"
+#include "Systems/CellsProviderSystem/Classic/ClassicCellsProvider.h"
+#include "Systems/CellsProviderSystem/Creative/CreativeCellsProvider.h"
+#include "Systems/GameContinueSystem/IGameContinueSystem.h"
+#include "Systems/GameOverSystem/GameOverSystem.h"
+#include "Systems/PauseSystem/IPauseSystem.h"
+#include "Systems/ScoreSystem/IScoreSystem.h"
+
+namespace App {
+namespace {
+
+constexpr float StartWait = 10;   // seconds the scene may take to offer the first slots
+constexpr float SlotWait = 3;     // seconds the automatic player waits for free slots
+constexpr float LongestHold = 3;  // seconds a hold lasts at most when nothing is placed
+
+int FramesFor(float seconds) {
+    return std::max(1, static_cast<int>(std::ceil(seconds / HeadlessGame::FrameTime - 1e-3f)));
+}
+
+// A system the headless player needs; its absence is a scene that cannot be played.
+template <typename T>
+T* Require(const char* name) {
+    T* system = nullptr;
+    if (!Core::EngineBehaviour::TryGet<T>(system))
+        throw GameCommandError(std::string("The game scene has no ") + name);
+    return system;
+}
+
+std::string PointText(const Data::Point& point) {
+    return "(" + std::to_string(point.x) + ", " + std::to_string(point.y) + ")";
+}
+
+}  // namespace
+
+HeadlessGame::HeadlessGame(Print print, std::uint32_t seed)
+    : print(std::move(print)), choices(seed) {}
+
+void HeadlessGame::StepFrame() {
+    Runtime::FrameLoop::Step(FrameTime);
+    ReportTurns();
+}
+
+void HeadlessGame::Frames(int count) {
+    for (int i = 0; i < count; ++i) StepFrame();
+}
+
+void HeadlessGame::Start() {
+    Core::EngineBehaviour* engine = Core::EngineBehaviour::Instance();
+    if (!engine) throw GameCommandError("The game scene has no engine object");
+    engine->OnInitialized.Subscribe([this] { initialized = true; });
+
+    const int startFrames = FramesFor(StartWait);
+    for (int i = 0; i < startFrames && !initialized; ++i) StepFrame();
+    if (!initialized) throw GameCommandError("The game scene did not finish its start-up");
+
+    placeSystem = Require<ICellPlaceSystem>("placement system");
+    previewSystem = Require<ICellPreviewSystem>("preview system");
+    pauseSystem = Require<IPauseSystem>("pause system");
+    continueSystem = Require<IGameContinueSystem>("continue system");
+    Core::EngineBehaviour::TryGet<IScoreSystem>(scoreSystem);
+    gameOverSystem = Require<GameOverSystem>("game-over system");
+    reportedScore = Score();
+
+    // The front end of a window shows these; here they are told in the output.
+    gameOverSystem->onViewAd.Add([this] {
+        continueOffered = true;
+        print("Continue offered: a video would let this game go on (script: continue)");
+    });
+    gameOverSystem->onGameOver.Add([this] {
+        continueOffered = false;
+        print("Game-over panel: " + Summary());
+    });
+    placeSystem->OnCellPlaced().Subscribe([this](CellBehaviour* cell) {
+        if (!cell) return;
+        pendingTurns.push_back({cell->Point(), cell->CellRotation()});
+        if (Quest* quest = cell->Owner().GetComponent<Quest>(); quest && quest->QuestDescriptor())
+            quests.emplace_back(quest);
+    });
+
+    if (!WaitForSlots(FramesFor(StartWait)))
+        print("No free slot was offered after the start; the game waits");
+}
+
+bool HeadlessGame::WaitForSlots(int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (!OfferedSlots().empty()) return true;
+        if (IsOver() || gameOverSystem->IsEnding()) return false;
+        StepFrame();
+    }
+    return !OfferedSlots().empty();
+}
+
+bool HeadlessGame::IsOver() const { return gameOverSystem && gameOverSystem->IsGameOver(); }
+
+std::vector<EmptyCellBehaviour*> HeadlessGame::OfferedSlots() const {
+    std::vector<EmptyCellBehaviour*> slots;
+    for (EmptyCellBehaviour* slot : placeSystem->EmptyCells())
+        if (slot && slot->Owner().ActiveInHierarchy()) slots.push_back(slot);
+    // The set has no order of its own; the board point gives one that every run shares.
+    std::sort(slots.begin(), slots.end(), [](EmptyCellBehaviour* a, EmptyCellBehaviour* b) {
+        const Data::Point pa = a->Point(), pb = b->Point();
+        return pa.x != pb.x ? pa.x < pb.x : pa.y < pb.y;
+    });
+    return slots;
+}
+
+CellBehaviour& HeadlessGame::RequirePreview(const char* action) const {
+    CellBehaviour* preview = previewSystem->HasPreview() ? previewSystem->PreviewCell() : nullptr;
+    if (!preview) throw GameCommandError(std::string("There is no preview to ") + action);
+    return *preview;
+}
+
+void HeadlessGame::TapSlot(std::int32_t x, std::int32_t y) {
+    const Data::Point point(x, y);
+    EmptyCellBehaviour* target = nullptr;
+    for (EmptyCellBehaviour* slot : placeSystem->EmptyCells())
+        if (slot && slot->Point() == point && slot->Owner().ActiveInHierarchy()) target = slot;
+    if (!target) {
+        std::string offered;
+        for (EmptyCellBehaviour* slot : OfferedSlots())
+            offered += (offered.empty() ? "" : " ") + PointText(slot->Point());
+        throw GameCommandError("There is no free slot at " + PointText(point) +
+                               (offered.empty() ? "; none is offered" : "; offered: " + offered));
+    }
+    pointer.Press(target->Owner());
+    StepFrame();
+    pointer.Release();
+    StepFrame();
+}
+
+void HeadlessGame::TapPreview() {
+    pointer.Press(RequirePreview("tap").Owner());
+    StepFrame();
+    pointer.Release();
+    StepFrame();
+}
+
+void HeadlessGame::Hold(std::optional<float> seconds) {
+    pointer.Press(RequirePreview("hold").Owner());
+    const int before = placements + static_cast<int>(pendingTurns.size());
+    const int frames = FramesFor(seconds.value_or(LongestHold));
+    for (int i = 0; i < frames; ++i) {
+        StepFrame();
+        if (!seconds && placements > before) break;
+    }
+    pointer.Release();
+    StepFrame();
+}
+
+void HeadlessGame::Pause() {
+    pauseSystem->Pause();
+    StepFrame();
+}
+
+void HeadlessGame::Resume() {
+    pauseSystem->Resume();
+    StepFrame();
+}
+
+void HeadlessGame::Continue() {
+    if (!continueOffered) throw GameCommandError("No continue is offered");
+    continueOffered = false;
+    // What the rewarded video's success does in a window.
+    continueSystem->RestoreGame();
+    print("Game continued");
+    StepFrame();
+}
+
+void HeadlessGame::Skip() { throw GameCommandError("Only a Creative game has a skip button"); }
+
+bool HeadlessGame::WaitOver(float seconds) {
+    const int frames = FramesFor(seconds);
+    for (int i = 0; i < frames && !IsOver(); ++i) StepFrame();
+    return IsOver();
+}
+
+int HeadlessGame::Autoplay(int count) {
+    int made = 0;
+    while (made < count && !IsOver()) {
+        if (!WaitForSlots(FramesFor(SlotWait))) {
+            if (gameOverSystem->IsEnding()) {
+                StepFrame();
+                continue;
+            }
+            if (!IsOver()) print("The next tile fits at no free point; the automatic player stops");
+            break;
+        }
+        const std::vector<EmptyCellBehaviour*> slots = OfferedSlots();
+        EmptyCellBehaviour* slot = slots[choices() % slots.size()];
+        const Data::Point point = slot->Point();
+        TapSlot(point.x, point.y);
+        if (!previewSystem->HasPreview()) continue;
+        const unsigned taps = choices() % 3;
+        for (unsigned i = 0; i < taps; ++i) TapPreview();
+        const int before = placements;
+        Hold();
+        if (placements > before) ++made;
+    }
+    return made;
+}
+
+void HeadlessGame::ReportTurns() {
+    if (pendingTurns.empty()) return;
+    int completed = 0, failed = 0;
+    for (const auto& quest : quests) {
+        if (!quest) continue;
+        if (quest->State() == QuestState::Completed) ++completed;
+        if (quest->State() == QuestState::Failed) ++failed;
+    }
+    const std::uint32_t score = Score();
+    for (std::size_t i = 0; i < pendingTurns.size(); ++i) {
+        const Turn& turn = pendingTurns[i];
+        ++placements;
+        std::ostringstream line;
+        line << "Placed #" << placements << " at " << PointText(turn.point) << " rotation "
+             << turn.rotation;
+        // Points and quests belong to the frame; with two placements in one frame (which
+        // the game never makes) the last line carries them.
+        if (i + 1 == pendingTurns.size()) {
+            line << ": +" << (score - reportedScore) << " points (score " << score
+                 << "), quests completed " << (completed - reportedCompleted) << ", failed "
+                 << (failed - reportedFailed);
+            const std::string supply = SupplyText();
+            if (!supply.empty()) line << ", " << supply;
+        }
+        print(line.str());
+    }
+    pendingTurns.clear();
+    reportedScore = score;
+    reportedCompleted = completed;
+    reportedFailed = failed;
+}
+
+std::uint32_t HeadlessGame::Score() const { return scoreSystem ? scoreSystem->Score() : 0; }
+
+std::string HeadlessGame::SupplyText() const {
+    ClassicCellsProvider* classic = nullptr;
+    if (Core::EngineBehaviour::TryGet<ClassicCellsProvider>(classic))
+        return "tiles left " + std::to_string(classic->CellsLeft());
+    BlitzCellsProvider* blitz = nullptr;
+    if (Core::EngineBehaviour::TryGet<BlitzCellsProvider>(blitz)) {
+        char text[32];
+        std::snprintf(text, sizeof text, "time left %.1f s", std::max(0.0f, blitz->TimeLeft()));
+        return text;
+    }
+    CreativeCellsProvider* creative = nullptr;
+    if (Core::EngineBehaviour::TryGet<CreativeCellsProvider>(creative))
+        return "placements left " + std::to_string(creative->CellsCount());
+    return "";
+}
+
+std::string HeadlessGame::Summary() const {
+    const std::uint32_t score = Score();
+    const std::int32_t tiles = placeSystem ? placeSystem->TotalCellsPlaced() : 0;
+    return "score " + std::to_string(score) + ", tiles placed " + std::to_string(tiles);
+}
+
+}  // namespace App

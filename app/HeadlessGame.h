@@ -1,0 +1,110 @@
+// A game played without a window: it drives the loaded game scene frame by frame through
+// the player's own input path (taps on free slots, taps and holds on the preview, the
+// pause and continue buttons) and reports what happened. After every placement it prints
+// one line (point, rotation, points earned, quests completed and failed, the stock or the
+// clock); Summary() gives the score and the tiles placed.
+//
+//   HeadlessGame game(print, seed);
+//   game.Start();           // after the game scene was loaded
+//   game.TapSlot(1, 0);  game.TapPreview();  game.Hold();
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Data/Point.h"
+#include "PointerDriver.h"
+#include "Runtime/Object.h"
+
+class CellBehaviour;
+class Quest;
+class EmptyCellBehaviour;
+class ICellPlaceSystem;
+class ICellPreviewSystem;
+class IGameContinueSystem;
+class IPauseSystem;
+class IScoreSystem;
+class GameOverSystem;
+
+namespace App {
+
+// A command that cannot be carried out in the game as it stands (no slot at that point,
+// no preview to tap, no continue offered...).
+struct GameCommandError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class HeadlessGame {
+public:
+    using Print = std::function<void(const std::string&)>;
+    static constexpr float FrameTime = 1.0f / 60;
+
+    HeadlessGame(Print print, std::uint32_t seed);
+
+    // Runs the scene's start-up and waits until play can begin (the first tile and the
+    // free slots of a new game, or the free slots of a resumed one). Throws
+    // GameCommandError when the scene does not start.
+    void Start();
+
+    void Frames(int count);
+    void TapSlot(std::int32_t x, std::int32_t y);
+    void TapPreview();
+    // Presses the preview and lets go once it was placed or, given seconds, after them.
+    void Hold(std::optional<float> seconds = std::nullopt);
+    void Pause();
+    void Resume();
+    void Continue();
+    void Skip();
+    // Lets time pass until the game is over; false if `seconds` ran out first.
+    bool WaitOver(float seconds);
+    // The automatic player: up to `placements` turns, each a tap on a free slot, a few
+    // taps on the preview and a hold. Stops early when the game is over or waits for a
+    // slot that cannot come. Returns the placements made.
+    int Autoplay(int placements);
+
+    bool IsOver() const;
+    bool ContinueOffered() const { return continueOffered; }
+    int Placements() const { return placements; }
+    std::string Summary() const;
+
+private:
+    struct Turn {
+        Data::Point point;
+        std::int32_t rotation = 0;
+    };
+
+    void StepFrame();
+    void ReportTurns();
+    std::string SupplyText() const;
+    std::uint32_t Score() const;
+    std::vector<EmptyCellBehaviour*> OfferedSlots() const;
+    CellBehaviour& RequirePreview(const char* action) const;
+    bool WaitForSlots(int maxFrames);
+
+    Print print;
+    std::mt19937 choices;
+    PointerDriver pointer;
+
+    ICellPlaceSystem* placeSystem = nullptr;
+    ICellPreviewSystem* previewSystem = nullptr;
+    IPauseSystem* pauseSystem = nullptr;
+    IGameContinueSystem* continueSystem = nullptr;
+    IScoreSystem* scoreSystem = nullptr;
+    GameOverSystem* gameOverSystem = nullptr;
+
+    std::vector<Turn> pendingTurns;
+    int placements = 0;
+    std::uint32_t reportedScore = 0;
+    std::vector<Runtime::Ref<Quest>> quests;  // the quests of the tiles placed, in order
+    int reportedCompleted = 0;
+    int reportedFailed = 0;
+    bool initialized = false;
+    bool continueOffered = false;
+};
+
+}  // namespace App

@@ -1,0 +1,118 @@
+#include "Script.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace App {
+namespace {
+
+struct CommandShape {
+    const char* name;
+    CommandKind kind;
+    const char* arguments;  // for messages
+};
+
+const CommandShape shapes[] = {
+    {"frames", CommandKind::Frames, "N"},
+    {"tap", CommandKind::Tap, "X Y"},
+    {"tap-preview", CommandKind::TapPreview, ""},
+    {"hold", CommandKind::Hold, "[SECONDS]"},
+    {"pause", CommandKind::Pause, ""},
+    {"resume", CommandKind::Resume, ""},
+    {"continue", CommandKind::Continue, ""},
+    {"skip", CommandKind::Skip, ""},
+    {"autoplay", CommandKind::Autoplay, "N"},
+    {"wait-over", CommandKind::WaitOver, "[SECONDS]"},
+};
+
+template <typename Number>
+bool ParseNumber(const std::string& text, Number& out) {
+    Number value{};
+    auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return false;
+    out = value;
+    return true;
+}
+
+bool ParseSeconds(const std::string& text, float& out) {
+    float value = 0;
+    if (!ParseNumber(text, value) || !std::isfinite(value) || value <= 0 || value > 86400)
+        return false;
+    out = value;
+    return true;
+}
+
+}  // namespace
+
+ScriptParse ParseScript(const std::string& text, const std::string& fileName) {
+    ScriptParse result;
+    std::istringstream lines(text);
+    std::string raw;
+    int number = 0;
+    while (std::getline(lines, raw)) {
+        ++number;
+        std::string content = raw.substr(0, raw.find('#'));
+        std::istringstream words(content);
+        std::vector<std::string> parts;
+        for (std::string word; words >> word;) parts.push_back(word);
+        if (parts.empty()) continue;
+
+        auto fail = [&](const std::string& problem) {
+            result.commands.clear();
+            result.error = fileName + ":" + std::to_string(number) + ": " + problem;
+            return result;
+        };
+
+        const CommandShape* shape = nullptr;
+        for (const CommandShape& candidate : shapes)
+            if (parts[0] == candidate.name) shape = &candidate;
+        if (!shape) return fail("unknown command '" + parts[0] + "'");
+
+        ScriptCommand command;
+        command.kind = shape->kind;
+        command.line = number;
+        command.text = content.substr(0, content.find_last_not_of(" \t\r") + 1);
+        command.text.erase(0, command.text.find_first_not_of(" \t"));
+        const std::vector<std::string> arguments(parts.begin() + 1, parts.end());
+        const std::string usage = std::string(shape->name) +
+                                  (*shape->arguments ? std::string(" ") + shape->arguments : "");
+        auto bad = [&](const std::string& problem) {
+            return fail(problem + " (use: " + usage + ")");
+        };
+
+        switch (shape->kind) {
+            case CommandKind::Frames:
+            case CommandKind::Autoplay:
+                if (arguments.size() != 1) return bad("expects one number");
+                if (!ParseNumber(arguments[0], command.count) || command.count <= 0 ||
+                    command.count > 10'000'000)
+                    return bad("bad number '" + arguments[0] + "'");
+                break;
+            case CommandKind::Tap:
+                if (arguments.size() != 2) return bad("expects a board point");
+                if (!ParseNumber(arguments[0], command.x))
+                    return bad("bad coordinate '" + arguments[0] + "'");
+                if (!ParseNumber(arguments[1], command.y))
+                    return bad("bad coordinate '" + arguments[1] + "'");
+                break;
+            case CommandKind::Hold:
+            case CommandKind::WaitOver:
+                if (arguments.size() > 1) return bad("expects at most one number of seconds");
+                if (arguments.size() == 1) {
+                    float seconds = 0;
+                    if (!ParseSeconds(arguments[0], seconds))
+                        return bad("bad number of seconds '" + arguments[0] + "'");
+                    command.seconds = seconds;
+                }
+                break;
+            default:
+                if (!arguments.empty()) return bad("takes no arguments");
+                break;
+        }
+        result.commands.push_back(std::move(command));
+    }
+    return result;
+}
+
+}  // namespace App

@@ -1,0 +1,51 @@
+#include "Templates/ScoringTemplates.h"
+
+#include <memory>
+
+#include "Entities/Reward/RewardAnimator.h"
+#include "Runtime/ObjectTemplate.h"
+#include "Runtime/SceneObject.h"
+#include "Runtime/UI/Image.h"
+#include "Runtime/UI/Text.h"
+#include "Systems/QuestRewardSystem/RewardSpawner.h"
+#include "Systems/ScoreSystem/ScoreAddedIndicator.h"
+
+namespace Content {
+
+namespace {
+
+using Runtime::SceneObject;
+
+void BuildScoreText(SceneObject& root) {
+    auto& text = root.AddComponent<Runtime::Text>();
+    text.fontSize = 28;
+    root.AddComponent<ScoreAddedIndicator>();
+}
+
+void BuildRewardPopup(SceneObject& root) {
+    auto& image = SceneObject::Create("Image", &root).AddComponent<Runtime::Image>();
+    image.picture = "TileStack";
+    SceneObject& labelNode = SceneObject::Create("Label", &root);
+    labelNode.SetLocalPosition(Runtime::Vector3(0.4f, 0.4f, 0.0f));
+    auto& label = labelNode.AddComponent<Runtime::Text>();
+    label.fontSize = 24;
+    root.AddComponent<RewardAnimator>();
+    auto& spawner = root.AddComponent<RewardSpawner>();
+    spawner.image = &image;
+    spawner.label = &label;
+}
+
+void BuildRewardItem(SceneObject& root) { root.AddComponent<Runtime::Image>().picture = "Tile"; }
+
+}  // namespace
+
+void ScoringTemplates::Register() {
+    Runtime::ObjectTemplates::Register(
+        ScoreText, std::make_shared<Runtime::ObjectTemplate>("Score Text", BuildScoreText));
+    Runtime::ObjectTemplates::Register(
+        RewardPopup, std::make_shared<Runtime::ObjectTemplate>("Reward Popup", BuildRewardPopup));
+    Runtime::ObjectTemplates::Register(
+        RewardItem, std::make_shared<Runtime::ObjectTemplate>("Reward Item", BuildRewardItem));
+}
+
+}  // namespace Content

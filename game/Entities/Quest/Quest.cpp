@@ -1,0 +1,172 @@
+#include "Entities/Quest/Quest.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+#include "Core/EngineBehaviour.h"
+#include "Definitions/CellSection.h"
+#include "Entities/Cell/CellBehaviour.h"
+#include "Entities/Grid/GridBehaviour.h"
+#include "Runtime/Errors.h"
+#include "Runtime/SceneObject.h"
+#include "Systems/CellPlaceRulesSystem/ICellPlaceRulesSystem.h"
+#include "Systems/GridCreateSystem/IGridCreateSystem.h"
+#include "Systems/QuestsSystem/IQuestsSystem.h"
+
+namespace {
+
+constexpr const char* NoQuestMessage = "No quest is assigned to object";
+
+// The systems a quest works with, from the live engine; null when there is no engine
+// (a template copy outside a game) or no such system.
+template <typename T>
+T* FindSystem() {
+    if (Core::EngineBehaviour::Instance() == nullptr) return nullptr;
+    T* system = nullptr;
+    Core::EngineBehaviour::TryGet<T>(system);
+    return system;
+}
+
+template <typename T>
+T& Required(T* system, const char* what) {
+    if (system == nullptr)
+        throw Runtime::EmptyReferenceError(std::string("A quest needs ") + what +
+                                           ", and the game has none");
+    return *system;
+}
+
+}  // namespace
+
+void Quest::OnCreated() {
+    cell = Owner().GetComponent<CellBehaviour>();
+    gridCreateSystem = FindSystem<IGridCreateSystem>();
+    if (gridCreateSystem != nullptr) gridEntity = gridCreateSystem->Grid();
+    questsSystem = FindSystem<IQuestsSystem>();
+    cellPlaceRulesSystem = FindSystem<ICellPlaceRulesSystem>();
+}
+
+const QuestDescriptor& Quest::RequiredDescriptor() const {
+    if (!questDescriptor) throw Runtime::InvalidOperationError(NoQuestMessage);
+    return *questDescriptor;
+}
+
+GridBehaviour& Quest::Grid() {
+    // A quest made before the board existed finds it when it first needs it.
+    if (gridEntity == nullptr && gridCreateSystem != nullptr) gridEntity = gridCreateSystem->Grid();
+    return Required(gridEntity, "a board");
+}
+
+IQuestsSystem& Quest::QuestsSystem() const { return Required(questsSystem, "a quests system"); }
+
+void Quest::AssignQuest(std::shared_ptr<const ::QuestDescriptor> descriptor) {
+    IQuestsSystem& system = QuestsSystem();
+    if (!cellsToConnect) {
+        if (!descriptor) throw Runtime::InvalidOperationError(NoQuestMessage);
+        cellsToConnect = system.CalculateConnections(*descriptor);
+    }
+    system.AddQuest(*this);
+    questDescriptor = std::move(descriptor);
+    OnQuestAssigned.Raise(questDescriptor.get());
+}
+
+bool Quest::CanBeCompleted() {
+    RequiredDescriptor();
+    return CalculateLeftCells() == 0;
+}
+
+std::vector<Data::NeighborData> Quest::Region(std::optional<std::vector<Data::Point>> directions) {
+    const ::QuestDescriptor& descriptor = RequiredDescriptor();
+    CellBehaviour& tile = Required(cell, "a tile on its object");
+    GridBehaviour& board = Grid();
+    auto& grid = board.Grid();
+    const Data::Point point = tile.Point();
+    const bool putForCount = !grid.CellExists(point);
+    if (putForCount) grid.Put(point, &tile);
+    std::vector<Data::NeighborData> region;
+    try {
+        region = board.GridVisitor().GetRecursiveConnectedNeighborsOf(
+            point, {descriptor.CellSection(), std::move(directions)});
+    } catch (...) {
+        if (putForCount) grid.Remove(point);
+        throw;
+    }
+    if (putForCount) grid.Remove(point);
+    return region;
+}
+
+std::int32_t Quest::LeftCells(std::size_t found) const {
+    const std::int64_t wanted = cellsToConnect.value_or(0);
+    return static_cast<std::int32_t>(
+        std::max<std::int64_t>(0, wanted - static_cast<std::int64_t>(found)));
+}
+
+std::int32_t Quest::CalculateLeftCells() { return LeftCells(Region(std::nullopt).size()); }
+
+std::vector<Data::Point> Quest::OpenPoints() {
+    CellBehaviour& tile = Required(cell, "a tile on its object");
+    // The walk leaves the quest tile through its edges that show a section.
+    std::vector<Data::Point> present;
+    for (const auto& entry : tile.Sections().Entries())
+        if (entry.Value != nullptr) present.push_back(entry.Key);
+    return OpenPointsOf(Region(present));
+}
+
+Quest::RegionCheck Quest::CheckRegion() {
+    // Leaving in all six directions or only through the edges that show a section finds the
+    // same region: only edges showing the quest's section lead anywhere.
+    const std::vector<Data::NeighborData> region = Region(std::nullopt);
+    return {LeftCells(region.size()), OpenPointsOf(region)};
+}
+
+std::vector<Data::Point> Quest::OpenPointsOf(const std::vector<Data::NeighborData>& region) {
+    const CellSection* wanted = RequiredDescriptor().CellSection();
+    CellBehaviour& tile = Required(cell, "a tile on its object");
+    ICellPlaceRulesSystem& rules = Required(cellPlaceRulesSystem, "placement rules");
+
+    std::vector<Data::Point> open;
+    std::unordered_set<Data::Point> seen;
+    // Adds the free points beside `owner` that one of its edges showing the quest's section
+    // faces, the edge being one of `through` (every edge when null).
+    auto collect = [&](const CellBehaviour& owner, const std::vector<Data::Point>* through) {
+        const std::vector<Data::Point> free = rules.GetAvailablePlaces(owner, true);
+        for (const Data::Point& place : free) {
+            for (const auto& entry : owner.Sections().Entries()) {
+                if (entry.Value == nullptr || !(owner.Point() + entry.Key == place)) continue;
+                if (through != nullptr &&
+                    std::find(through->begin(), through->end(), entry.Key) == through->end())
+                    continue;
+                if (entry.Value->SameAs(wanted) && seen.insert(place).second) open.push_back(place);
+            }
+        }
+    };
+    const auto& grid = Grid().Grid();
+    for (const Data::NeighborData& member : region)
+        collect(*grid.Get(member.Point), &member.Directions);
+    collect(tile, nullptr);
+    return open;
+}
+
+bool Quest::IsFailed() { return OpenPoints().empty(); }
+
+std::int32_t Quest::CalculateScore() const {
+    RequiredDescriptor();
+    // In single precision, as the authored multiplier is.
+    const float tiles = static_cast<float>(cellsToConnect.value_or(0));
+    return static_cast<std::int32_t>(std::floor(cellsCountMultiplier * tiles));
+}
+
+void Quest::Complete() {
+    state = ::QuestState::Completed;
+    OnQuestCompleted.Raise(questDescriptor.get());
+}
+
+void Quest::Fail() {
+    state = ::QuestState::Failed;
+    OnQuestFailed.Raise(questDescriptor.get());
+}
+
+void Quest::OnPreview() {
+    if (!IsQuestActive()) return;
+    cellsToConnect = QuestsSystem().CalculateConnections(RequiredDescriptor());
+}

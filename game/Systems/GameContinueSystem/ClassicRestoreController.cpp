@@ -1,0 +1,9 @@
+#include "Systems/GameContinueSystem/ClassicRestoreController.h"
+
+#include "Runtime/Errors.h"
+
+void ClassicRestoreController::RestoreGame() {
+    ClassicCellsProvider* provider = cellsProvider.Get();
+    if (!provider) throw Runtime::EmptyReferenceError(ToString() + " has no Classic supply");
+    provider->cellsLeft += bonusCells;
+}

@@ -1,0 +1,7 @@
+#include "Systems/GameOverSystem/BlitzGameOver.h"
+
+BlitzCellsProvider* BlitzGameOver::WatchedProvider() const { return blitzCellsProvider.Get(); }
+
+Runtime::Event<float>& BlitzGameOver::Reports(BlitzCellsProvider& provider) {
+    return provider.OnTimeoutChange;
+}

@@ -1,0 +1,53 @@
+// The shape of a mode's game-over rule: a system that listens to one report of its
+// mode's tile supply (the stock after a placement, the clock's whole seconds) and ends
+// the game on a report of 0 or less. A mode's rule names its authored provider and the
+// report it listens to:
+//
+//   class ClassicGameOver : public GameOverRule<ClassicCellsProvider, std::int32_t> {
+//   public:
+//       Runtime::Ref<ClassicCellsProvider> classicCellsProvider;
+//   protected:
+//       ClassicCellsProvider* WatchedProvider() const override { return classicCellsProvider.Get();
+//       } Runtime::Event<std::int32_t>& Reports(ClassicCellsProvider& p) override { return
+//       p.OnCellsCountChange(); }
+//   };
+#pragma once
+
+#include <optional>
+
+#include "Core/Dependency.h"
+#include "Core/System.h"
+#include "Runtime/Errors.h"
+#include "Runtime/Event.h"
+#include "Runtime/Object.h"
+#include "Systems/GameOverSystem/IGameOverSystem.h"
+
+template <typename Provider, typename Value>
+class GameOverRule : public Core::System {
+public:
+    // Subscribes to the provider's report; a rule without a provider is an empty reference.
+    void Initialize() override {
+        Provider* watched = WatchedProvider();
+        if (!watched)
+            throw Runtime::EmptyReferenceError(ToString() + " has no tile supply to watch");
+        subscription = Reports(*watched).Subscribe([this](Value value) {
+            if (value <= 0) gameOverSystem->EndGame();
+        });
+        subscribed = watched;
+    }
+
+    void OnDestroyed() override {
+        if (Provider* watched = subscribed.Get(); watched && subscription)
+            Reports(*watched).Unsubscribe(*subscription);
+    }
+
+protected:
+    virtual Provider* WatchedProvider() const = 0;
+    virtual Runtime::Event<Value>& Reports(Provider& provider) = 0;
+
+    Core::Dependency<IGameOverSystem> gameOverSystem{this};
+
+private:
+    Runtime::Ref<Provider> subscribed;
+    std::optional<Runtime::SubscriptionHandle> subscription;
+};

@@ -1,0 +1,10 @@
+// Base of the view shown while the game is paused (the pause panel).
+#pragma once
+
+#include "Runtime/Component.h"
+
+class AbstractPauseView : public Runtime::Component {
+public:
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
+};

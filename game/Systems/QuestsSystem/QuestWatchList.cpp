@@ -1,0 +1,85 @@
+#include "Systems/QuestsSystem/QuestWatchList.h"
+
+#include <algorithm>
+
+void QuestWatchList::Add(Quest& quest) {
+    auto [found, added] = entries.try_emplace(&quest);
+    if (!added) return;
+    found->second.order = nextOrder++;
+    MarkDue(found->second);
+    due.push_back(&quest);
+}
+
+void QuestWatchList::MarkDue(Entry& entry) {
+    if (entry.due) return;
+    entry.due = true;
+    ++dueCount;
+}
+
+void QuestWatchList::Touch(const Data::Point& point) {
+    auto found = watchers.find(point);
+    if (found == watchers.end()) return;
+    const std::vector<Quest*> touched = std::move(found->second);
+    watchers.erase(found);
+    for (Quest* quest : touched) {
+        Entry& entry = entries.at(quest);
+        // The quest stays watched at its other points until it is checked again.
+        std::erase(entry.points, point);
+        if (!entry.due) {
+            MarkDue(entry);
+            due.push_back(quest);
+        }
+    }
+}
+
+void QuestWatchList::TouchAll() {
+    for (auto& [quest, entry] : entries) {
+        if (entry.due) continue;
+        MarkDue(entry);
+        due.push_back(const_cast<Quest*>(quest));
+    }
+}
+
+std::vector<Quest*> QuestWatchList::Due() const {
+    std::vector<Quest*> ordered;
+    ordered.reserve(dueCount);
+    for (Quest* quest : due)
+        if (entries.at(quest).due) ordered.push_back(quest);
+    std::sort(ordered.begin(), ordered.end(),
+              [this](Quest* a, Quest* b) { return entries.at(a).order < entries.at(b).order; });
+    ordered.erase(std::unique(ordered.begin(), ordered.end()), ordered.end());
+    return ordered;
+}
+
+void QuestWatchList::Unwatch(Quest& quest, Entry& entry) {
+    for (const Data::Point& point : entry.points) {
+        auto found = watchers.find(point);
+        if (found == watchers.end()) continue;
+        std::erase(found->second, &quest);
+        if (found->second.empty()) watchers.erase(found);
+    }
+    entry.points.clear();
+}
+
+void QuestWatchList::Watch(Quest& quest, const std::vector<Data::Point>& points) {
+    auto found = entries.find(&quest);
+    if (found == entries.end()) return;
+    Entry& entry = found->second;
+    Unwatch(quest, entry);
+    entry.points = points;
+    for (const Data::Point& point : points) watchers[point].push_back(&quest);
+    if (entry.due) {
+        entry.due = false;
+        --dueCount;
+    }
+    if (dueCount == 0) due.clear();
+}
+
+void QuestWatchList::Forget(Quest& quest) {
+    auto found = entries.find(&quest);
+    if (found == entries.end()) return;
+    Unwatch(quest, found->second);
+    if (found->second.due) --dueCount;
+    entries.erase(found);
+    std::erase(due, &quest);
+}

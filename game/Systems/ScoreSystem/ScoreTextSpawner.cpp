@@ -1,0 +1,11 @@
+#include "Systems/ScoreSystem/ScoreTextSpawner.h"
+
+#include "Runtime/SceneObject.h"
+#include "Runtime/TextForm.h"
+#include "Runtime/UI/Text.h"
+
+void ScoreTextSpawner::SpawnScoreText(const AddScoreEvent::Payload& payload) {
+    Runtime::SceneObject& copy = SpawnObject(payload.position).Owner();
+    if (auto* text = copy.GetComponentInChildren<Runtime::Text>())
+        text->text = Runtime::Format(format, payload.score);
+}

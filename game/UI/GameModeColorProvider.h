@@ -1,0 +1,22 @@
+// Paints interface elements in the current game mode's colour when it starts: for each
+// target, its image if it has one, else its text label; a target with neither, or one
+// that is gone, is skipped.
+#pragma once
+
+#include <vector>
+
+#include "Runtime/Component.h"
+#include "Runtime/Object.h"
+#include "Runtime/SceneObject.h"
+
+namespace UI {
+
+class GameModeColorProvider : public Runtime::Component {
+public:
+    void OnStarted() override;
+
+    // Authored.
+    std::vector<Runtime::Ref<Runtime::SceneObject>> targets;
+};
+
+}  // namespace UI

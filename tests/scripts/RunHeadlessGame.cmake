@@ -1,0 +1,65 @@
+# Runs the headless game once (twice with REPEAT) and checks what it printed.
+#   cmake -DGAME=<hexscape> -DARGS="--mode;classic;..." -DEXPECT=<file> [-DCODE=0] [-DREPEAT=1] -P RunHeadlessGame.cmake
+# EXPECT holds one regular expression per line ('#' lines and blank lines are skipped);
+# each must match a line of the output, in the order given. A line "!REGEX" must match
+# no line of the output at all. CODE is the exit code the
+# run must end with. REPEAT runs the game a second time and requires the same output:
+# the same seed gives the same game.
+cmake_minimum_required(VERSION 3.25)
+
+function(run_game out_var code_var)
+  execute_process(COMMAND ${GAME} ${ARGS}
+    OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE code
+    TIMEOUT 300)
+  set(${out_var} "${output}${errors}" PARENT_SCOPE)
+  set(${code_var} "${code}" PARENT_SCOPE)
+endfunction()
+
+if(NOT DEFINED CODE)
+  set(CODE 0)
+endif()
+
+run_game(output code)
+if(NOT code STREQUAL CODE)
+  message(FATAL_ERROR "The game ended with ${code}, expected ${CODE}. Output:\n${output}")
+endif()
+
+file(STRINGS "${EXPECT}" expectations)
+string(REPLACE "\n" ";" lines "${output}")
+set(position 0)
+list(LENGTH lines count)
+foreach(expectation IN LISTS expectations)
+  if(expectation MATCHES "^#" OR expectation STREQUAL "")
+    continue()
+  endif()
+  if(expectation MATCHES "^!(.*)$")
+    set(forbidden "${CMAKE_MATCH_1}")
+    foreach(line IN LISTS lines)
+      if(line MATCHES "${forbidden}")
+        message(FATAL_ERROR "The line '${line}' should not appear. Output:\n${output}")
+      endif()
+    endforeach()
+    continue()
+  endif()
+  set(found FALSE)
+  while(position LESS count)
+    list(GET lines ${position} line)
+    math(EXPR position "${position} + 1")
+    if(line MATCHES "${expectation}")
+      set(found TRUE)
+      break()
+    endif()
+  endwhile()
+  if(NOT found)
+    message(FATAL_ERROR "No line (after the earlier matches) matches '${expectation}'. Output:\n${output}")
+  endif()
+endforeach()
+
+if(REPEAT)
+  run_game(again code_again)
+  if(NOT again STREQUAL output)
+    file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/first.out" "${output}")
+    file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/second.out" "${again}")
+    message(FATAL_ERROR "The same seed gave another game (outputs in first.out and second.out)")
+  endif()
+endif()
