@@ -79,10 +79,14 @@ TEST_F(CellPlaceSystemTest, ALoneTileOffersOnlyTheNeighboursWhereTheHeadFits) {
     EXPECT_EQ(Sorted(SlotPoints()), Sorted({{0, -1}, {1, -1}, {1, 0}, {0, 1}, {-1, 1}, {-1, 0}}));
 }
 
-TEST_F(CellPlaceSystemTest, RadiusTwoReachesTheSecondRing) {
+TEST_F(CellPlaceSystemTest, TheModesRadiusTwoReachesTheSecondRing) {
     ordinary = {Tile("Farm", All(s.farm))};
-    radius = 2;
+    auto mode = std::make_shared<GameMode>();
+    mode->cellsPlaceRadius = 2;
+    Services::GameModeService::Instance().SetCurrentGameMode(mode);
     Start();
+    Services::GameModeService::Instance().SetCurrentGameMode(nullptr);
+    EXPECT_EQ(place->emptyCellsRadius, 2);
     PlaceFirstTile();
     EXPECT_EQ(place->EmptyCells().size(), 18u);
     EXPECT_NE(SlotAt({0, -2}), nullptr);
