@@ -101,17 +101,28 @@ void World::ProcessSceneLoads() {
 }
 
 void World::Register(Component& component, bool wantsUpdate, bool wantsLateUpdate) {
-    registeredIndex[&component] = registered.size();
-    registered.push_back({&component, wantsUpdate, wantsLateUpdate});
+    component.registeredSlot = registered.size();
+    registered.push_back(&component);
+    if (wantsUpdate) {
+        component.updateSlot = updaters.size();
+        updaters.push_back(&component);
+    }
+    if (wantsLateUpdate) {
+        component.lateUpdateSlot = lateUpdaters.size();
+        lateUpdaters.push_back(&component);
+    }
     if (component.owner->ActiveInHierarchy()) Activate(component);
 }
 
 void World::Unregister(Component& component) {
-    auto it = registeredIndex.find(&component);
-    if (it == registeredIndex.end()) return;
-    registered[it->second].component = nullptr;
-    registeredIndex.erase(it);
-    needsCompaction = true;
+    if (component.registeredSlot == Component::notListed) return;
+    registered[component.registeredSlot] = nullptr;
+    if (component.updateSlot != Component::notListed) updaters[component.updateSlot] = nullptr;
+    if (component.lateUpdateSlot != Component::notListed)
+        lateUpdaters[component.lateUpdateSlot] = nullptr;
+    component.registeredSlot = component.updateSlot = component.lateUpdateSlot =
+        Component::notListed;
+    ++removedSinceCompact;
 }
 
 void World::Activate(Component& component) {
@@ -190,22 +201,22 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates() {
-    const std::size_t count = registered.size();
+    const std::size_t count = updaters.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = registered[i].component;
-        if (component && registered[i].wantsUpdate && component->started &&
-            component->enabledCalled && !component->IsDestroyPending())
+        Component* component = updaters[i];
+        if (component && component->started && component->enabledCalled &&
+            !component->IsDestroyPending())
             Guarded([&] { component->Update(); });
     }
     routines.Advance(RoutinePhase::Frame);
 }
 
 void World::RunLateUpdates() {
-    const std::size_t count = registered.size();
+    const std::size_t count = lateUpdaters.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = registered[i].component;
-        if (component && registered[i].wantsLateUpdate && component->started &&
-            component->enabledCalled && !component->IsDestroyPending())
+        Component* component = lateUpdaters[i];
+        if (component && component->started && component->enabledCalled &&
+            !component->IsDestroyPending())
             Guarded([&] { component->LateUpdate(); });
     }
 }
@@ -216,7 +227,7 @@ template <typename Call>
 void World::ForEachLiveComponent(Call call) {
     const std::size_t count = registered.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = registered[i].component;
+        Component* component = registered[i];
         if (component && component->created && component->owner->ActiveInHierarchy())
             Guarded([&] { call(*component); });
     }
@@ -303,16 +314,20 @@ void World::RunDestruction() {
 }
 
 void World::Compact() {
-    if (!needsCompaction) return;
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < registered.size(); ++i) {
-        if (!registered[i].component) continue;
-        registered[kept] = registered[i];
-        registeredIndex[registered[kept].component] = kept;
-        ++kept;
-    }
-    registered.resize(kept);
-    needsCompaction = false;
+    if (removedSinceCompact == 0 || removedSinceCompact * 2 < registered.size()) return;
+    auto close = [](std::vector<Component*>& list, std::size_t Component::*slot) {
+        std::size_t kept = 0;
+        for (Component* component : list) {
+            if (!component) continue;
+            component->*slot = kept;
+            list[kept++] = component;
+        }
+        list.resize(kept);
+    };
+    close(registered, &Component::registeredSlot);
+    close(updaters, &Component::updateSlot);
+    close(lateUpdaters, &Component::lateUpdateSlot);
+    removedSinceCompact = 0;
 }
 
 }  // namespace Runtime
