@@ -1,6 +1,5 @@
 #include "CommandLine.h"
 
-#include <cctype>
 #include <charconv>
 #include <functional>
 #include <sstream>
@@ -35,13 +34,6 @@ bool ParsePositive(const std::string& text, std::optional<int>& out) {
     int value = 0;
     if (!ParsePositive(text, value)) return false;
     out = value;
-    return true;
-}
-
-bool IsLocaleCode(const std::string& text) {
-    if (text.empty() || text.size() > 16) return false;
-    for (char c : text)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_')) return false;
     return true;
 }
 
@@ -82,25 +74,6 @@ const std::vector<Flag>& Flags() {
              o.script = v;
              return true;
          }},
-        {"--data-dir", "DIR",
-         "keep saved games and preferences in DIR. A game played by --autoplay or --script"
-         " otherwise uses a fresh temporary folder, so no earlier save changes it",
-         [](Options& o, const std::string& v) {
-             if (v.empty()) return false;
-             o.dataDirectory = v;
-             return true;
-         }},
-        {"--no-tutorial", "", "switch the tutorial off for this run",
-         [](Options& o, const std::string&) {
-             o.noTutorial = true;
-             return true;
-         }},
-        {"--lang", "CODE", "the language of the game, by locale code (en, de, fr, ...)",
-         [](Options& o, const std::string& v) {
-             if (!IsLocaleCode(v)) return false;
-             o.language = v;
-             return true;
-         }},
         {"--help", "", "print this list and stop",
          [](Options& o, const std::string&) {
              o.help = true;
@@ -112,8 +85,12 @@ const std::vector<Flag>& Flags() {
 
 }  // namespace
 
-ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
+ParseResult ParseCommandLine(const std::vector<std::string>& commandLine) {
     Options options;
+    std::vector<std::string> arguments = commandLine;
+    if (std::string error = Services::SettingsArguments::Extract(arguments, options.settings);
+        !error.empty())
+        return {std::nullopt, error};
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         const Flag* flag = nullptr;
@@ -142,6 +119,14 @@ std::string Usage() {
     out << "Usage: hexscape [options]\n\nOptions:\n";
     constexpr std::size_t column = 22, width = 79;
     for (const Flag& flag : Flags()) {
+        // The storage and settings flags stand before --help, which closes the list.
+        if (flag.name == "--help") {
+            out << Services::SettingsArguments::Usage();
+            out << "                      (a game played by --autoplay or --script without\n"
+                   "                      --data-dir keeps its files and settings in a fresh\n"
+                   "                      temporary folder: nothing of an earlier run changes\n"
+                   "                      it, and it changes nothing of the player's)\n";
+        }
         std::string line = "  " + flag.name + (flag.value.empty() ? "" : " " + flag.value);
         line += std::string(line.size() < column ? column - line.size() : 1, ' ');
         // The help text wraps under its own column.

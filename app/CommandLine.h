@@ -1,12 +1,15 @@
-// The game's command line: a table of flags, parsed into Options. Unknown flags, bad
-// values and flags that do not go together are errors that name the flag; --help prints
-// every flag.
+// The game's command line: a table of flags, parsed into Options, with the flags of the
+// player's storage and settings (Services::SettingsArguments) taken out first. Unknown
+// flags, bad values and flags that do not go together are errors that name the flag;
+// --help prints every flag.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "Services/SettingsArguments.h"
 
 namespace App {
 
@@ -21,10 +24,8 @@ struct Options {
     std::optional<int> autoplay;  // placements the automatic player makes at most
     std::optional<std::string> script;
 
-    // The player's files and settings for this run.
-    std::optional<std::string> dataDirectory;
-    bool noTutorial = false;
-    std::optional<std::string> language;  // a locale code, e.g. "de"
+    // The player's files and settings: --data-dir, --no-tutorial, --lang.
+    Services::SettingsArguments settings;
 
     // Whether this run plays a game (automatic or scripted) rather than just stepping frames.
     bool PlaysGame() const { return autoplay.has_value() || script.has_value(); }

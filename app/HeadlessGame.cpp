@@ -12,11 +12,14 @@
 #include "Runtime/FrameLoop.h"
 #include "Runtime/TextForm.h"
 #include "Runtime/Time.h"
+#include "Runtime/UI/Button.h"
+#include "Runtime/World.h"
 #include "Systems/CellPlaceSystem/ICellPlaceSystem.h"
 #include "Systems/CellPreviewSystem/ICellPreviewSystem.h"
 #include "Systems/CellsProviderSystem/Blitz/BlitzCellsProvider.h"
 #include "Systems/CellsProviderSystem/Classic/ClassicCellsProvider.h"
 #include "Systems/CellsProviderSystem/Creative/CreativeCellsProvider.h"
+#include "Systems/CellsProviderSystem/Creative/CreativeCellsProviderView.h"
 #include "Systems/GameContinueSystem/IGameContinueSystem.h"
 #include "Systems/GameOverSystem/GameOverSystem.h"
 #include "Systems/PauseSystem/IPauseSystem.h"
@@ -73,7 +76,7 @@ void HeadlessGame::Start() {
     previewSystem = Require<ICellPreviewSystem>("preview system");
     pauseSystem = Require<IPauseSystem>("pause system");
     continueSystem = Require<IGameContinueSystem>("continue system");
-    Core::EngineBehaviour::TryGet<IScoreSystem>(scoreSystem);
+    scoreSystem = Require<IScoreSystem>("score system");
     gameOverSystem = Require<GameOverSystem>("game-over system");
     reportedScore = Score();
 
@@ -165,11 +168,13 @@ void HeadlessGame::Hold(std::optional<float> seconds) {
 
 void HeadlessGame::Pause() {
     pauseSystem->Pause();
+    print(pauseSystem->Paused() ? "Paused" : "Pause pressed after the end");
     StepFrame();
 }
 
 void HeadlessGame::Resume() {
     pauseSystem->Resume();
+    print("Resumed");
     StepFrame();
 }
 
@@ -182,7 +187,22 @@ void HeadlessGame::Continue() {
     StepFrame();
 }
 
-void HeadlessGame::Skip() { throw GameCommandError("Only a Creative game has a skip button"); }
+Runtime::Button* HeadlessGame::SkipButton() const {
+    for (CreativeCellsProviderView* view :
+         Runtime::World::Current().FindComponents<CreativeCellsProviderView>())
+        if (Runtime::Button* button = view->SkipButton()) return button;
+    return nullptr;
+}
+
+void HeadlessGame::Skip() {
+    Runtime::Button* button = SkipButton();
+    if (!button) throw GameCommandError("Only a Creative game has a skip button");
+    pointer.Press(button->Owner());
+    StepFrame();
+    pointer.Release();  // the click
+    print("Skipped a tile");
+    StepFrame();
+}
 
 bool HeadlessGame::WaitOver(float seconds) {
     const int frames = FramesFor(seconds);
@@ -190,27 +210,59 @@ bool HeadlessGame::WaitOver(float seconds) {
     return IsOver();
 }
 
+EmptyCellBehaviour* HeadlessGame::ChooseSlot(const std::vector<EmptyCellBehaviour*>& slots) {
+    // A slot where an open quest's region can still grow, when there is one, else any.
+    std::vector<EmptyCellBehaviour*> questSlots;
+    for (const auto& quest : quests) {
+        if (!quest || !quest->IsQuestActive()) continue;
+        for (const Data::Point& open : quest->OpenPoints())
+            for (EmptyCellBehaviour* slot : slots)
+                if (slot->Point() == open &&
+                    std::find(questSlots.begin(), questSlots.end(), slot) == questSlots.end())
+                    questSlots.push_back(slot);
+    }
+    const std::vector<EmptyCellBehaviour*>& pool = questSlots.empty() ? slots : questSlots;
+    return pool[choices() % pool.size()];
+}
+
 int HeadlessGame::Autoplay(int count) {
-    int made = 0;
+    constexpr int MostSkipsInARow = 20;
+    constexpr int MostMissedTurns = 10;
+    int made = 0, skips = 0, missed = 0;
     while (made < count && !IsOver()) {
+        if (pauseSystem->Paused()) {
+            print("The game is paused; the automatic player waits for no one and stops");
+            break;
+        }
         if (!WaitForSlots(FramesFor(SlotWait))) {
             if (gameOverSystem->IsEnding()) {
                 StepFrame();
                 continue;
             }
-            if (!IsOver()) print("The next tile fits at no free point; the automatic player stops");
+            if (IsOver()) break;
+            if (HasSkipButton() && skips < MostSkipsInARow) {
+                ++skips;
+                Skip();
+                continue;
+            }
+            print("The next tile fits at no free point; the automatic player stops");
             break;
         }
-        const std::vector<EmptyCellBehaviour*> slots = OfferedSlots();
-        EmptyCellBehaviour* slot = slots[choices() % slots.size()];
-        const Data::Point point = slot->Point();
+        const Data::Point point = ChooseSlot(OfferedSlots())->Point();
         TapSlot(point.x, point.y);
-        if (!previewSystem->HasPreview()) continue;
-        const unsigned taps = choices() % 3;
-        for (unsigned i = 0; i < taps; ++i) TapPreview();
         const int before = placements;
-        Hold();
-        if (placements > before) ++made;
+        if (previewSystem->HasPreview()) {
+            const unsigned taps = choices() % 3;
+            for (unsigned i = 0; i < taps; ++i) TapPreview();
+            Hold();
+        }
+        if (placements > before) {
+            ++made;
+            skips = missed = 0;
+        } else if (++missed >= MostMissedTurns) {
+            print("The automatic player's taps and holds place nothing; it stops");
+            break;
+        }
     }
     return made;
 }

@@ -31,6 +31,10 @@ class IPauseSystem;
 class IScoreSystem;
 class GameOverSystem;
 
+namespace Runtime {
+class Button;
+}
+
 namespace App {
 
 // A command that cannot be carried out in the game as it stands (no slot at that point,
@@ -62,9 +66,10 @@ public:
     void Skip();
     // Lets time pass until the game is over; false if `seconds` ran out first.
     bool WaitOver(float seconds);
-    // The automatic player: up to `placements` turns, each a tap on a free slot, a few
-    // taps on the preview and a hold. Stops early when the game is over or waits for a
-    // slot that cannot come. Returns the placements made.
+    // The automatic player: up to `placements` turns, each a tap on a free slot (one where
+    // an open quest can grow, when there is one), a few taps on the preview and a hold.
+    // When no slot is offered it skips the tile in Creative; otherwise it stops, as it does
+    // when the game is over or paused. Returns the placements made.
     int Autoplay(int placements);
 
     bool IsOver() const;
@@ -85,6 +90,9 @@ private:
     std::vector<EmptyCellBehaviour*> OfferedSlots() const;
     CellBehaviour& RequirePreview(const char* action) const;
     bool WaitForSlots(int maxFrames);
+    EmptyCellBehaviour* ChooseSlot(const std::vector<EmptyCellBehaviour*>& slots);
+    Runtime::Button* SkipButton() const;
+    bool HasSkipButton() const { return SkipButton() != nullptr; }
 
     Print print;
     std::mt19937 choices;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <system_error>
 
 #include "HeadlessGame.h"
@@ -16,8 +17,6 @@
 #include "Runtime/Localization/Localization.h"
 #include "Runtime/Random.h"
 #include "Runtime/Resources/Resources.h"
-#include "Runtime/Storage/Preferences.h"
-#include "Runtime/Storage/StoragePaths.h"
 #include "Runtime/World.h"
 #include "Scenes/SceneBuilders.h"
 #include "Script.h"
@@ -77,26 +76,12 @@ std::string ModeAssetName(const std::string& mode) {
     return "Classic";
 }
 
-// What the menu does before a game: the offered languages and the player's settings,
-// then this run's own choices (which are not saved).
-std::string LoadSettings(const Options& options) {
+// What the menu does before a game: the offered languages and the player's settings
+// (with what --no-tutorial and --lang wrote into them).
+void LoadSettings() {
     Services::LanguagesService::Instance().LoadLanguages();
-    Runtime::Localization& localization = Runtime::Localization::Instance();
-    localization.InitializationOperation().WaitForCompletion();
-    Services::SettingsService& settings = Services::SettingsService::Instance();
-    settings.Load();
-    if (options.language) {
-        const Runtime::Locale* locale = localization.GetLocale(*options.language);
-        if (!locale) {
-            std::string offered;
-            for (const Runtime::Locale& available : localization.AvailableLocales())
-                offered += (offered.empty() ? "" : ", ") + available.code;
-            return "Unknown language '" + *options.language + "' (offered: " + offered + ")";
-        }
-        settings.ChangeLanguage(*locale);
-    }
-    if (options.noTutorial) settings.SetTutorialEnabled(false);
-    return "";
+    Runtime::Localization::Instance().InitializationOperation().WaitForCompletion();
+    Services::SettingsService::Instance().Load();
 }
 
 int RunCommands(HeadlessGame& game, const std::vector<ScriptCommand>& commands,
@@ -161,16 +146,19 @@ int RunHeadless(const Options& options) {
     Backends::HeadlessPlatform::Install();
 
     // The player's files: the chosen folder, or for a played game a fresh one, so that no
-    // saved game or setting of an earlier run changes it.
+    // saved game or setting of an earlier run changes it (and the run's --no-tutorial and
+    // --lang stay in it).
+    Services::SettingsArguments settings = options.settings;
     std::optional<RunFolder> runFolder;
-    if (options.dataDirectory) {
-        Runtime::StoragePaths::EnsureDirectory(*options.dataDirectory);
-        Runtime::StoragePaths::SetDataDirectory(*options.dataDirectory);
-    } else if (options.PlaysGame()) {
+    if (!settings.dataDirectory && options.PlaysGame()) {
         runFolder.emplace();
-        Runtime::StoragePaths::SetDataDirectory(runFolder->Path());
+        settings.dataDirectory = runFolder->Path();
     }
-    Runtime::Preferences::ReopenCurrent();
+    try {
+        settings.Apply();
+    } catch (const std::invalid_argument& error) {
+        return Fail(error.what(), 2);
+    }
 
     std::optional<std::uint32_t> seed = options.seed;
     if (!seed && options.PlaysGame()) seed = std::random_device()();
@@ -180,7 +168,15 @@ int RunHeadless(const Options& options) {
     }
 
     Content::RegisterScenes();
-    if (std::string problem = LoadSettings(options); !problem.empty()) return Fail(problem, 2);
+    LoadSettings();
+    if (options.PlaysGame()) {
+        const Services::SettingsService& settings = Services::SettingsService::Instance();
+        const LanguagePtr language = settings.Language();
+        Print("Language: " +
+              (language ? language->Name() + " (" + language->LocaleCode() + ")"
+                        : std::string("none")) +
+              ", tutorial " + (settings.TutorialEnabled() ? "on" : "off"));
+    }
 
     if (options.scene == Content::GameSceneName) {
         const std::string path = std::string(GameMode::Folder) + ModeAssetName(options.mode);

@@ -45,9 +45,19 @@
 #include "Systems/LanguagesLoadSystem/LanguagesLoadSystem.h"
 #include "Systems/PauseSystem/PauseSystem.h"
 #include "Systems/PauseSystem/PauseSystemView.h"
+#include "Systems/QuestRewardSystem/BlitzQuestRewardSystem.h"
+#include "Systems/QuestRewardSystem/CellRewardSystem.h"
+#include "Systems/QuestRewardSystem/ClassicQuestRewardSystem.h"
+#include "Systems/QuestsSystem/ConnectionCalculator.h"
+#include "Systems/QuestsSystem/QuestsSystem.h"
+#include "Systems/ScoreSystem/DirectNeighborScoreCalculator.h"
+#include "Systems/ScoreSystem/ScoreDisplay.h"
+#include "Systems/ScoreSystem/ScoreSystem.h"
+#include "Systems/ScoreSystem/ScoreTextSpawner.h"
 #include "Systems/SettingsLoadSystem/SettingsLoadSystem.h"
 #include "Systems/SoundsSystem/SoundsSystem.h"
 #include "Templates/GameTemplates.h"
+#include "Templates/ScoringTemplates.h"
 #include "Utils/ObjectsPool.h"
 
 namespace Content {
@@ -94,6 +104,8 @@ SceneObject& InterfaceNode(const std::string& name, SceneObject& parent, Runtime
 // Most free slots a game shows at once: the ring around a large Creative landscape with
 // its placement radius of 2.
 constexpr int FreeSlotPoolSize = 256;
+// Reward popups that may be under way at once (one per quest completed by a placement).
+constexpr int RewardPopupPoolSize = 4;
 
 }  // namespace
 
@@ -157,10 +169,14 @@ void BuildGameScene(Runtime::Scene&) {
     // Sounds first: many systems play through it.
     skeleton.AddSystem<SoundsSystem>("SoundsSystem");
 
-    // The free slots' pool, kept under the board.
+    // The pools: the free slots, kept under the board, and the reward popups.
     SceneObject& slotsRoot = SceneObject::Create("Free Slots", &board);
+    SceneObject& popupsRoot = SceneObject::Create("Reward Popups");
+    const auto rewardPopup = std::make_shared<Utils::PoolableObject>(
+        "Reward Popup", FindTemplate(ScoringTemplates::RewardPopup));
     skeleton.AddSystem<Utils::ObjectsPool>("ObjectsPool").pools = {
-        {FreeSlotPoolSize, &slotsRoot, definitions->PoolableEmptyCell()}};
+        {FreeSlotPoolSize, &slotsRoot, definitions->PoolableEmptyCell()},
+        {RewardPopupPoolSize, &popupsRoot, rewardPopup}};
 
     // The tile supply: the shared queue and one provider per mode; only the current
     // mode's provider (with its view) remains. All of them stand before the placement.
@@ -207,8 +223,46 @@ void BuildGameScene(Runtime::Scene&) {
         &SceneObject::Create("Preview Cell Animator").AddComponent<PreviewCellAnimator>();
     preview.previewControllerTemplate = FindTemplate(GameTemplates::PreviewController);
 
-    // What a placement does, in the order its subscribers run: the outlines, then the
-    // placement's own particles and sound.
+    // What a placement does, in the order its subscribers run: quests (the new tile's own,
+    // completions with their rewards, failures), the score, the outlines, then the
+    // placement's own particles and sound. All of them come after the board's creator,
+    // so that the tiles of a resumed game earn and check nothing.
+    auto& quests = skeleton.AddSystem<QuestsSystem>("QuestsSystem");
+    quests.connectionCalculator = std::make_shared<ConnectionCalculator>();
+    quests.questCompleteSound = std::make_shared<Runtime::AudioClip>("Quest Complete", 0.8f);
+    quests.questFailSound = std::make_shared<Runtime::AudioClip>("Quest Fail", 0.6f);
+
+    auto& score = skeleton.AddSystem<ScoreSystem>("ScoreSystem");
+    score.scoreCalculator = std::make_shared<DirectNeighborScoreCalculator>();
+    auto& scoreText = SceneObject::Create("Score Text Spawner").AddComponent<ScoreTextSpawner>();
+    scoreText.Template = FindTemplate(ScoringTemplates::ScoreText);
+    score.onScoreAdded.Add([spawner = Runtime::Ref<ScoreTextSpawner>(&scoreText)](
+                               const AddScoreEvent::Payload& payload) {
+        if (spawner) spawner->SpawnScoreText(payload);
+    });
+    SceneObject& scoreLabel = InterfaceNode("Score", canvas, {0.5f, 1}, {0, -40});
+    scoreLabel.AddComponent<Runtime::Text>().fontSize = 56;
+    scoreLabel.AddComponent<ScoreDisplay>().scoreSystem = &score;
+
+    // The reward of a completed quest: the mode's bonus (Classic tiles, Blitz seconds)
+    // and the popup whose items fly to the counter.
+    ModeSpecific(systems, "ClassicQuestRewardSystem", modes.classic)
+        .AddComponent<ClassicQuestRewardSystem>()
+        .classicCellsProvider = &classicProvider;
+    ModeSpecific(systems, "BlitzQuestRewardSystem", modes.blitz)
+        .AddComponent<BlitzQuestRewardSystem>()
+        .blitzCellsProvider = &blitzProvider;
+    auto& cellRewards = skeleton.AddSystem<CellRewardSystem>("CellRewardSystem");
+    cellRewards.rewardItem = LoadAsset<Reward>("DataObjects/Reward Items/Flying Tiles");
+    cellRewards.targetUI = &counterPlace;
+    cellRewards.poolableReward = rewardPopup;
+    cellRewards.offset = {0, 1, 0};
+    cellRewards.rewardSound = std::make_shared<Runtime::AudioClip>("Reward Chime", 0.2f);
+    quests.questCompleted.Add(
+        [rewards = Runtime::Ref<CellRewardSystem>(&cellRewards)](SceneObject& tile) {
+            if (rewards) rewards->SpawnReward(tile);
+        });
+
     auto& previewView = skeleton.AddSystem<CellPreviewViewSystem>("CellPreviewViewSystem");
     previewView.cellsProvider = &creativeProvider;
     previewView.cellRotateSound = std::make_shared<Runtime::AudioClip>("Cell Rotate", 0.2f);

@@ -1,5 +1,6 @@
 # Runs the headless game once (twice with REPEAT) and checks what it printed.
-#   cmake -DGAME=<hexscape> -DARGS="--mode;classic;..." -DEXPECT=<file> [-DCODE=0] [-DREPEAT=1] -P RunHeadlessGame.cmake
+#   cmake -DGAME=<hexscape> -DARGS="--mode;classic;..." -DEXPECT=<file> [-DCODE=0]
+#         [-DREPEAT=1 -DOUTDIR=<folder>] -P RunHeadlessGame.cmake
 # EXPECT holds one regular expression per line ('#' lines and blank lines are skipped);
 # each must match a line of the output, in the order given. A line "!REGEX" must match
 # no line of the output at all. CODE is the exit code the
@@ -8,10 +9,11 @@
 cmake_minimum_required(VERSION 3.25)
 
 function(run_game out_var code_var)
+  # One variable for both streams keeps their lines in the order they were written.
   execute_process(COMMAND ${GAME} ${ARGS}
-    OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE code
+    OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE code
     TIMEOUT 300)
-  set(${out_var} "${output}${errors}" PARENT_SCOPE)
+  set(${out_var} "${output}" PARENT_SCOPE)
   set(${code_var} "${code}" PARENT_SCOPE)
 endfunction()
 
@@ -24,8 +26,14 @@ if(NOT code STREQUAL CODE)
   message(FATAL_ERROR "The game ended with ${code}, expected ${CODE}. Output:\n${output}")
 endif()
 
-file(STRINGS "${EXPECT}" expectations)
-string(REPLACE "\n" ";" lines "${output}")
+# Semicolons separate CMake list items; they stand in for the newlines, so the text's own
+# semicolons (here and in the expectations) become a placeholder first.
+set(semicolon "<semicolon>")
+file(READ "${EXPECT}" expected)
+string(REPLACE ";" "${semicolon}" expected "${expected}")
+string(REPLACE "\n" ";" expectations "${expected}")
+string(REPLACE ";" "${semicolon}" lines "${output}")
+string(REPLACE "\n" ";" lines "${lines}")
 set(position 0)
 list(LENGTH lines count)
 foreach(expectation IN LISTS expectations)
@@ -57,9 +65,12 @@ endforeach()
 
 if(REPEAT)
   run_game(again code_again)
-  if(NOT again STREQUAL output)
-    file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/first.out" "${output}")
-    file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/second.out" "${again}")
-    message(FATAL_ERROR "The same seed gave another game (outputs in first.out and second.out)")
+  set(uuid "[0-9a-f]+-[0-9a-f]+-[0-9a-f]+-[0-9a-f]+-[0-9a-f]+")
+  string(REGEX REPLACE "${uuid}" "<id>" first "${output}")
+  string(REGEX REPLACE "${uuid}" "<id>" second "${again}")
+  if(NOT first STREQUAL second)
+    file(WRITE "${OUTDIR}/first.out" "${first}")
+    file(WRITE "${OUTDIR}/second.out" "${second}")
+    message(FATAL_ERROR "The same seed gave another game (outputs in ${OUTDIR}/first.out and second.out)")
   endif()
 endif()

@@ -1,0 +1,274 @@
+// Whole games in the authored game scene, played through the player's input path by the
+// headless runner's game driver: the start, the end of each mode, the continue, pausing.
+#include <cmath>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Core/EngineBehaviour.h"
+#include "Definitions/GameMode.h"
+#include "Entities/Cell/EmptyCellBehaviour.h"
+#include "HeadlessGame.h"
+#include "Runtime/Resources/Resources.h"
+#include "Runtime/Storage/StoragePaths.h"
+#include "Scenes/SceneBuilders.h"
+#include "Services/GameModeService.h"
+#include "Systems/CellPlaceSystem/ICellPlaceSystem.h"
+#include "Systems/CellPreviewSystem/ICellPreviewSystem.h"
+#include "Systems/CellsProviderSystem/Blitz/BlitzCellsProvider.h"
+#include "Systems/CellsProviderSystem/Classic/ClassicCellsProvider.h"
+#include "Systems/CellsProviderSystem/Creative/CreativeCellsProvider.h"
+#include "Systems/GameContinueSystem/GameContinueSystem.h"
+#include "Systems/GameOverSystem/GameOverSystem.h"
+#include "Systems/PauseSystem/IPauseSystem.h"
+#include "support/SceneTest.h"
+#include "support/TemporaryDirectory.h"
+
+using namespace Runtime;
+using App::HeadlessGame;
+using Core::EngineBehaviour;
+
+class HeadlessGameTest : public SceneTest {
+protected:
+    HeadlessGameTest() {
+        StoragePaths::SetDataDirectory(folder.Path());
+        Content::RegisterScenes();
+    }
+    ~HeadlessGameTest() override {
+        Services::GameModeService::Instance().SetCurrentGameMode(nullptr);
+        StoragePaths::SetDataDirectory({});
+    }
+
+    // Loads the game scene in the mode and waits until play begins.
+    HeadlessGame& Play(const std::string& mode, std::uint32_t seed = 7) {
+        Random::Seed(seed);
+        Services::GameModeService::Instance().SetCurrentGameMode(
+            Resources::Load<GameMode>(std::string(GameMode::Folder) + mode));
+        World::Current().LoadScene(Content::GameSceneName);
+        game = std::make_unique<HeadlessGame>(
+            [this](const std::string& line) { lines.push_back(line); }, seed);
+        game->Start();
+        return *game;
+    }
+
+    template <typename T>
+    T& Get() {
+        return EngineBehaviour::Get<T>();
+    }
+    bool Has(const std::string& text) const {
+        for (const auto& line : lines)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    TemporaryDirectory folder;
+    std::unique_ptr<HeadlessGame> game;
+    std::vector<std::string> lines;
+};
+
+TEST_F(HeadlessGameTest, ANewGameStartsWithItsFirstTile) {
+    HeadlessGame& play = Play("Classic");
+    auto& place = Get<ICellPlaceSystem>();
+    EXPECT_EQ(place.TotalCellsPlaced(), 1);
+    EXPECT_FALSE(place.EmptyCells().empty());
+    EXPECT_EQ(Get<ClassicCellsProvider>().CellsLeft(), 9) << "the first tile is counted";
+    EXPECT_EQ(play.Placements(), 1);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front().rfind("Placed #1 at (0, 0) rotation 0", 0), 0u) << lines.front();
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST_F(HeadlessGameTest, AResumedGameGetsNoFirstTile) {
+    std::ofstream(folder.Path() /
+                  Resources::Load<GameMode>("DataObjects/Game Modes/Classic")->SaveFileName())
+        .close();
+    HeadlessGame& play = Play("Classic");
+    play.Frames(120);
+    EXPECT_EQ(Get<ICellPlaceSystem>().TotalCellsPlaced(), 0);
+    EXPECT_EQ(Get<ClassicCellsProvider>().CellsLeft(), 10);
+    EXPECT_EQ(play.Placements(), 0);
+}
+
+TEST_F(HeadlessGameTest, OnlyTheCurrentModesObjectsTakePart) {
+    Play("Classic");
+    BlitzCellsProvider* blitz = nullptr;
+    CreativeCellsProvider* creative = nullptr;
+    EXPECT_FALSE(EngineBehaviour::TryGet(blitz));
+    EXPECT_FALSE(EngineBehaviour::TryGet(creative));
+    EXPECT_EQ(Get<GameContinueSystem>().RestoreControllers().size(), 1u);
+    EXPECT_EQ(World::Current().FindComponents<BlitzCellsProvider>().size(), 0u);
+}
+
+TEST_F(HeadlessGameTest, ClassicEndsOnTheLastTileUnlessARewardRefillsTheStock) {
+    HeadlessGame& play = Play("Classic");
+    auto& classic = Get<ClassicCellsProvider>();
+    auto& gameOver = Get<GameOverSystem>();
+
+    // The last tile, placed with a quest reward of 3 tiles: the report is 3.
+    classic.cellsLeft = 1;
+    auto reward = Get<ICellPlaceSystem>().OnCellPlaced().Subscribe(
+        [&](CellBehaviour*) { classic.AddCells(3); });
+    ASSERT_EQ(play.Autoplay(1), 1);
+    Get<ICellPlaceSystem>().OnCellPlaced().Unsubscribe(reward);
+    play.Frames(2);
+    EXPECT_EQ(classic.CellsLeft(), 3);
+    EXPECT_FALSE(gameOver.IsEnding() || gameOver.IsGameOver());
+
+    // The last tile without a reward ends the game, one frame after the report.
+    classic.cellsLeft = 1;
+    ASSERT_EQ(play.Autoplay(1), 1);
+    EXPECT_TRUE(gameOver.IsEnding() || gameOver.IsGameOver());
+    play.Frames(1);
+    EXPECT_TRUE(gameOver.IsGameOver());
+    EXPECT_TRUE(Get<ICellPlaceSystem>().EmptyCells().empty()) << "the slots go with the end";
+    EXPECT_FALSE(Get<ICellPreviewSystem>().HasPreview());
+    EXPECT_EQ(log.Count("Game over!"), 1);
+    EXPECT_TRUE(play.ContinueOffered());
+}
+
+TEST_F(HeadlessGameTest, TheEndIsAnnouncedOneFrameAfterTheRuleFires) {
+    Play("Classic");
+    auto& gameOver = Get<GameOverSystem>();
+    auto& classic = Get<ClassicCellsProvider>();
+    classic.cellsLeft = 0;
+    classic.NotifyCellsCountChange();  // the report of 0
+    EXPECT_TRUE(gameOver.IsEnding());
+    EXPECT_FALSE(Get<ICellPlaceSystem>().EmptyCells().empty()) << "not in the same frame";
+    Step();
+    EXPECT_TRUE(Get<ICellPlaceSystem>().EmptyCells().empty());
+    EXPECT_TRUE(gameOver.IsGameOver());
+    EXPECT_TRUE(log.Contains("Game over!"));
+}
+
+TEST_F(HeadlessGameTest, AContinuedClassicGameGetsFifteenTilesAndEndsForGoodNextTime) {
+    HeadlessGame& play = Play("Classic");
+    auto& classic = Get<ClassicCellsProvider>();
+    classic.cellsLeft = 1;
+    play.Autoplay(1);
+    play.Frames(1);
+    ASSERT_TRUE(play.ContinueOffered());
+
+    play.Continue();
+    EXPECT_EQ(classic.CellsLeft(), 15);
+    EXPECT_FALSE(Get<ICellPlaceSystem>().EmptyCells().empty()) << "the slots come back";
+    EXPECT_FALSE(Get<GameOverSystem>().CanContinue());
+
+    ASSERT_EQ(play.Autoplay(1), 1);
+    EXPECT_NE(lines.back().find("tiles left 14"), std::string::npos) << lines.back();
+
+    classic.cellsLeft = 1;
+    play.Autoplay(1);
+    play.Frames(1);
+    EXPECT_TRUE(play.IsOver());
+    EXPECT_FALSE(play.ContinueOffered()) << "the second end shows the panel";
+    EXPECT_TRUE(Has("Game-over panel: score"));
+    EXPECT_THROW(play.Continue(), App::GameCommandError);
+}
+
+TEST_F(HeadlessGameTest, BlitzEndsOnTheClocksReportOfZero) {
+    HeadlessGame& play = Play("Blitz");
+    auto& blitz = Get<BlitzCellsProvider>();
+    auto& gameOver = Get<GameOverSystem>();
+    // Leave between one and two seconds on the clock.
+    blitz.AddTime(-static_cast<std::int32_t>(std::ceil(blitz.TimeLeft())) + 2);
+    ASSERT_GT(blitz.TimeLeft(), 1.0f);
+    ASSERT_LE(blitz.TimeLeft(), 2.0f);
+
+    while (blitz.TimeLeft() >= 1.0f) {
+        EXPECT_FALSE(gameOver.IsEnding());
+        play.Frames(1);
+    }
+    // The first frame with less than a second left reported 0.
+    EXPECT_GT(blitz.TimeLeft(), 0.9f);
+    EXPECT_TRUE(gameOver.IsEnding());
+    play.Frames(1);
+    EXPECT_TRUE(gameOver.IsGameOver());
+    EXPECT_EQ(log.Count("Game over!"), 1);
+}
+
+TEST_F(HeadlessGameTest, AContinuedBlitzGameRestartsTheFullClock) {
+    HeadlessGame& play = Play("Blitz");
+    auto& blitz = Get<BlitzCellsProvider>();
+    ASSERT_TRUE(play.WaitOver(70));
+    ASSERT_TRUE(play.ContinueOffered());
+
+    play.Continue();
+    // The bonus of 30 s is replaced by the full clock; one frame has run since.
+    EXPECT_NEAR(blitz.TimeLeft(), 60.0f - HeadlessGame::FrameTime, 1e-3f);
+    EXPECT_TRUE(blitz.IsActive());
+    EXPECT_FALSE(Get<ICellPlaceSystem>().EmptyCells().empty());
+}
+
+TEST_F(HeadlessGameTest, PausingFreezesTheClockAndTheHold) {
+    HeadlessGame& play = Play("Blitz");
+    auto& blitz = Get<BlitzCellsProvider>();
+    auto& place = Get<ICellPlaceSystem>();
+    const Data::Point slot = (*place.EmptyCells().begin())->Point();
+    play.TapSlot(slot.x, slot.y);
+    ASSERT_TRUE(Get<ICellPreviewSystem>().HasPreview());
+
+    play.Pause();
+    EXPECT_TRUE(Get<IPauseSystem>().Paused());
+    const float frozen = blitz.TimeLeft();
+    const int placedBefore = place.TotalCellsPlaced();
+    play.Hold(3.0f);  // three seconds of frames, holding all along
+    EXPECT_EQ(blitz.TimeLeft(), frozen);
+    EXPECT_EQ(place.TotalCellsPlaced(), placedBefore);
+    EXPECT_TRUE(Get<ICellPreviewSystem>().HasPreview());
+
+    play.Resume();
+    play.Hold();
+    EXPECT_EQ(place.TotalCellsPlaced(), placedBefore + 1);
+    EXPECT_LT(blitz.TimeLeft(), frozen);
+}
+
+TEST_F(HeadlessGameTest, CreativeEndsWhenItsPlacementsRunOutAndOffersNoContinue) {
+    HeadlessGame& play = Play("Creative");
+    auto& creative = Get<CreativeCellsProvider>();
+    creative.cellsCount = 2;
+    int picked = 0;
+    creative.OnPickedTopCell().Subscribe([&](ICellsProvider::Template) { ++picked; });
+    play.Skip();  // the skip button: the head goes, no placement is used
+    EXPECT_EQ(picked, 1);
+    EXPECT_EQ(creative.CellsCount(), 2);
+    play.Autoplay(5);
+    play.Frames(1);
+    EXPECT_TRUE(play.IsOver());
+    EXPECT_FALSE(play.ContinueOffered());
+    EXPECT_TRUE(Has("Game-over panel: score"));
+}
+
+TEST_F(HeadlessGameTest, CreativeOffersSlotsTwoStepsAway) {
+    Play("Creative");
+    bool twoAway = false;
+    for (EmptyCellBehaviour* slot : Get<ICellPlaceSystem>().EmptyCells()) {
+        const Data::Point p = slot->Point();
+        const int distance = (std::abs(p.x) + std::abs(p.y) + std::abs(p.x + p.y)) / 2;
+        EXPECT_LE(distance, 2);
+        twoAway = twoAway || distance == 2;
+    }
+    EXPECT_TRUE(twoAway);
+}
+
+TEST_F(HeadlessGameTest, CommandsThatDoNotApplyAreErrors) {
+    HeadlessGame& play = Play("Classic");
+    EXPECT_THROW(play.TapPreview(), App::GameCommandError);
+    EXPECT_THROW(play.Hold(), App::GameCommandError);
+    EXPECT_THROW(play.TapSlot(40, 40), App::GameCommandError);
+    EXPECT_THROW(play.Continue(), App::GameCommandError);
+    EXPECT_THROW(play.Skip(), App::GameCommandError);
+}
+
+TEST_F(HeadlessGameTest, TheSameSeedGivesTheSameGame) {
+    auto playOnce = [this](std::uint32_t seed) {
+        lines.clear();
+        World::Reset();
+        Content::RegisterScenes();
+        Play("Classic", seed).Autoplay(40);
+        return lines;
+    };
+    const auto first = playOnce(11);
+    EXPECT_GT(first.size(), 5u);
+    EXPECT_EQ(playOnce(11), first);
+    EXPECT_NE(playOnce(12), first);
+}

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CommandLine.h"
+#include "Script.h"
+
+using namespace App;
+
+TEST(CommandLine, AHeadlessGame) {
+    const ParseResult parsed =
+        ParseCommandLine({"--headless", "--mode", "blitz", "--seed", "42", "--autoplay", "30",
+                          "--data-dir", "/tmp/profile", "--no-tutorial", "--lang", "de"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->mode, "blitz");
+    EXPECT_EQ(parsed.options->seed, 42u);
+    EXPECT_EQ(parsed.options->autoplay, 30);
+    EXPECT_TRUE(parsed.options->PlaysGame());
+    EXPECT_EQ(parsed.options->settings.dataDirectory, "/tmp/profile");
+    EXPECT_TRUE(parsed.options->settings.noTutorial);
+    EXPECT_EQ(parsed.options->settings.languageCode, "de");
+}
+
+TEST(CommandLine, MistakesNameTheFlag) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--jump"}, "Unknown option '--jump' (see --help)"},
+        {{"--mode", "zen"}, "Bad value 'zen' for --mode (see --help)"},
+        {{"--mode"}, "Option --mode needs a value MODE"},
+        {{"--seed", "-1"}, "Bad value '-1' for --seed (see --help)"},
+        {{"--seed", "4294967296"}, "Bad value '4294967296' for --seed (see --help)"},
+        {{"--autoplay", "0"}, "Bad value '0' for --autoplay (see --help)"},
+        {{"--autoplay", "5x"}, "Bad value '5x' for --autoplay (see --help)"},
+        {{"--lang"}, "Option --lang needs a value CODE"},
+        {{"--autoplay", "5", "--script", "a.script"},
+         "Options --autoplay and --script cannot be used together"},
+        {{"--scene", "MenuScene", "--autoplay", "5"},
+         "A game (--autoplay or --script) is played in GameScene only"},
+    };
+    for (const Case& c : cases) {
+        const ParseResult parsed = ParseCommandLine(c.arguments);
+        EXPECT_FALSE(parsed.options) << c.arguments.front();
+        EXPECT_EQ(parsed.error, c.error);
+    }
+}
+
+TEST(CommandLine, HelpListsEveryFlag) {
+    const std::string usage = Usage();
+    for (const char* flag : {"--headless", "--scene", "--frames", "--mode", "--seed", "--autoplay",
+                             "--script", "--data-dir", "--no-tutorial", "--lang", "--help"})
+        EXPECT_NE(usage.find(std::string("  ") + flag + " "), std::string::npos) << flag;
+}
+
+TEST(Script, ReadsEveryCommand) {
+    const ScriptParse parsed = ParseScript(
+        "# a game\n"
+        "frames 30\n"
+        "\n"
+        "tap -1 2   # beside the first tile\n"
+        "tap-preview\n"
+        "hold\n"
+        "hold 0.5\n"
+        "pause\nresume\ncontinue\nskip\nautoplay 12\nwait-over\nwait-over 90\n",
+        "game.script");
+    ASSERT_EQ(parsed.error, "");
+    ASSERT_EQ(parsed.commands.size(), 12u);
+    EXPECT_EQ(parsed.commands[0].kind, CommandKind::Frames);
+    EXPECT_EQ(parsed.commands[0].count, 30);
+    EXPECT_EQ(parsed.commands[1].kind, CommandKind::Tap);
+    EXPECT_EQ(parsed.commands[1].x, -1);
+    EXPECT_EQ(parsed.commands[1].y, 2);
+    EXPECT_EQ(parsed.commands[1].line, 4);
+    EXPECT_EQ(parsed.commands[1].text, "tap -1 2");
+    EXPECT_FALSE(parsed.commands[3].seconds);
+    EXPECT_FLOAT_EQ(*parsed.commands[4].seconds, 0.5f);
+    EXPECT_EQ(parsed.commands[9].count, 12);
+    EXPECT_FLOAT_EQ(*parsed.commands[11].seconds, 90);
+}
+
+TEST(Script, AMistakeNamesItsLine) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"frames 3\njump\n", "s:2: unknown command 'jump'"},
+        {"tap 1\n", "s:1: expects a board point (use: tap X Y)"},
+        {"tap 1 y\n", "s:1: bad coordinate 'y' (use: tap X Y)"},
+        {"tap 1 2 3\n", "s:1: expects a board point (use: tap X Y)"},
+        {"frames 0\n", "s:1: bad number '0' (use: frames N)"},
+        {"frames\n", "s:1: expects one number (use: frames N)"},
+        {"hold -1\n", "s:1: bad number of seconds '-1' (use: hold [SECONDS])"},
+        {"hold nan\n", "s:1: bad number of seconds 'nan' (use: hold [SECONDS])"},
+        {"pause now\n", "s:1: takes no arguments (use: pause)"},
+        {"\n\n# fine\nautoplay many\n", "s:4: bad number 'many' (use: autoplay N)"},
+    };
+    for (const Case& c : cases) {
+        const ScriptParse parsed = ParseScript(c.text, "s");
+        EXPECT_EQ(parsed.error, c.error) << c.text;
+        EXPECT_TRUE(parsed.commands.empty());
+    }
+}
