@@ -11,8 +11,11 @@
 namespace Runtime {
 namespace {
 
-std::unique_ptr<World>& CurrentWorld() {
-    static std::unique_ptr<World> world;
+// The world lives until the process ends and is never destroyed by the exit's static
+// destruction: its objects' last calls (OnDestroyed) may reach other process-wide objects
+// that are gone by then. World::Reset ends the objects while everything is still alive.
+World*& CurrentWorld() {
+    static World* world = nullptr;
     return world;
 }
 
@@ -47,8 +50,8 @@ void World::Clear() {
 }
 
 World& World::Current() {
-    auto& world = CurrentWorld();
-    if (!world) world.reset(new World());
+    World*& world = CurrentWorld();
+    if (!world) world = new World();
     return *world;
 }
 
