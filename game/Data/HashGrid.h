@@ -133,8 +133,10 @@ public:
                 auto found = grid->index.find(neighbor);
                 if (found != grid->index.end()) slots[count++] = &found->second;
             }
-            std::sort(slots.begin(), slots.begin() + count,
-                      [](const Slot* a, const Slot* b) { return a->order < b->order; });
+            // Insertion order among at most six neighbours: a plain insertion sort.
+            for (std::size_t i = 1; i < count; ++i)
+                for (std::size_t j = i; j > 0 && slots[j]->order < slots[j - 1]->order; --j)
+                    std::swap(slots[j], slots[j - 1]);
             Iterator iterator;
             for (std::size_t i = 0; i < count; ++i) iterator.found[i] = &*slots[i]->entry;
             iterator.count = count;

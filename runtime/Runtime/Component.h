@@ -7,6 +7,7 @@
 //   object.AddComponent<Spinner>();
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "Runtime/Object.h"
@@ -68,8 +69,11 @@ private:
     bool created = false;
     bool started = false;
     bool enabledCalled = false;  // OnEnabled ran and OnDisabled did not yet
-    bool wantsUpdate = false;
-    bool wantsLateUpdate = false;
+    // Positions in the world's component lists (none: not listed there).
+    static constexpr std::size_t notListed = static_cast<std::size_t>(-1);
+    std::size_t registeredSlot = notListed;
+    std::size_t updateSlot = notListed;
+    std::size_t lateUpdateSlot = notListed;
 };
 
 }  // namespace Runtime

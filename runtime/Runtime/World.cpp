@@ -11,8 +11,11 @@
 namespace Runtime {
 namespace {
 
-std::unique_ptr<World>& CurrentWorld() {
-    static std::unique_ptr<World> world;
+// The world lives until the process ends and is never destroyed by the exit's static
+// destruction: its objects' last calls (OnDestroyed) may reach other process-wide objects
+// that are gone by then. World::Reset ends the objects while everything is still alive.
+World*& CurrentWorld() {
+    static World* world = nullptr;
     return world;
 }
 
@@ -47,8 +50,8 @@ void World::Clear() {
 }
 
 World& World::Current() {
-    auto& world = CurrentWorld();
-    if (!world) world.reset(new World());
+    World*& world = CurrentWorld();
+    if (!world) world = new World();
     return *world;
 }
 
@@ -101,17 +104,28 @@ void World::ProcessSceneLoads() {
 }
 
 void World::Register(Component& component, bool wantsUpdate, bool wantsLateUpdate) {
-    registeredIndex[&component] = registered.size();
-    registered.push_back({&component, wantsUpdate, wantsLateUpdate});
+    component.registeredSlot = registered.size();
+    registered.push_back(&component);
+    if (wantsUpdate) {
+        component.updateSlot = updaters.size();
+        updaters.push_back(&component);
+    }
+    if (wantsLateUpdate) {
+        component.lateUpdateSlot = lateUpdaters.size();
+        lateUpdaters.push_back(&component);
+    }
     if (component.owner->ActiveInHierarchy()) Activate(component);
 }
 
 void World::Unregister(Component& component) {
-    auto it = registeredIndex.find(&component);
-    if (it == registeredIndex.end()) return;
-    registered[it->second].component = nullptr;
-    registeredIndex.erase(it);
-    needsCompaction = true;
+    if (component.registeredSlot == Component::notListed) return;
+    registered[component.registeredSlot] = nullptr;
+    if (component.updateSlot != Component::notListed) updaters[component.updateSlot] = nullptr;
+    if (component.lateUpdateSlot != Component::notListed)
+        lateUpdaters[component.lateUpdateSlot] = nullptr;
+    component.registeredSlot = component.updateSlot = component.lateUpdateSlot =
+        Component::notListed;
+    ++removedSinceCompact;
 }
 
 void World::Activate(Component& component) {
@@ -190,22 +204,22 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates() {
-    const std::size_t count = registered.size();
+    const std::size_t count = updaters.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = registered[i].component;
-        if (component && registered[i].wantsUpdate && component->started &&
-            component->enabledCalled && !component->IsDestroyPending())
+        Component* component = updaters[i];
+        if (component && component->started && component->enabledCalled &&
+            !component->IsDestroyPending())
             Guarded([&] { component->Update(); });
     }
     routines.Advance(RoutinePhase::Frame);
 }
 
 void World::RunLateUpdates() {
-    const std::size_t count = registered.size();
+    const std::size_t count = lateUpdaters.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = registered[i].component;
-        if (component && registered[i].wantsLateUpdate && component->started &&
-            component->enabledCalled && !component->IsDestroyPending())
+        Component* component = lateUpdaters[i];
+        if (component && component->started && component->enabledCalled &&
+            !component->IsDestroyPending())
             Guarded([&] { component->LateUpdate(); });
     }
 }
@@ -216,7 +230,7 @@ template <typename Call>
 void World::ForEachLiveComponent(Call call) {
     const std::size_t count = registered.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = registered[i].component;
+        Component* component = registered[i];
         if (component && component->created && component->owner->ActiveInHierarchy())
             Guarded([&] { call(*component); });
     }
@@ -303,16 +317,20 @@ void World::RunDestruction() {
 }
 
 void World::Compact() {
-    if (!needsCompaction) return;
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < registered.size(); ++i) {
-        if (!registered[i].component) continue;
-        registered[kept] = registered[i];
-        registeredIndex[registered[kept].component] = kept;
-        ++kept;
-    }
-    registered.resize(kept);
-    needsCompaction = false;
+    if (removedSinceCompact == 0 || removedSinceCompact * 2 < registered.size()) return;
+    auto close = [](std::vector<Component*>& list, std::size_t Component::*slot) {
+        std::size_t kept = 0;
+        for (Component* component : list) {
+            if (!component) continue;
+            component->*slot = kept;
+            list[kept++] = component;
+        }
+        list.resize(kept);
+    };
+    close(registered, &Component::registeredSlot);
+    close(updaters, &Component::updateSlot);
+    close(lateUpdaters, &Component::lateUpdateSlot);
+    removedSinceCompact = 0;
 }
 
 }  // namespace Runtime

@@ -123,17 +123,15 @@ private:
     std::map<std::string, SceneBuilder> builders;
     std::vector<std::shared_ptr<SceneLoad>> pendingLoads;
 
-    // Registered components in creation order; destroyed ones leave a null until Compact.
-    struct Registration {
-        Component* component;
-        bool wantsUpdate;
-        bool wantsLateUpdate;
-    };
-    std::vector<Registration> registered;
-    std::map<const Component*, std::size_t> registeredIndex;
+    // Components in creation order: all of them, and those that override Update or
+    // LateUpdate. A destroyed one leaves a null in its slots; Compact closes the gaps once
+    // they make up half of the lists, so registering and removing cost the same at any size.
+    std::vector<Component*> registered;
+    std::vector<Component*> updaters;
+    std::vector<Component*> lateUpdaters;
+    std::size_t removedSinceCompact = 0;
     std::vector<Ref<Component>> pendingStarts;
     std::vector<std::variant<Ref<SceneObject>, Ref<Component>>> destroyQueue;
-    bool needsCompaction = false;
     int holdDepth = 0;
     std::vector<Ref<Component>> held;
 };
@@ -141,11 +139,10 @@ private:
 template <typename T>
 std::vector<T*> World::FindComponents() const {
     std::vector<T*> out;
-    for (const auto& entry : registered)
-        if (entry.component && entry.component->WasCreated() &&
-            !entry.component->IsDestroyPending())
-            if (auto* typed = dynamic_cast<T*>(entry.component);
-                typed && entry.component->Owner().ActiveInHierarchy())
+    for (Component* component : registered)
+        if (component && component->WasCreated() && !component->IsDestroyPending())
+            if (auto* typed = dynamic_cast<T*>(component);
+                typed && component->Owner().ActiveInHierarchy())
                 out.push_back(typed);
     return out;
 }

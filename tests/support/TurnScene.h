@@ -23,6 +23,7 @@
 #include "Runtime/Rendering/Outline.h"
 #include "Runtime/UI/Image.h"
 #include "Runtime/UI/InterfaceRect.h"
+#include "Services/GameModeService.h"
 #include "Systems/CellFactory/CellFactory.h"
 #include "Systems/CellPlaceRulesSystem/CellPlaceRulesSystem.h"
 #include "Systems/CellPlaceSystem/CellPlaceSystem.h"
@@ -83,6 +84,8 @@ protected:
     using SceneObject = Runtime::SceneObject;
 
     TurnScene() {
+        // The mode is process-wide: no earlier test's choice reaches these scenes.
+        Services::GameModeService::Instance().SetCurrentGameMode(nullptr);
         slotTemplate =
             std::make_shared<Runtime::ObjectTemplate>("Empty Cell", [](SceneObject& root) {
                 auto& slot = root.AddComponent<EmptyCellBehaviour>();

@@ -1,5 +1,8 @@
 #include "Systems/CellPreviewSystem/CellPreviewSystem.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Entities/Cell/CellBehaviour.h"
 #include "Entities/Cell/EmptyCellBehaviour.h"
 #include "Entities/Grid/GridBehaviour.h"
@@ -128,6 +131,7 @@ void CellPreviewSystem::MovePreviewCell(const Data::Point& point) {
     }
     rotations.Set(std::move(legal));
     cell->SetCellRotation(Rotation());
+    ++*turnGeneration;  // a turn under way would end at the old rotation
 
     GridBehaviour& board = Board();
     Runtime::SceneObject& tile = cell->Owner();
@@ -158,6 +162,30 @@ void CellPreviewSystem::HidePreviewCell() {
     replacedCellPoint.reset();
 }
 
+// Turns the preview about the vertical axis to `degrees` the shorter way, over 0.3 s. A turn
+// still running when the preview moves or turns again stops where it is, so the model
+// always ends at the rotation the preview holds.
+void CellPreviewSystem::TurnTo(float degrees) {
+    CellBehaviour* cell = previewCell.Get();
+    if (!cell) return;
+    const std::uint64_t turn = ++*turnGeneration;
+    std::shared_ptr<const std::uint64_t> current = turnGeneration;
+    Runtime::Ref<Runtime::SceneObject> node(&cell->Owner());
+    auto from = std::make_shared<std::optional<float>>();
+    using Utils::Tween::Interpolation;
+    using Utils::Tween::Tween;
+    Tween::Add(Tween::Action(turnDuration, Interpolation::EaseIn, [=](float progress) {
+        Runtime::SceneObject* tile = node.Get();
+        if (!tile || *current != turn) return;
+        if (!*from) *from = tile->EulerAngles().y;
+        float d = degrees - **from;
+        d -= std::floor(d / 360.0f) * 360.0f;
+        if (d > 180) d -= 360;
+        tile->SetEulerAngles(Turned(0) +
+                             Runtime::Vector3(0, **from + d * std::clamp(progress, 0.0f, 1.0f), 0));
+    }));
+}
+
 void CellPreviewSystem::RotatePreview() {
     if (Paused()) return;
     CellBehaviour* cell = previewCell.Get();
@@ -165,10 +193,7 @@ void CellPreviewSystem::RotatePreview() {
     rotations.Next();
     cell->SetCellRotation(Rotation());
 
-    using Utils::Tween::Interpolation;
-    using Utils::Tween::Tween;
-    Tween::Add(
-        Tween::Rotate(&cell->Owner(), Turned(Rotation()), turnDuration, Interpolation::EaseIn));
+    TurnTo(static_cast<float>(Rotation()) * 60.0f);
 
     onPreviewRotateEvent.Raise(cell);
     onPreviewRotate.Invoke();

@@ -83,6 +83,7 @@ private:
     void HidePreviewCell();
     void DestroyPreviewCell();
     void RotatePreview();
+    void TurnTo(float degrees);
     void PlacePreview();
     void PositionIndicator();
     std::vector<ICellPreviewListener*> Listeners() const;
@@ -100,6 +101,8 @@ private:
     Runtime::Ref<CellBehaviour> previewCell;
     Runtime::Ref<PreviewCellBehaviour> controller;
     bool lockedPlacement = false;
+    // Counts the preview's turns; a running turn whose number is no longer current stops.
+    std::shared_ptr<std::uint64_t> turnGeneration = std::make_shared<std::uint64_t>(0);
     Runtime::Event<CellBehaviour*> onPreviewEvent;
     Runtime::Event<CellBehaviour*> onPreviewRotateEvent;
     // The preview tile's listeners as taken when it was made, each with its component.

@@ -79,10 +79,14 @@ TEST_F(CellPlaceSystemTest, ALoneTileOffersOnlyTheNeighboursWhereTheHeadFits) {
     EXPECT_EQ(Sorted(SlotPoints()), Sorted({{0, -1}, {1, -1}, {1, 0}, {0, 1}, {-1, 1}, {-1, 0}}));
 }
 
-TEST_F(CellPlaceSystemTest, RadiusTwoReachesTheSecondRing) {
+TEST_F(CellPlaceSystemTest, TheModesRadiusTwoReachesTheSecondRing) {
     ordinary = {Tile("Farm", All(s.farm))};
-    radius = 2;
+    auto mode = std::make_shared<GameMode>();
+    mode->cellsPlaceRadius = 2;
+    Services::GameModeService::Instance().SetCurrentGameMode(mode);
     Start();
+    Services::GameModeService::Instance().SetCurrentGameMode(nullptr);
+    EXPECT_EQ(place->emptyCellsRadius, 2);
     PlaceFirstTile();
     EXPECT_EQ(place->EmptyCells().size(), 18u);
     EXPECT_NE(SlotAt({0, -2}), nullptr);
@@ -187,6 +191,32 @@ TEST_F(CellPlaceSystemTest, TilesPutStraightIntoTheGridAreNoticedAtTheNextRebuil
     place->RegenerateEmptyCells();
     EXPECT_EQ(Sorted(SlotPoints()), Sorted(ReferenceCandidates(Board(), *rules, radius)));
     EXPECT_EQ(place->EmptyCells().size(), 10u);
+}
+
+// A resumed game rebuilds its board through PlaceCellAt while the systems initialise, before
+// the placement system's own turn: every tile counts, and the slots come from all of them.
+class BoardRestorer : public Core::System {
+public:
+    void Initialize() override {
+        auto& place = GetEngine().Get<ICellPlaceSystem>();
+        auto& factory = GetEngine().Get<ICellFactory>();
+        for (int i = 0; i < 40; ++i)
+            place.PlaceCellAt(*factory.MakeCell(tile), i % 8, i / 8, i % 6);
+    }
+    ICellsProvider::Template tile;
+};
+
+TEST_F(CellPlaceSystemTest, ARestoredBoardOfFortyTilesStartsTheCountAtForty) {
+    ordinary = {Tile("Farm", All(s.farm))};
+    Start([&] {
+        SceneObject& node = Create("Restorer", &place->Owner().Root().Child(0));
+        node.SetSiblingIndex(gridCreate->Owner().SiblingIndex() + 1);
+        node.AddComponent<BoardRestorer>().tile = ordinary[0];
+    });
+    EXPECT_EQ(place->TotalCellsPlaced(), 40);
+    place->RegenerateEmptyCells();
+    EXPECT_EQ(Sorted(SlotPoints()), Sorted(ReferenceCandidates(Board(), *rules, radius)));
+    EXPECT_FALSE(place->EmptyCells().empty());
 }
 
 }  // namespace

@@ -95,6 +95,23 @@ TEST_F(CellPreviewSystemTest, MovingThePreviewKeepsTheRotationCursor) {
     EXPECT_TRUE(SlotAt({10, 0})->Owner().ActiveSelf());
 }
 
+// A turn still under way when the preview moves to another slot must not carry the model
+// on to the old rotation.
+TEST_F(CellPreviewSystemTest, MovingDuringATurnEndsAtTheNewSlotsRotation) {
+    StartWithHead();
+    Surround({0, 0}, {1, 3, 5});         // 0, 2, 4
+    Surround({10, 0}, {0, 1, 2, 3, 4});  // 5 only
+    place->RegenerateEmptyCells();
+    TapSlot({0, 0});
+    Press();
+    Release();  // turns towards 120 degrees over 0.3 s
+    Step(3);
+    TapSlot({10, 0});
+    Step(40);
+    EXPECT_EQ(Shown().CellRotation(), 5);
+    EXPECT_EQ(RotationDegrees(Shown()), 300);
+}
+
 TEST_F(CellPreviewSystemTest, TappingTheCoveredSlotReplaysTheDropWithoutTheEvent) {
     StartWithHead(Tile("Listening", OneEdge(s.river),
                        [](SceneObject& root) { root.AddComponent<PreviewNotice>(); }));

@@ -76,6 +76,14 @@ public:
     Runtime::Event<CellBehaviour*> preview, rotate;
 };
 
+class FakeGameOver : public Core::System, public IGameOverSystem {
+public:
+    void EndGame() override { over = true; }
+    bool CanContinue() const override { return false; }
+    bool IsGameOver() const override { return over; }
+    bool over = false;
+};
+
 class CellsProviderTest : public SceneTest {
 protected:
     // An engine whose systems are the given mode provider (and, for Creative, the two
@@ -97,6 +105,7 @@ protected:
         if (author) author(provider);
         place = &Create("Place", &systems).AddComponent<FakePlaceSystem>();
         preview = &Create("Preview", &systems).AddComponent<FakePreviewSystem>();
+        gameOver = &Create("GameOver", &systems).AddComponent<FakeGameOver>();
         engine.SetSystems(&systems);
         return provider;
     }
@@ -115,6 +124,7 @@ protected:
     CellsProviderSystem* supply = nullptr;
     FakePlaceSystem* place = nullptr;
     FakePreviewSystem* preview = nullptr;
+    FakeGameOver* gameOver = nullptr;
 };
 
 TEST_F(CellsProviderTest, TheSixthTileDrawnAndPoppedIsTheFirstQuestTile) {
@@ -357,6 +367,14 @@ TEST_F(CellsProviderTest, CreativeSkipRedrawsAStandingPreviewWithTheNewHead) {
     creative.PopCell();
     creative.NotifyCellsCountChange();
     EXPECT_EQ(creative.CellsCount(), 99);
+
+    // After the end of the game a skip changes nothing.
+    gameOver->EndGame();
+    const auto pending = creative.GetPendingCells();
+    creative.SkipCell();
+    EXPECT_EQ(creative.GetPendingCells(), pending);
+    EXPECT_EQ(place->regenerated, 1);
+    EXPECT_EQ(preview->madeAt.size(), 1u);
 }
 
 TEST_F(CellsProviderTest, TheBlitzClockTakesTheTierOfTheTimeUsedAndTurnsItsHand) {

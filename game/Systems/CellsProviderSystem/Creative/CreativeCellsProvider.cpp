@@ -15,6 +15,7 @@ CreativeCellsProvider::Template CreativeCellsProvider::PopCell() {
 void CreativeCellsProvider::NotifyCellsCountChange() { OnCellsCountChange.Raise(cellsCount); }
 
 void CreativeCellsProvider::SkipCell() {
+    if (gameOverSystem && gameOverSystem->IsGameOver()) return;
     Supply().PopCell();
     if (cellPreviewSystem->HasPreview()) {
         const Data::Point point = cellPreviewSystem->PreviewCell()->Point();

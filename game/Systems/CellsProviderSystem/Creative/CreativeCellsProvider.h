@@ -11,6 +11,7 @@
 #include "Systems/CellPlaceSystem/ICellPlaceSystem.h"
 #include "Systems/CellPreviewSystem/ICellPreviewSystem.h"
 #include "Systems/CellsProviderSystem/ModeCellsProvider.h"
+#include "Systems/GameOverSystem/IGameOverSystem.h"
 
 class CellBehaviour;
 
@@ -29,7 +30,8 @@ public:
     // Reports the stock with OnCellsCountChange.
     void NotifyCellsCountChange() override;
     // Drops the head (without using the stock), redraws a standing preview with the new
-    // head, and rebuilds the free slots.
+    // head, and rebuilds the free slots. Once the game has ended it does nothing: the
+    // slots would come back on a board that takes no more tiles.
     void SkipCell();
     std::int32_t CellsCount() const { return cellsCount; }
 
@@ -39,4 +41,6 @@ public:
 private:
     Core::Dependency<ICellPlaceSystem> cellPlaceSystem{this};
     Core::Dependency<ICellPreviewSystem> cellPreviewSystem{this};
+    // Optional: without one the game never counts as ended here.
+    Core::Dependency<IGameOverSystem> gameOverSystem{this};
 };
