@@ -58,6 +58,7 @@
 #include "Systems/SoundsSystem/SoundsSystem.h"
 #include "Templates/GameTemplates.h"
 #include "Templates/ScoringTemplates.h"
+#include "UI/GameModeColorProvider.h"
 #include "Utils/ObjectsPool.h"
 
 namespace Content {
@@ -243,6 +244,8 @@ void BuildGameScene(Runtime::Scene&) {
     SceneObject& scoreLabel = InterfaceNode("Score", canvas, {0.5f, 1}, {0, -40});
     scoreLabel.AddComponent<Runtime::Text>().fontSize = 56;
     scoreLabel.AddComponent<ScoreDisplay>().scoreSystem = &score;
+    // The score and the placement ring wear the mode's colour.
+    canvas.AddComponent<UI::GameModeColorProvider>().targets = {&scoreLabel, &ringNode};
 
     // The reward of a completed quest: the mode's bonus (Classic tiles, Blitz seconds)
     // and the popup whose items fly to the counter.

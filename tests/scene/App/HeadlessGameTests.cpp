@@ -11,6 +11,7 @@
 #include "HeadlessGame.h"
 #include "Runtime/Resources/Resources.h"
 #include "Runtime/Storage/StoragePaths.h"
+#include "Runtime/UI/Text.h"
 #include "Scenes/SceneBuilders.h"
 #include "Services/GameModeService.h"
 #include "Systems/CellPlaceSystem/ICellPlaceSystem.h"
@@ -91,6 +92,14 @@ TEST_F(HeadlessGameTest, AResumedGameGetsNoFirstTile) {
 
 TEST_F(HeadlessGameTest, OnlyTheCurrentModesObjectsTakePart) {
     Play("Classic");
+    const GameModePtr classic = Services::GameModeService::Instance().CurrentGameMode();
+    int painted = 0;
+    for (Runtime::Text* text : World::Current().FindComponents<Runtime::Text>()) {
+        if (text->Owner().Name() != "Score") continue;
+        EXPECT_EQ(text->color, classic->PrimaryColor()) << "the score wears the mode's colour";
+        ++painted;
+    }
+    EXPECT_EQ(painted, 1);
     BlitzCellsProvider* blitz = nullptr;
     CreativeCellsProvider* creative = nullptr;
     EXPECT_FALSE(EngineBehaviour::TryGet(blitz));
