@@ -18,6 +18,7 @@
 #include "Systems/CellPreviewSystem/ICellPreviewSystem.h"
 #include "Systems/CellsProviderSystem/Blitz/BlitzCellsProvider.h"
 #include "Systems/CellsProviderSystem/Classic/ClassicCellsProvider.h"
+#include "Systems/CellsProviderSystem/Classic/ClassicCellsProviderView.h"
 #include "Systems/CellsProviderSystem/Creative/CreativeCellsProvider.h"
 #include "Systems/GameContinueSystem/GameContinueSystem.h"
 #include "Systems/GameOverSystem/GameOverSystem.h"
@@ -73,6 +74,9 @@ TEST_F(HeadlessGameTest, ANewGameStartsWithItsFirstTile) {
     EXPECT_EQ(place.TotalCellsPlaced(), 1);
     EXPECT_FALSE(place.EmptyCells().empty());
     EXPECT_EQ(Get<ClassicCellsProvider>().CellsLeft(), 9) << "the first tile is counted";
+    auto& counter = Get<ClassicCellsProviderView>();
+    ASSERT_NE(counter.CellsCountLabel(), nullptr);
+    EXPECT_EQ(counter.CellsCountLabel()->text, "9") << "and the counter shows it";
     EXPECT_EQ(play.Placements(), 1);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front().rfind("Placed #1 at (0, 0) rotation 0", 0), 0u) << lines.front();
