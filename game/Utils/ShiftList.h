@@ -30,6 +30,14 @@ public:
     // A copy of the values in stored order.
     std::vector<T> UnShifted() const { return items; }
     std::size_t Count() const { return items.size(); }
+    // The value at `position` of the shifted order, without copying anything. Requires a
+    // position below Count().
+    const T& At(std::size_t position) const {
+        const auto n = static_cast<std::int64_t>(items.size());
+        const std::int64_t stored =
+            ((static_cast<std::int64_t>(position) - shiftAmount) % n + n) % n;
+        return items[static_cast<std::size_t>(stored)];
+    }
 
     // An enumerator over a snapshot of the values and of the shift.
     ShiftedEnumerator<T> GetEnumerator() const { return ShiftedEnumerator<T>(shiftAmount, items); }

@@ -52,6 +52,17 @@ public:
     // The values in stored order.
     std::vector<V> UnShiftedValues() const { return values.UnShifted(); }
 
+    // The number of entries (one per value).
+    std::size_t Count() const { return values.Count(); }
+    // Entry i's value, without copying anything; requires i below Count().
+    const V& ValueAt(std::size_t i) const { return values.At(i); }
+    // The value paired with `key`, or null when the key has no entry.
+    const V* Find(const K& key) const {
+        for (std::size_t i = 0; i < values.Count(); ++i)
+            if (keys[i] == key) return &values.At(i);
+        return nullptr;
+    }
+
     // One entry per value, in key order.
     std::vector<Entry> Entries() const {
         std::vector<Entry> entries;

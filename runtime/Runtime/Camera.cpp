@@ -5,15 +5,14 @@
 
 #include "Runtime/SceneObject.h"
 #include "Runtime/Screen.h"
-#include "Runtime/World.h"
 
 namespace Runtime {
 
-Camera* Camera::Main() {
-    for (Camera* camera : World::Current().FindComponents<Camera>())
-        if (camera->Enabled()) return camera;
-    return nullptr;
-}
+Camera* Camera::Main() { return enabledCameras.empty() ? nullptr : enabledCameras.front(); }
+
+void Camera::OnEnabled() { enabledCameras.push_back(this); }
+
+void Camera::OnDisabled() { std::erase(enabledCameras, this); }
 
 float Camera::PixelWidth() const { return static_cast<float>(Screen::Width()); }
 float Camera::PixelHeight() const { return static_cast<float>(Screen::Height()); }

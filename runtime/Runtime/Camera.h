@@ -5,6 +5,8 @@
 //   Ray ray = camera.ScreenPointToRay(Input::MousePosition());
 #pragma once
 
+#include <vector>
+
 #include "Runtime/Component.h"
 #include "Runtime/Math.h"
 
@@ -22,8 +24,12 @@ public:
     int depthTextureMode = DepthTextureNone;
     Color backgroundColor{0.5f, 0.7f, 0.9f, 1};
 
-    // The first active, enabled camera in the loaded scenes, or null.
+    // The first active, enabled camera in the loaded scenes (in the order they were
+    // switched on), or null. Cameras keep their own list, so this costs nothing per object.
     static Camera* Main();
+
+    void OnEnabled() override;
+    void OnDisabled() override;
 
     float Aspect() const;
     float PixelWidth() const;
@@ -40,6 +46,9 @@ public:
 
     // World to the camera's own axes (x right, y up, z forward), without scale.
     Matrix4 WorldToCamera() const;
+
+private:
+    inline static std::vector<Camera*> enabledCameras;
 };
 
 }  // namespace Runtime

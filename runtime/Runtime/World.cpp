@@ -165,22 +165,27 @@ void World::ReleaseHeld() {
 void World::ApplyActivation(SceneObject& object, bool parentActive) {
     const bool nowActive = parentActive && object.activeSelf;
     if (nowActive == object.activeInHierarchy) return;
-    Ref<SceneObject> alive(&object);
     object.activeInHierarchy = nowActive;
-    std::vector<Ref<Component>> components;
-    for (auto& component : object.components) components.emplace_back(component.get());
-    for (auto& component : components) {
-        if (!component || !alive || object.activeInHierarchy != nowActive) continue;
+    const std::shared_ptr<bool> life = object.Life();
+    // Life calls may destroy or add components and children. Both steps are idempotent
+    // (a component already switched, a child already in step, is left as it is), so when
+    // a list changes under the walk it simply starts over; nothing is copied per node.
+    auto stillInStep = [&] { return *life && object.activeInHierarchy == nowActive; };
+    for (std::size_t i = 0; i < object.components.size() && stillInStep(); ++i) {
+        Component* component = object.components[i].get();
         if (nowActive)
             Activate(*component);
         else
             Deactivate(*component);
+        if (*life && (i >= object.components.size() || object.components[i].get() != component))
+            i = static_cast<std::size_t>(-1);
     }
-    if (!alive) return;
-    std::vector<Ref<SceneObject>> children;
-    for (auto& child : object.children) children.emplace_back(child.get());
-    for (auto& child : children)
-        if (child && alive) ApplyActivation(*child, object.activeInHierarchy);
+    for (std::size_t i = 0; i < object.children.size() && stillInStep(); ++i) {
+        SceneObject* child = object.children[i].get();
+        ApplyActivation(*child, nowActive);
+        if (*life && (i >= object.children.size() || object.children[i].get() != child))
+            i = static_cast<std::size_t>(-1);
+    }
 }
 
 void World::RefreshEnabled(Component& component) {

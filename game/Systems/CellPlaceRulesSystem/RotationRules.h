@@ -16,19 +16,19 @@ class RotationRules {
 public:
     explicit RotationRules(const Data::HashGrid<TCell*>& grid) : grid(grid) {}
 
-    // The legal rotations 0 to 5 in ascending order; possibly none.
+    // The legal rotations 0 to 5 in ascending order; possibly none. Runs for every candidate
+    // point of every turn, so it reads the sections in place instead of building maps.
     std::vector<std::int32_t> GetAvailableRotations(const ICell& cell) const {
-        CellSections turned(Directions(), cell.RawSections());
+        const std::vector<const CellSection*>& raw = cell.RawSections();
+        const auto& directions = CellSection::Directions();
+        const auto n = static_cast<std::int32_t>(raw.size());
         std::vector<std::int32_t> legal;
         for (std::int32_t rotation = 0; rotation < 6; ++rotation) {
-            turned.SetShiftAmount(rotation);
             bool fits = true;
-            for (const auto& entry : turned.Entries()) {
-                if (!EdgeFits(cell.Point(), entry.Key, entry.Value)) {
-                    fits = false;
-                    break;
-                }
-            }
+            // Turned by `rotation`, direction i shows the authored section (i - rotation) mod n.
+            for (std::int32_t i = 0; i < n && fits; ++i)
+                fits = EdgeFits(cell.Point(), directions[static_cast<std::size_t>(i)],
+                                raw[static_cast<std::size_t>(((i - rotation) % n + n) % n)]);
             if (fits) legal.push_back(rotation);
         }
         return legal;
@@ -41,16 +41,10 @@ private:
         if (!grid.CellExists(neighborPoint)) return true;
         const ICell* neighbor = grid.Get(neighborPoint);
         if (neighbor == nullptr) return true;
-        const Data::Point back = Data::Point() - direction;
-        const CellSection* facing = nullptr;
-        for (const auto& entry : neighbor->Sections().Entries())
-            if (entry.Key == back) facing = entry.Value;
+        const CellSection* const* found = neighbor->Sections().Find(Data::Point() - direction);
+        const CellSection* facing = found ? *found : nullptr;
         if (facing != nullptr) return facing->Matches(section);
         return section == nullptr || section->Matches(nullptr);
-    }
-
-    static std::vector<Data::Point> Directions() {
-        return {CellSection::Directions().begin(), CellSection::Directions().end()};
     }
 
     const Data::HashGrid<TCell*>& grid;
