@@ -4,6 +4,8 @@
 #include <functional>
 #include <sstream>
 
+#include "ParseNumber.h"
+
 namespace App {
 namespace {
 
@@ -13,15 +15,6 @@ struct Flag {
     std::string help;
     std::function<bool(Options&, const std::string&)> apply;
 };
-
-template <typename Number>
-bool ParseNumber(const std::string& text, Number& out) {
-    Number value{};
-    auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return false;
-    out = value;
-    return true;
-}
 
 bool ParsePositive(const std::string& text, int& out) {
     int value = 0;

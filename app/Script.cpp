@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "ParseNumber.h"
+
 namespace App {
 namespace {
 
@@ -25,15 +27,6 @@ const CommandShape shapes[] = {
     {"autoplay", CommandKind::Autoplay, "N"},
     {"wait-over", CommandKind::WaitOver, "[SECONDS]"},
 };
-
-template <typename Number>
-bool ParseNumber(const std::string& text, Number& out) {
-    Number value{};
-    auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return false;
-    out = value;
-    return true;
-}
 
 bool ParseSeconds(const std::string& text, float& out) {
     float value = 0;
