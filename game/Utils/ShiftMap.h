@@ -38,7 +38,10 @@ public:
     }
 
     std::int32_t ShiftAmount() const { return values.ShiftAmount(); }
-    void SetShiftAmount(std::int32_t value) { values.SetShiftAmount(value); }
+    void SetShiftAmount(std::int32_t value) {
+        values.SetShiftAmount(value);
+        entriesValid = false;
+    }
 
     const std::vector<K>& Keys() const { return keys; }
 
@@ -63,13 +66,17 @@ public:
         return nullptr;
     }
 
-    // One entry per value, in key order.
-    std::vector<Entry> Entries() const {
-        std::vector<Entry> entries;
-        entries.reserve(values.Count());
-        std::size_t i = 0;
-        for (const V& value : values) entries.push_back(Entry{keys[i++], value});
-        return entries;
+    // One entry per value, in key order. The list is made once and kept until the shift
+    // changes (region walks read it for every tile they pass); it stays valid until then.
+    const std::vector<Entry>& Entries() const {
+        if (!entriesValid) {
+            cachedEntries.clear();
+            cachedEntries.reserve(values.Count());
+            for (std::size_t i = 0; i < values.Count(); ++i)
+                cachedEntries.push_back(Entry{keys[i], values.At(i)});
+            entriesValid = true;
+        }
+        return cachedEntries;
     }
 
     // Range-for walks the entries as they were when the loop started.
@@ -82,6 +89,8 @@ public:
 private:
     std::vector<K> keys;
     ShiftList<V> values;
+    mutable std::vector<Entry> cachedEntries;
+    mutable bool entriesValid = false;
 };
 
 }  // namespace Utils

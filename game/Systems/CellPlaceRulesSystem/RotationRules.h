@@ -4,6 +4,7 @@
 //   RotationRules<CellBehaviour> rules(grid);  auto legal = rules.GetAvailableRotations(tile);
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -17,34 +18,47 @@ public:
     explicit RotationRules(const Data::HashGrid<TCell*>& grid) : grid(grid) {}
 
     // The legal rotations 0 to 5 in ascending order; possibly none. Runs for every candidate
-    // point of every turn, so it reads the sections in place instead of building maps.
+    // point of every turn, so it looks each neighbour up once and reads sections in place.
     std::vector<std::int32_t> GetAvailableRotations(const ICell& cell) const {
         const std::vector<const CellSection*>& raw = cell.RawSections();
         const auto& directions = CellSection::Directions();
         const auto n = static_cast<std::int32_t>(raw.size());
+        std::array<Facing, 6> facing;
+        for (std::int32_t i = 0; i < n; ++i)
+            facing[static_cast<std::size_t>(i)] = FacingAt(cell.Point(), directions[static_cast<std::size_t>(i)]);
         std::vector<std::int32_t> legal;
         for (std::int32_t rotation = 0; rotation < 6; ++rotation) {
             bool fits = true;
             // Turned by `rotation`, direction i shows the authored section (i - rotation) mod n.
             for (std::int32_t i = 0; i < n && fits; ++i)
-                fits = EdgeFits(cell.Point(), directions[static_cast<std::size_t>(i)],
-                                raw[static_cast<std::size_t>(((i - rotation) % n + n) % n)]);
+                fits = facing[static_cast<std::size_t>(i)].Accepts(
+                    raw[static_cast<std::size_t>(((i - rotation) % n + n) % n)]);
             if (fits) legal.push_back(rotation);
         }
         return legal;
     }
 
 private:
-    bool EdgeFits(const Data::Point& point, const Data::Point& direction,
-                  const CellSection* section) const {
+    // What the tile beside an edge shows back towards it.
+    struct Facing {
+        bool neighbor = false;
+        const CellSection* section = nullptr;
+        // Every edge fits where no tile stands; a shown section must match; where the
+        // neighbour shows nothing, only an edge that accepts nothing fits.
+        bool Accepts(const CellSection* edge) const {
+            if (!neighbor) return true;
+            if (section != nullptr) return section->Matches(edge);
+            return edge == nullptr || edge->Matches(nullptr);
+        }
+    };
+
+    Facing FacingAt(const Data::Point& point, const Data::Point& direction) const {
         const Data::Point neighborPoint = point + direction;
-        if (!grid.CellExists(neighborPoint)) return true;
+        if (!grid.CellExists(neighborPoint)) return {};
         const ICell* neighbor = grid.Get(neighborPoint);
-        if (neighbor == nullptr) return true;
+        if (neighbor == nullptr) return {};
         const CellSection* const* found = neighbor->Sections().Find(Data::Point() - direction);
-        const CellSection* facing = found ? *found : nullptr;
-        if (facing != nullptr) return facing->Matches(section);
-        return section == nullptr || section->Matches(nullptr);
+        return {true, found ? *found : nullptr};
     }
 
     const Data::HashGrid<TCell*>& grid;
