@@ -189,8 +189,9 @@ private:
     int placed = 0;
 };
 
-void ScoreAndQuestsOfOnePlacement(benchmark::State& state) {
-    Game game(static_cast<int>(state.range(0)));
+// Times one placement's commit on a board grown to state.range(0) tiles.
+void TimePlacements(benchmark::State& state, bool withScoreAndQuests) {
+    Game game(static_cast<int>(state.range(0)), withScoreAndQuests);
     for (auto _ : state) {
         while (!game.Prepare()) {
         }
@@ -202,19 +203,10 @@ void ScoreAndQuestsOfOnePlacement(benchmark::State& state) {
     }
 }
 
+void ScoreAndQuestsOfOnePlacement(benchmark::State& state) { TimePlacements(state, true); }
+
 // The placement without score and quests, for comparison.
-void PlacementAlone(benchmark::State& state) {
-    Game game(static_cast<int>(state.range(0)), false);
-    for (auto _ : state) {
-        while (!game.Prepare()) {
-        }
-        const auto start = std::chrono::steady_clock::now();
-        game.Commit();
-        const auto end = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        game.Grow();
-    }
-}
+void PlacementAlone(benchmark::State& state) { TimePlacements(state, false); }
 
 // The score alone: the regions that the new tile joins, walked once per kind of section.
 void ScoreOfOnePlacement(benchmark::State& state) {
