@@ -19,7 +19,7 @@
 
 #include "Data/Point.h"
 #include "PointerDriver.h"
-#include "Runtime/Object.h"
+#include "Runtime/Scene/Object.h"
 
 class CellBehaviour;
 class Quest;

@@ -12,12 +12,12 @@
 #include <system_error>
 
 #include "HeadlessGame.h"
-#include "Runtime/Application.h"
-#include "Runtime/FrameLoop.h"
+#include "Runtime/Core/Random.h"
 #include "Runtime/Localization/Localization.h"
-#include "Runtime/Random.h"
+#include "Runtime/Platform/Application.h"
 #include "Runtime/Resources/Resources.h"
-#include "Runtime/World.h"
+#include "Runtime/Scene/FrameLoop.h"
+#include "Runtime/Scene/World.h"
 #include "Scenes/SceneBuilders.h"
 #include "Script.h"
 #include "Services/GameModeService.h"

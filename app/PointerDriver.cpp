@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "Runtime/Camera.h"
-#include "Runtime/Component.h"
+#include "Runtime/Rendering/Camera.h"
+#include "Runtime/Scene/Component.h"
 
 namespace App {
 

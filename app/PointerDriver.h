@@ -7,9 +7,9 @@
 //   pointer.Press(slot.Owner());  Step();  pointer.Release();
 #pragma once
 
-#include "Runtime/Input.h"
-#include "Runtime/Object.h"
-#include "Runtime/SceneObject.h"
+#include "Runtime/Platform/Input.h"
+#include "Runtime/Scene/Object.h"
+#include "Runtime/Scene/SceneObject.h"
 
 namespace App {
 

@@ -10,7 +10,7 @@
 
 #include "Core/EngineBehaviour.h"
 #include "Core/OperationSystemManager.h"
-#include "Runtime/SceneObject.h"
+#include "Runtime/Scene/SceneObject.h"
 
 namespace Content {
 

@@ -17,7 +17,7 @@
 #include "Runtime/Resources/AssetReader.h"
 #include "Runtime/Resources/Resources.h"
 #include "Runtime/Resources/TemplateAsset.h"
-#include "Runtime/SceneObject.h"
+#include "Runtime/Scene/SceneObject.h"
 #include "Systems/CellPlaceSystem/MouseClickListener.h"
 
 namespace Content {

@@ -4,13 +4,13 @@
 
 #include "Entities/PreviewCell/PreviewCellBehaviour.h"
 #include "Entities/UI/TimeoutView.h"
-#include "Systems/CellPreviewSystem/PlacementIndicator.h"
-#include "Runtime/ObjectTemplate.h"
-#include "Runtime/SceneObject.h"
+#include "Runtime/Scene/ObjectTemplate.h"
+#include "Runtime/Scene/SceneObject.h"
 #include "Runtime/UI/Button.h"
 #include "Runtime/UI/Image.h"
 #include "Runtime/UI/InterfaceRect.h"
 #include "Runtime/UI/Text.h"
+#include "Systems/CellPreviewSystem/PlacementIndicator.h"
 
 namespace Content {
 namespace {

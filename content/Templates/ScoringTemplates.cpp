@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "Entities/Reward/RewardAnimator.h"
-#include "Runtime/ObjectTemplate.h"
-#include "Runtime/SceneObject.h"
+#include "Runtime/Scene/ObjectTemplate.h"
+#include "Runtime/Scene/SceneObject.h"
 #include "Runtime/UI/Image.h"
 #include "Runtime/UI/Text.h"
 #include "Systems/QuestRewardSystem/RewardSpawner.h"

@@ -1,6 +1,6 @@
 #include "Animations/RotationAnimation.h"
 
-#include "Runtime/Time.h"
+#include "Runtime/Core/Time.h"
 
 void RotationAnimation::OnStarted() {
     if (!target) target = &Owner();

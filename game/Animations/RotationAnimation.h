@@ -7,10 +7,10 @@
 
 #include <algorithm>
 
-#include "Runtime/Component.h"
-#include "Runtime/Math.h"
-#include "Runtime/Object.h"
-#include "Runtime/SceneObject.h"
+#include "Runtime/Core/Math.h"
+#include "Runtime/Scene/Component.h"
+#include "Runtime/Scene/Object.h"
+#include "Runtime/Scene/SceneObject.h"
 
 class RotationAnimation : public Runtime::Component {
 public:

@@ -9,7 +9,7 @@
 //   };
 #pragma once
 
-#include "Runtime/Errors.h"
+#include "Runtime/Core/Errors.h"
 
 namespace Core {
 

@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Runtime/Errors.h"
+#include "Runtime/Core/Errors.h"
 
 namespace Core {
 

@@ -4,8 +4,8 @@
 
 #include "Core/Entity.h"
 #include "Core/System.h"
-#include "Runtime/Errors.h"
-#include "Runtime/Log.h"
+#include "Runtime/Core/Errors.h"
+#include "Runtime/Core/Log.h"
 
 namespace Core {
 

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "Core/Engine.h"
-#include "Runtime/Component.h"
-#include "Runtime/Event.h"
-#include "Runtime/Object.h"
-#include "Runtime/Routine.h"
-#include "Runtime/SceneObject.h"
+#include "Runtime/Core/Event.h"
+#include "Runtime/Core/Routine.h"
+#include "Runtime/Scene/Component.h"
+#include "Runtime/Scene/Object.h"
+#include "Runtime/Scene/SceneObject.h"
 
 namespace Core {
 

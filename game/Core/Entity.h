@@ -3,7 +3,7 @@
 // calls OnInitialize on each, then OnStart on each.
 #pragma once
 
-#include "Runtime/Component.h"
+#include "Runtime/Scene/Component.h"
 
 namespace Core {
 

@@ -1,6 +1,6 @@
 #include "Core/FrameRateSetter.h"
 
-#include "Runtime/Application.h"
+#include "Runtime/Platform/Application.h"
 
 namespace Core {
 

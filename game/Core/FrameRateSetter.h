@@ -1,7 +1,7 @@
 // Sets the application's target frame rate to 90 frames per second when it starts.
 #pragma once
 
-#include "Runtime/Component.h"
+#include "Runtime/Scene/Component.h"
 
 namespace Core {
 

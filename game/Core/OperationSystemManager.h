@@ -6,10 +6,10 @@
 
 #include <vector>
 
-#include "Runtime/Component.h"
-#include "Runtime/Object.h"
-#include "Runtime/Platform.h"
-#include "Runtime/SceneObject.h"
+#include "Runtime/Platform/Platform.h"
+#include "Runtime/Scene/Component.h"
+#include "Runtime/Scene/Object.h"
+#include "Runtime/Scene/SceneObject.h"
 
 namespace Core {
 

@@ -9,8 +9,8 @@
 
 #include <memory>
 
-#include "Runtime/Errors.h"
-#include "Runtime/TypeName.h"
+#include "Runtime/Core/Errors.h"
+#include "Runtime/Core/TypeName.h"
 
 namespace Core {
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/Component.h"
-#include "Runtime/Log.h"
-#include "Runtime/Object.h"
-#include "Runtime/SceneObject.h"
-#include "Runtime/TypeName.h"
-#include "Runtime/World.h"
+#include "Runtime/Core/Log.h"
+#include "Runtime/Core/TypeName.h"
+#include "Runtime/Scene/Component.h"
+#include "Runtime/Scene/Object.h"
+#include "Runtime/Scene/SceneObject.h"
+#include "Runtime/Scene/World.h"
 
 namespace Core {
 

@@ -10,8 +10,8 @@
 
 #include <vector>
 
-#include "Runtime/Component.h"
-#include "Runtime/Routine.h"
+#include "Runtime/Core/Routine.h"
+#include "Runtime/Scene/Component.h"
 
 namespace Core {
 

@@ -1,6 +1,6 @@
 #include "Data/ExtremePoints.h"
 
-#include "Runtime/Log.h"
+#include "Runtime/Core/Log.h"
 
 namespace Data {
 

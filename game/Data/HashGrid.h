@@ -14,9 +14,9 @@
 #include <utility>
 
 #include "Data/Point.h"
-#include "Runtime/Errors.h"
-#include "Runtime/Event.h"
-#include "Runtime/TextForm.h"
+#include "Runtime/Core/Errors.h"
+#include "Runtime/Core/Event.h"
+#include "Runtime/Core/TextForm.h"
 
 namespace Data {
 

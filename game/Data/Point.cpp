@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "Runtime/Errors.h"
-#include "Runtime/TextForm.h"
+#include "Runtime/Core/Errors.h"
+#include "Runtime/Core/TextForm.h"
 
 namespace Data {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/ObjectTemplate.h"
 #include "Runtime/Resources/Asset.h"
+#include "Runtime/Scene/ObjectTemplate.h"
 
 namespace Runtime {
 class AssetReader;

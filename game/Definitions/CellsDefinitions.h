@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "Runtime/ObjectTemplate.h"
 #include "Runtime/Resources/Asset.h"
+#include "Runtime/Scene/ObjectTemplate.h"
 #include "Utils/PoolableObject.h"
 
 namespace Runtime {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "Runtime/Math.h"
+#include "Runtime/Core/Math.h"
 #include "Runtime/Resources/Asset.h"
 
 namespace Runtime {

@@ -1,6 +1,6 @@
 #include "Definitions/ModelsPack.h"
 
-#include "Runtime/Errors.h"
+#include "Runtime/Core/Errors.h"
 
 std::shared_ptr<const Pack> ModelsPack::Load() const {
     if (pack) return pack;

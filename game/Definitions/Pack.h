@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/ObjectTemplate.h"
 #include "Runtime/Rendering/Material.h"
+#include "Runtime/Scene/ObjectTemplate.h"
 
 struct Pack {
     struct Model {

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "Runtime/ObjectTemplate.h"
 #include "Runtime/Resources/Asset.h"
+#include "Runtime/Scene/ObjectTemplate.h"
 
 namespace Runtime {
 class AssetReader;

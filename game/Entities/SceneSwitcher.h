@@ -10,12 +10,12 @@
 #include <string>
 
 #include "Entities/ISceneSwitcherView.h"
-#include "Runtime/Callbacks.h"
-#include "Runtime/Component.h"
-#include "Runtime/Object.h"
-#include "Runtime/Routine.h"
-#include "Runtime/SceneObject.h"
-#include "Runtime/World.h"
+#include "Runtime/Core/Callbacks.h"
+#include "Runtime/Core/Routine.h"
+#include "Runtime/Scene/Component.h"
+#include "Runtime/Scene/Object.h"
+#include "Runtime/Scene/SceneObject.h"
+#include "Runtime/Scene/World.h"
 
 class SceneSwitcher : public Runtime::Component {
 public:

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Runtime/Errors.h"
+#include "Runtime/Core/Errors.h"
 
 void GameEvent::Register(IEventListener* eventListener) {
     ++version;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Runtime/Log.h"
+#include "Runtime/Core/Log.h"
 
 void GameEventListener::OnEnabled() {
     // An unwired listener is an authoring mistake: reported, and the scene goes on.

@@ -9,8 +9,8 @@
 
 #include "Events/GameEvent.h"
 #include "Events/IEventListener.h"
-#include "Runtime/Callbacks.h"
-#include "Runtime/Component.h"
+#include "Runtime/Core/Callbacks.h"
+#include "Runtime/Scene/Component.h"
 
 class GameEventListener : public Runtime::Component, public IEventListener {
 public:

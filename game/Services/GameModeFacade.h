@@ -3,7 +3,7 @@
 // so the first facade of the process chooses the mode and later ones keep it.
 #pragma once
 
-#include "Runtime/Component.h"
+#include "Runtime/Scene/Component.h"
 #include "Services/IGameModeService.h"
 
 namespace Services {

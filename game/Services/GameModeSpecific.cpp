@@ -1,6 +1,6 @@
 #include "Services/GameModeSpecific.h"
 
-#include "Runtime/SceneObject.h"
+#include "Runtime/Scene/SceneObject.h"
 #include "Services/GameModeService.h"
 
 namespace Services {

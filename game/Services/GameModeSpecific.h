@@ -5,7 +5,7 @@
 //   blitzOnly.AddComponent<Services::GameModeSpecific>().gameMode = blitz;
 #pragma once
 
-#include "Runtime/Component.h"
+#include "Runtime/Scene/Component.h"
 #include "Services/IHasGameMode.h"
 
 namespace Services {

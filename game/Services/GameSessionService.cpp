@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "Runtime/Errors.h"
+#include "Runtime/Core/Errors.h"
 #include "Runtime/Storage/StoragePaths.h"
 
 namespace Services {

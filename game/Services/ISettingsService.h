@@ -8,7 +8,7 @@
 #pragma once
 
 #include "Definitions/Language.h"
-#include "Runtime/Event.h"
+#include "Runtime/Core/Event.h"
 #include "Runtime/Localization/Locale.h"
 
 namespace Services {

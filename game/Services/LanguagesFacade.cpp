@@ -1,6 +1,6 @@
 #include "Services/LanguagesFacade.h"
 
-#include "Runtime/Errors.h"
+#include "Runtime/Core/Errors.h"
 #include "Services/LanguagesService.h"
 
 namespace Services {

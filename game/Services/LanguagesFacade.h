@@ -2,7 +2,7 @@
 // languages service when created and forwards GetLanguages().
 #pragma once
 
-#include "Runtime/Component.h"
+#include "Runtime/Scene/Component.h"
 #include "Services/ILanguagesService.h"
 
 namespace Services {

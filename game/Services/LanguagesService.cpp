@@ -1,6 +1,6 @@
 #include "Services/LanguagesService.h"
 
-#include "Runtime/Log.h"
+#include "Runtime/Core/Log.h"
 #include "Runtime/Resources/Resources.h"
 
 namespace Services {

@@ -1,6 +1,6 @@
 #include "Services/SettingsFacade.h"
 
-#include "Runtime/Errors.h"
+#include "Runtime/Core/Errors.h"
 #include "Services/SettingsService.h"
 
 namespace Services {

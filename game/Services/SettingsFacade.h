@@ -6,7 +6,7 @@
 //   button.onClick.Add([&] { facade.ToggleMusic(); });
 #pragma once
 
-#include "Runtime/Component.h"
+#include "Runtime/Scene/Component.h"
 #include "Services/ISettingsService.h"
 
 namespace Services {

@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "Runtime/Log.h"
-#include "Runtime/SceneObject.h"
+#include "Runtime/Core/Log.h"
+#include "Runtime/Scene/SceneObject.h"
 #include "Services/SettingsService.h"
 
 namespace Services {

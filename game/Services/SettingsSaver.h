@@ -3,7 +3,7 @@
 // logged with its message and passed on.
 #pragma once
 
-#include "Runtime/Component.h"
+#include "Runtime/Scene/Component.h"
 
 namespace Services {
 

@@ -1,8 +1,8 @@
 #include "Services/SettingsService.h"
 
-#include "Runtime/Errors.h"
+#include "Runtime/Core/Errors.h"
+#include "Runtime/Core/Log.h"
 #include "Runtime/Localization/Localization.h"
-#include "Runtime/Log.h"
 #include "Runtime/Storage/Preferences.h"
 #include "Services/LanguagesService.h"
 

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "Runtime/Component.h"
-#include "Runtime/Object.h"
-#include "Runtime/SceneObject.h"
+#include "Runtime/Scene/Component.h"
+#include "Runtime/Scene/Object.h"
+#include "Runtime/Scene/SceneObject.h"
 
 namespace UI {
 

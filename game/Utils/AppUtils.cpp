@@ -1,6 +1,6 @@
 #include "Utils/AppUtils.h"
 
-#include "Runtime/Application.h"
+#include "Runtime/Platform/Application.h"
 
 namespace Utils {
 

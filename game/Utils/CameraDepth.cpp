@@ -1,7 +1,7 @@
 #include "Utils/CameraDepth.h"
 
-#include "Runtime/Log.h"
-#include "Runtime/SceneObject.h"
+#include "Runtime/Core/Log.h"
+#include "Runtime/Scene/SceneObject.h"
 
 namespace Utils {
 

@@ -2,8 +2,8 @@
 // such as soft water edges read it). Add it next to the Camera.
 #pragma once
 
-#include "Runtime/Camera.h"
-#include "Runtime/Component.h"
+#include "Runtime/Rendering/Camera.h"
+#include "Runtime/Scene/Component.h"
 
 namespace Utils {
 

@@ -1,6 +1,6 @@
 #include "Utils/CanvasUtils.h"
 
-#include "Runtime/SceneObject.h"
+#include "Runtime/Scene/SceneObject.h"
 
 namespace Utils {
 

@@ -5,8 +5,8 @@
 //   Vector2 onCanvas = Utils::CanvasUtils::WorldToCanvasPosition(canvas, camera, tile.Position());
 #pragma once
 
-#include "Runtime/Camera.h"
-#include "Runtime/Math.h"
+#include "Runtime/Core/Math.h"
+#include "Runtime/Rendering/Camera.h"
 #include "Runtime/UI/InterfaceRect.h"
 
 namespace Utils {

@@ -4,7 +4,7 @@
 //   auto* slot = objectsPool.Obtain<EmptyCellBehaviour>(*cellsDescriptor.poolableEmptyCell);
 #pragma once
 
-#include "Runtime/SceneObject.h"
+#include "Runtime/Scene/SceneObject.h"
 #include "Utils/PoolableObject.h"
 
 namespace Utils {

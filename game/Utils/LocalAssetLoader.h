@@ -10,13 +10,13 @@
 #include <memory>
 #include <string>
 
-#include "Runtime/AddressedAssets.h"
-#include "Runtime/AsyncOperation.h"
-#include "Runtime/Errors.h"
-#include "Runtime/Object.h"
-#include "Runtime/SceneObject.h"
-#include "Runtime/TextForm.h"
-#include "Runtime/TypeName.h"
+#include "Runtime/Core/AsyncOperation.h"
+#include "Runtime/Core/Errors.h"
+#include "Runtime/Core/TextForm.h"
+#include "Runtime/Core/TypeName.h"
+#include "Runtime/Scene/AddressedAssets.h"
+#include "Runtime/Scene/Object.h"
+#include "Runtime/Scene/SceneObject.h"
 
 namespace Utils {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "Runtime/Errors.h"
-#include "Runtime/ObjectTemplate.h"
-#include "Runtime/TextForm.h"
+#include "Runtime/Core/Errors.h"
+#include "Runtime/Core/TextForm.h"
+#include "Runtime/Scene/ObjectTemplate.h"
 #include "Utils/IPoolable.h"
 
 namespace Utils {

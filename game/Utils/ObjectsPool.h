@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "Core/System.h"
-#include "Runtime/Object.h"
-#include "Runtime/SceneObject.h"
+#include "Runtime/Scene/Object.h"
+#include "Runtime/Scene/SceneObject.h"
 #include "Utils/IObjectsPool.h"
 #include "Utils/Pool.h"
 #include "Utils/PoolableObject.h"

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "Runtime/Object.h"
-#include "Runtime/SceneObject.h"
+#include "Runtime/Scene/Object.h"
+#include "Runtime/Scene/SceneObject.h"
 #include "Utils/PoolableObject.h"
 
 namespace Utils {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "Runtime/ObjectTemplate.h"
+#include "Runtime/Scene/ObjectTemplate.h"
 
 namespace Utils {
 

@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "Runtime/Event.h"
+#include "Runtime/Core/Event.h"
 
 namespace Utils {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/Errors.h"
-#include "Runtime/SceneObject.h"
+#include "Runtime/Core/Errors.h"
+#include "Runtime/Scene/SceneObject.h"
 
 namespace Utils {
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "Runtime/Errors.h"
+#include "Runtime/Core/Errors.h"
 #include "Utils/ShiftList.h"
 #include "Utils/ShiftMapEntry.h"
 #include "Utils/ShiftedEnumerator.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Runtime/TextForm.h"
+#include "Runtime/Core/TextForm.h"
 
 namespace Utils {
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "Runtime/Errors.h"
+#include "Runtime/Core/Errors.h"
 
 namespace Utils {
 

@@ -8,12 +8,12 @@
 
 #include <memory>
 
-#include "Runtime/Component.h"
-#include "Runtime/Errors.h"
-#include "Runtime/Math.h"
-#include "Runtime/ObjectTemplate.h"
-#include "Runtime/SceneObject.h"
-#include "Runtime/TypeName.h"
+#include "Runtime/Core/Errors.h"
+#include "Runtime/Core/Math.h"
+#include "Runtime/Core/TypeName.h"
+#include "Runtime/Scene/Component.h"
+#include "Runtime/Scene/ObjectTemplate.h"
+#include "Runtime/Scene/SceneObject.h"
 
 namespace Utils {
 

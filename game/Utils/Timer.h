@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "Runtime/Event.h"
+#include "Runtime/Core/Event.h"
 
 namespace Utils {
 

@@ -4,15 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include "Runtime/Application.h"
-#include "Runtime/FrameLoop.h"
-#include "Runtime/Input.h"
-#include "Runtime/Log.h"
-#include "Runtime/ObjectTemplate.h"
-#include "Runtime/Random.h"
-#include "Runtime/SceneObject.h"
-#include "Runtime/Time.h"
-#include "Runtime/World.h"
+#include "Runtime/Core/Log.h"
+#include "Runtime/Core/Random.h"
+#include "Runtime/Core/Time.h"
+#include "Runtime/Platform/Application.h"
+#include "Runtime/Platform/Input.h"
+#include "Runtime/Scene/FrameLoop.h"
+#include "Runtime/Scene/ObjectTemplate.h"
+#include "Runtime/Scene/SceneObject.h"
+#include "Runtime/Scene/World.h"
 #include "headless/HeadlessPlatform.h"
 
 class SceneTest : public testing::Test {

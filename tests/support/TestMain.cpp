@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "Runtime/Log.h"
+#include "Runtime/Core/Log.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);

@@ -12,10 +12,10 @@
 #include "Definitions/CellSection.h"
 #include "Definitions/CellType.h"
 #include "Entities/Cell/ICell.h"
-#include "Runtime/Component.h"
-#include "Runtime/Object.h"
-#include "Runtime/ObjectTemplate.h"
-#include "Runtime/SceneObject.h"
+#include "Runtime/Scene/Component.h"
+#include "Runtime/Scene/Object.h"
+#include "Runtime/Scene/ObjectTemplate.h"
+#include "Runtime/Scene/SceneObject.h"
 
 class CellBehaviour : public Runtime::Component, public ICell {
 public:

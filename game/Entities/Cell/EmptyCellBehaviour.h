@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Entities/Cell/CellBehaviour.h"
-#include "Runtime/Event.h"
+#include "Runtime/Core/Event.h"
 
 class EmptyCellBehaviour : public CellBehaviour {
 public:

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/Component.h"
+#include "Runtime/Scene/Component.h"
 
 class ModelFeature : public Runtime::Component {
 public:

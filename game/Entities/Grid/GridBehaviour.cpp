@@ -1,7 +1,7 @@
 #include "Entities/Grid/GridBehaviour.h"
 
-#include "Runtime/Errors.h"
-#include "Runtime/SceneObject.h"
+#include "Runtime/Core/Errors.h"
+#include "Runtime/Scene/SceneObject.h"
 
 CellBehaviour* GridBehaviour::AddCell(const Data::Point& point, CellBehaviour* cell) {
     if (cell == nullptr)

@@ -9,9 +9,9 @@
 #include "Data/GridVisitor.h"
 #include "Data/HashGrid.h"
 #include "Entities/Cell/CellBehaviour.h"
-#include "Runtime/Component.h"
-#include "Runtime/Event.h"
-#include "Runtime/Math.h"
+#include "Runtime/Core/Event.h"
+#include "Runtime/Core/Math.h"
+#include "Runtime/Scene/Component.h"
 
 class GridBehaviour : public Runtime::Component {
 public:

@@ -2,8 +2,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "Runtime/Input.h"
-#include "Runtime/Time.h"
+#include "Runtime/Core/Time.h"
+#include "Runtime/Platform/Input.h"
 #include "Systems/CellPreviewSystem/PlacementIndicator.h"
 
 void PreviewCellBehaviour::Update() {

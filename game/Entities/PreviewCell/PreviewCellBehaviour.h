@@ -6,11 +6,11 @@
 //   controller.OnCellSpawn.Subscribe([&] { PlacePreview(); });
 #pragma once
 
-#include "Runtime/Component.h"
-#include "Runtime/Event.h"
-#include "Runtime/Math.h"
-#include "Runtime/Object.h"
-#include "Runtime/Routine.h"
+#include "Runtime/Core/Event.h"
+#include "Runtime/Core/Math.h"
+#include "Runtime/Core/Routine.h"
+#include "Runtime/Scene/Component.h"
+#include "Runtime/Scene/Object.h"
 #include "Systems/CellPreviewSystem/PlacementIndicator.h"
 
 class PreviewCellBehaviour : public Runtime::Component {

@@ -15,7 +15,7 @@
 #include "Data/Point.h"
 #include "Definitions/QuestDescriptor.h"
 #include "Entities/Quest/QuestState.h"
-#include "Runtime/Event.h"
+#include "Runtime/Core/Event.h"
 #include "Systems/CellPreviewSystem/ICellPreviewListener.h"
 
 class CellBehaviour;

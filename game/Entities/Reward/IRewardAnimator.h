@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "Runtime/Math.h"
+#include "Runtime/Core/Math.h"
 
 class Reward;
 

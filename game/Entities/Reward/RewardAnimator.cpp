@@ -4,10 +4,10 @@
 #include <glm/geometric.hpp>
 
 #include "Definitions/Reward.h"
-#include "Runtime/Errors.h"
-#include "Runtime/Object.h"
-#include "Runtime/SceneObject.h"
-#include "Runtime/Time.h"
+#include "Runtime/Core/Errors.h"
+#include "Runtime/Core/Time.h"
+#include "Runtime/Scene/Object.h"
+#include "Runtime/Scene/SceneObject.h"
 
 namespace {
 

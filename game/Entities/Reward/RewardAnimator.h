@@ -6,8 +6,8 @@
 #pragma once
 
 #include "Entities/Reward/IRewardAnimator.h"
-#include "Runtime/Component.h"
-#include "Runtime/Routine.h"
+#include "Runtime/Core/Routine.h"
+#include "Runtime/Scene/Component.h"
 #include "Utils/Curve.h"
 
 class RewardAnimator : public Runtime::Component, public IRewardAnimator {

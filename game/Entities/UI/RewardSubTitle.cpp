@@ -1,7 +1,7 @@
 #include "Entities/UI/RewardSubTitle.h"
 
-#include "Runtime/Errors.h"
-#include "Runtime/SceneObject.h"
+#include "Runtime/Core/Errors.h"
+#include "Runtime/Scene/SceneObject.h"
 
 namespace Entities::UI {
 

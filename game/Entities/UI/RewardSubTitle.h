@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "Runtime/Component.h"
 #include "Runtime/Localization/LocalizedText.h"
-#include "Runtime/Object.h"
+#include "Runtime/Scene/Component.h"
+#include "Runtime/Scene/Object.h"
 
 namespace Entities::UI {
 

@@ -2,7 +2,7 @@
 // clock's mask takes `color`.
 #pragma once
 
-#include "Runtime/Math.h"
+#include "Runtime/Core/Math.h"
 
 namespace Entities::UI {
 

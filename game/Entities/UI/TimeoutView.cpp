@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Runtime/Time.h"
+#include "Runtime/Core/Time.h"
 
 namespace Entities::UI {
 

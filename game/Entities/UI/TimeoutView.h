@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "Entities/UI/TimeoutTier.h"
-#include "Runtime/Component.h"
-#include "Runtime/Object.h"
+#include "Runtime/Core/Routine.h"
 #include "Runtime/Rendering/Material.h"
-#include "Runtime/Routine.h"
-#include "Runtime/SceneObject.h"
+#include "Runtime/Scene/Component.h"
+#include "Runtime/Scene/Object.h"
+#include "Runtime/Scene/SceneObject.h"
 #include "Runtime/UI/Image.h"
 
 namespace Entities::UI {

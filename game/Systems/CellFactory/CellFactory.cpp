@@ -6,11 +6,11 @@
 #include "Definitions/ModelsPack.h"
 #include "Entities/Cell/CellBehaviour.h"
 #include "Entities/Cell/EmptyCellBehaviour.h"
-#include "Runtime/AddressedAssets.h"
-#include "Runtime/Errors.h"
-#include "Runtime/Log.h"
+#include "Runtime/Core/Errors.h"
+#include "Runtime/Core/Log.h"
 #include "Runtime/Rendering/MeshRenderer.h"
-#include "Runtime/SceneObject.h"
+#include "Runtime/Scene/AddressedAssets.h"
+#include "Runtime/Scene/SceneObject.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "Definitions/Pack.h"
-#include "Runtime/ObjectTemplate.h"
+#include "Runtime/Scene/ObjectTemplate.h"
 
 class CellBehaviour;
 class EmptyCellBehaviour;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Core/Engine.h"
-#include "Runtime/Errors.h"
+#include "Runtime/Core/Errors.h"
 #include "Systems/CellPlaceRulesSystem/FreePoints.h"
 
 void CellPlaceRulesSystem::OnAdded() { gridCreateSystem = &GetEngine().Get<IGridCreateSystem>(); }

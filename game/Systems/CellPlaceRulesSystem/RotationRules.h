@@ -25,7 +25,8 @@ public:
         const auto n = static_cast<std::int32_t>(raw.size());
         std::array<Facing, 6> facing;
         for (std::int32_t i = 0; i < n; ++i)
-            facing[static_cast<std::size_t>(i)] = FacingAt(cell.Point(), directions[static_cast<std::size_t>(i)]);
+            facing[static_cast<std::size_t>(i)] =
+                FacingAt(cell.Point(), directions[static_cast<std::size_t>(i)]);
         std::vector<std::int32_t> legal;
         for (std::int32_t rotation = 0; rotation < 6; ++rotation) {
             bool fits = true;

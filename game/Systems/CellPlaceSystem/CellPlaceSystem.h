@@ -15,9 +15,9 @@
 
 #include "Core/System.h"
 #include "Definitions/CellsDefinitions.h"
-#include "Runtime/Callbacks.h"
-#include "Runtime/Event.h"
-#include "Runtime/Object.h"
+#include "Runtime/Core/Callbacks.h"
+#include "Runtime/Core/Event.h"
+#include "Runtime/Scene/Object.h"
 #include "Systems/CellPlaceRulesSystem/ICellPlaceRulesSystem.h"
 #include "Systems/CellPlaceSystem/CellTemplateProbe.h"
 #include "Systems/CellPlaceSystem/FreeSlotCandidates.h"

@@ -1,9 +1,9 @@
 #include "Systems/CellPlaceSystem/CellPlaceSystemView.h"
 
 #include "Entities/Cell/CellBehaviour.h"
-#include "Runtime/Errors.h"
-#include "Runtime/SceneObject.h"
-#include "Runtime/TextForm.h"
+#include "Runtime/Core/Errors.h"
+#include "Runtime/Core/TextForm.h"
+#include "Runtime/Scene/SceneObject.h"
 #include "Systems/CellPlaceSystem/ICellPlaceSystem.h"
 
 void CellPlaceSystemView::Initialize() {

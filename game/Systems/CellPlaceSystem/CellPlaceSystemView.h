@@ -9,10 +9,10 @@
 #include "Core/Dependency.h"
 #include "Core/System.h"
 #include "Runtime/Audio/AudioClip.h"
-#include "Runtime/Event.h"
-#include "Runtime/Math.h"
-#include "Runtime/Object.h"
-#include "Runtime/ObjectTemplate.h"
+#include "Runtime/Core/Event.h"
+#include "Runtime/Core/Math.h"
+#include "Runtime/Scene/Object.h"
+#include "Runtime/Scene/ObjectTemplate.h"
 #include "Systems/SoundsSystem/ISoundsSystem.h"
 
 class CellBehaviour;

@@ -1,8 +1,8 @@
 #include "Systems/CellPlaceSystem/CellTemplateProbe.h"
 
 #include "Entities/Cell/CellBehaviour.h"
-#include "Runtime/Errors.h"
-#include "Runtime/TextForm.h"
+#include "Runtime/Core/Errors.h"
+#include "Runtime/Core/TextForm.h"
 
 namespace {
 

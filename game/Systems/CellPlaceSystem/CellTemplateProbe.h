@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "Entities/Cell/ICell.h"
-#include "Runtime/Object.h"
-#include "Runtime/ObjectTemplate.h"
-#include "Runtime/SceneObject.h"
+#include "Runtime/Scene/Object.h"
+#include "Runtime/Scene/ObjectTemplate.h"
+#include "Runtime/Scene/SceneObject.h"
 
 class CellTemplateProbe {
 public:

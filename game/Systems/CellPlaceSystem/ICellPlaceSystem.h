@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <unordered_set>
 
-#include "Runtime/Event.h"
+#include "Runtime/Core/Event.h"
 
 class CellBehaviour;
 class EmptyCellBehaviour;

@@ -1,6 +1,6 @@
 #include "Systems/CellPlaceSystem/MouseClickListener.h"
 
-#include "Runtime/Input.h"
+#include "Runtime/Platform/Input.h"
 
 Runtime::Routine MouseClickListener::InvokeThenWait(const Runtime::Callbacks<>& callbacks) {
     callbacks.Invoke();

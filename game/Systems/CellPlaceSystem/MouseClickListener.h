@@ -4,9 +4,9 @@
 //   listener.onMouseUp.Add([slot] { slot->CallPreviewEvent(); });
 #pragma once
 
-#include "Runtime/Callbacks.h"
-#include "Runtime/Component.h"
-#include "Runtime/Routine.h"
+#include "Runtime/Core/Callbacks.h"
+#include "Runtime/Core/Routine.h"
+#include "Runtime/Scene/Component.h"
 
 class MouseClickListener : public Runtime::Component {
 public:

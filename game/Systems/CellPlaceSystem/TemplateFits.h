@@ -10,7 +10,7 @@
 
 #include "Data/Point.h"
 #include "Entities/Cell/ICell.h"
-#include "Runtime/ObjectTemplate.h"
+#include "Runtime/Scene/ObjectTemplate.h"
 #include "Systems/CellPlaceRulesSystem/ICellPlaceRulesSystem.h"
 
 class TemplateFits {

@@ -5,7 +5,7 @@
 
 #include "Entities/Cell/CellBehaviour.h"
 #include "Entities/Grid/GridBehaviour.h"
-#include "Runtime/SceneObject.h"
+#include "Runtime/Scene/SceneObject.h"
 #include "Systems/CellsProviderSystem/Creative/CreativeCellsProvider.h"
 
 void CellPreviewViewSystem::Initialize() {

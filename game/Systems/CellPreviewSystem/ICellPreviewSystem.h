@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "Data/Point.h"
-#include "Runtime/Event.h"
+#include "Runtime/Core/Event.h"
 
 class CellBehaviour;
 class EmptyCellBehaviour;

@@ -1,6 +1,6 @@
 #include "Systems/CellPreviewSystem/PlacementIndicator.h"
 
-#include "Runtime/SceneObject.h"
+#include "Runtime/Scene/SceneObject.h"
 
 const std::string PlacementIndicator::ProgressProp = "_Progress";
 

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "Runtime/Component.h"
-#include "Runtime/Object.h"
 #include "Runtime/Rendering/Material.h"
+#include "Runtime/Scene/Component.h"
+#include "Runtime/Scene/Object.h"
 #include "Runtime/UI/Image.h"
 
 class PlacementIndicator : public Runtime::Component {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Runtime/Time.h"
+#include "Runtime/Core/Time.h"
 
 void PreviewCellAnimator::Update() {
     Runtime::SceneObject* model = target.Get();

@@ -4,9 +4,9 @@
 //   animator.target = previewTile.Model();   animator.ResetTime();
 #pragma once
 
-#include "Runtime/Component.h"
-#include "Runtime/Object.h"
-#include "Runtime/SceneObject.h"
+#include "Runtime/Scene/Component.h"
+#include "Runtime/Scene/Object.h"
+#include "Runtime/Scene/SceneObject.h"
 #include "Utils/Curve.h"
 
 class PreviewCellAnimator : public Runtime::Component {

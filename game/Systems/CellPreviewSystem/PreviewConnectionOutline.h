@@ -2,6 +2,6 @@
 // of a tile that the preview's connection outlines belong to.
 #pragma once
 
-#include "Runtime/Component.h"
+#include "Runtime/Scene/Component.h"
 
 class PreviewConnectionOutline : public Runtime::Component {};

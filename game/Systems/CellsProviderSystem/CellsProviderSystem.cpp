@@ -1,7 +1,7 @@
 #include "Systems/CellsProviderSystem/CellsProviderSystem.h"
 
-#include "Runtime/Errors.h"
-#include "Runtime/Random.h"
+#include "Runtime/Core/Errors.h"
+#include "Runtime/Core/Random.h"
 
 CellsProviderSystem::Template CellsProviderSystem::GetRandomCell() {
     if (questsEnabled && spawnCounter >= questsSpawnFrequency && !questCells.empty()) {

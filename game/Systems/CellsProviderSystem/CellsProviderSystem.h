@@ -8,8 +8,8 @@
 #include <deque>
 #include <vector>
 
-#include "Runtime/Component.h"
-#include "Runtime/Event.h"
+#include "Runtime/Core/Event.h"
+#include "Runtime/Scene/Component.h"
 #include "Systems/CellsProviderSystem/ICellsProvider.h"
 
 class CellsProviderSystem : public Runtime::Component {

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "Runtime/Event.h"
-#include "Runtime/ObjectTemplate.h"
+#include "Runtime/Core/Event.h"
+#include "Runtime/Scene/ObjectTemplate.h"
 
 class ICellsProvider {
 public:

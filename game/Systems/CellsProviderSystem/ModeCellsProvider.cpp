@@ -1,7 +1,7 @@
 #include "Systems/CellsProviderSystem/ModeCellsProvider.h"
 
-#include "Runtime/Errors.h"
-#include "Runtime/TextForm.h"
+#include "Runtime/Core/Errors.h"
+#include "Runtime/Core/TextForm.h"
 
 CellsProviderSystem& ModeCellsProvider::Supply() const {
     CellsProviderSystem* supply = cellsProviderSystem.Get();

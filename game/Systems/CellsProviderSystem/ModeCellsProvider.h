@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "Core/System.h"
-#include "Runtime/Event.h"
-#include "Runtime/Object.h"
+#include "Runtime/Core/Event.h"
+#include "Runtime/Scene/Object.h"
 #include "Systems/CellsProviderSystem/CellsProviderSystem.h"
 #include "Systems/CellsProviderSystem/ICellsProvider.h"
 

@@ -1,6 +1,6 @@
 #include "Systems/GameContinueSystem/BlitzRestoreController.h"
 
-#include "Runtime/Errors.h"
+#include "Runtime/Core/Errors.h"
 
 void BlitzRestoreController::RestoreGame() {
     BlitzCellsProvider* provider = cellsProvider.Get();

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "Runtime/Component.h"
-#include "Runtime/Object.h"
+#include "Runtime/Scene/Component.h"
+#include "Runtime/Scene/Object.h"
 #include "Systems/CellsProviderSystem/Blitz/BlitzCellsProvider.h"
 #include "Systems/GameContinueSystem/IRestoreController.h"
 

@@ -1,6 +1,6 @@
 #include "Systems/GameContinueSystem/ClassicRestoreController.h"
 
-#include "Runtime/Errors.h"
+#include "Runtime/Core/Errors.h"
 
 void ClassicRestoreController::RestoreGame() {
     ClassicCellsProvider* provider = cellsProvider.Get();

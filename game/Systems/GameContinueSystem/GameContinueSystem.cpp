@@ -1,7 +1,7 @@
 #include "Systems/GameContinueSystem/GameContinueSystem.h"
 
 #include "Core/Engine.h"
-#include "Runtime/SceneObject.h"
+#include "Runtime/Scene/SceneObject.h"
 #include "Systems/GameContinueSystem/IGameContinueListener.h"
 
 void GameContinueSystem::Initialize() {

@@ -2,7 +2,7 @@
 // which it does in the first frame with less than one second on it.
 #pragma once
 
-#include "Runtime/Object.h"
+#include "Runtime/Scene/Object.h"
 #include "Systems/CellsProviderSystem/Blitz/BlitzCellsProvider.h"
 #include "Systems/GameOverSystem/GameOverRule.h"
 

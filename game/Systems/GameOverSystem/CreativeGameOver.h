@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "Runtime/Object.h"
+#include "Runtime/Scene/Object.h"
 #include "Systems/CellsProviderSystem/Creative/CreativeCellsProvider.h"
 #include "Systems/GameOverSystem/GameOverRule.h"
 

@@ -17,9 +17,9 @@
 
 #include "Core/Dependency.h"
 #include "Core/System.h"
-#include "Runtime/Errors.h"
-#include "Runtime/Event.h"
-#include "Runtime/Object.h"
+#include "Runtime/Core/Errors.h"
+#include "Runtime/Core/Event.h"
+#include "Runtime/Scene/Object.h"
 #include "Systems/GameOverSystem/IGameOverSystem.h"
 
 template <typename Provider, typename Value>

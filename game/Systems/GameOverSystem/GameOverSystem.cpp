@@ -2,7 +2,7 @@
 
 #include "Core/Engine.h"
 #include "Data/GameData.h"
-#include "Runtime/Log.h"
+#include "Runtime/Core/Log.h"
 #include "Services/GameModeService.h"
 #include "Systems/GameOverSystem/IEndGameListener.h"
 

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "Core/System.h"
-#include "Runtime/Callbacks.h"
-#include "Runtime/Routine.h"
+#include "Runtime/Core/Callbacks.h"
+#include "Runtime/Core/Routine.h"
 #include "Services/ISessionSystemListener.h"
 #include "Systems/GameContinueSystem/IGameContinueListener.h"
 #include "Systems/GameOverSystem/IGameOverSystem.h"

@@ -5,7 +5,7 @@
 
 #include "Core/Dependency.h"
 #include "Core/System.h"
-#include "Runtime/Routine.h"
+#include "Runtime/Core/Routine.h"
 #include "Systems/CellFactory/ICellFactory.h"
 #include "Systems/CellPlaceSystem/ICellPlaceSystem.h"
 #include "Systems/CellsProviderSystem/ICellsProvider.h"

@@ -1,7 +1,7 @@
 #include "Systems/GridCreateSystem/GridCreateSystem.h"
 
 #include "Entities/Grid/GridBehaviour.h"
-#include "Runtime/Errors.h"
+#include "Runtime/Core/Errors.h"
 
 void GridCreateSystem::Initialize() {
     if (!gridTemplate) throw Runtime::EmptyReferenceError("GridCreateSystem has no board template");

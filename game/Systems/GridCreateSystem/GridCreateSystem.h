@@ -7,9 +7,9 @@
 
 #include "Core/Dependency.h"
 #include "Core/System.h"
-#include "Runtime/Object.h"
-#include "Runtime/ObjectTemplate.h"
-#include "Runtime/SceneObject.h"
+#include "Runtime/Scene/Object.h"
+#include "Runtime/Scene/ObjectTemplate.h"
+#include "Runtime/Scene/SceneObject.h"
 #include "Systems/CellFactory/ICellFactory.h"
 #include "Systems/CellPlaceSystem/ICellPlaceSystem.h"
 #include "Systems/GridCreateSystem/IGridCreateSystem.h"

@@ -1,7 +1,7 @@
 #include "Systems/LanguagesLoadSystem/LanguagesLoadSystem.h"
 
+#include "Runtime/Core/Log.h"
 #include "Runtime/Localization/Localization.h"
-#include "Runtime/Log.h"
 #include "Services/LanguagesService.h"
 
 namespace Systems {

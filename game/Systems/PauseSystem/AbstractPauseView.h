@@ -1,7 +1,7 @@
 // Base of the view shown while the game is paused (the pause panel).
 #pragma once
 
-#include "Runtime/Component.h"
+#include "Runtime/Scene/Component.h"
 
 class AbstractPauseView : public Runtime::Component {
 public:

@@ -1,7 +1,7 @@
 #include "Systems/PauseSystem/PauseSystem.h"
 
 #include "Core/Engine.h"
-#include "Runtime/Time.h"
+#include "Runtime/Core/Time.h"
 #include "Systems/PauseSystem/IPauseSystemListener.h"
 
 void PauseSystem::Initialize() { gameOverSystem = &GetEngine().Get<IGameOverSystem>(); }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Core/System.h"
-#include "Runtime/Object.h"
+#include "Runtime/Scene/Object.h"
 #include "Systems/GameOverSystem/IGameOverSystem.h"
 #include "Systems/PauseSystem/AbstractPauseView.h"
 #include "Systems/PauseSystem/IPauseSystemListener.h"

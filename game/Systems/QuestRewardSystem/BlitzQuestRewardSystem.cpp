@@ -2,7 +2,7 @@
 
 #include "Definitions/QuestDescriptor.h"
 #include "Entities/Quest/Quest.h"
-#include "Runtime/Errors.h"
+#include "Runtime/Core/Errors.h"
 
 void BlitzQuestRewardSystem::Initialize() {
     IQuestsSystem& quests = *questsSystem;

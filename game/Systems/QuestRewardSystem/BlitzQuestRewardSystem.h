@@ -6,8 +6,8 @@
 
 #include "Core/Dependency.h"
 #include "Core/System.h"
-#include "Runtime/Event.h"
-#include "Runtime/Object.h"
+#include "Runtime/Core/Event.h"
+#include "Runtime/Scene/Object.h"
 #include "Systems/CellsProviderSystem/Blitz/BlitzCellsProvider.h"
 #include "Systems/QuestRewardSystem/BlitzQuestReward.h"
 #include "Systems/QuestRewardSystem/IQuestRewardSystem.h"

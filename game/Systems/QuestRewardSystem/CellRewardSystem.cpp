@@ -1,6 +1,6 @@
 #include "Systems/QuestRewardSystem/CellRewardSystem.h"
 
-#include "Runtime/Errors.h"
+#include "Runtime/Core/Errors.h"
 #include "Systems/QuestRewardSystem/RewardSpawner.h"
 
 RewardSpawner& CellRewardSystem::ObtainPopup() {

@@ -2,8 +2,8 @@
 
 #include "Definitions/QuestDescriptor.h"
 #include "Entities/Quest/Quest.h"
-#include "Runtime/Errors.h"
-#include "Runtime/Log.h"
+#include "Runtime/Core/Errors.h"
+#include "Runtime/Core/Log.h"
 
 void ClassicQuestRewardSystem::Initialize() {
     IQuestsSystem& quests = *questsSystem;

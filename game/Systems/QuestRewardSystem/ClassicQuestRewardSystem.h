@@ -4,8 +4,8 @@
 
 #include "Core/Dependency.h"
 #include "Core/System.h"
-#include "Runtime/Event.h"
-#include "Runtime/Object.h"
+#include "Runtime/Core/Event.h"
+#include "Runtime/Scene/Object.h"
 #include "Systems/CellsProviderSystem/Classic/ClassicCellsProvider.h"
 #include "Systems/QuestRewardSystem/ClassicQuestReward.h"
 #include "Systems/QuestRewardSystem/IQuestRewardSystem.h"

@@ -1,8 +1,8 @@
 #include "Systems/QuestRewardSystem/RewardSpawner.h"
 
 #include "Definitions/Reward.h"
-#include "Runtime/Errors.h"
-#include "Runtime/TextForm.h"
+#include "Runtime/Core/Errors.h"
+#include "Runtime/Core/TextForm.h"
 #include "Utils/CanvasUtils.h"
 #include "Utils/Tween/Tween.h"
 

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "Entities/Reward/RewardAnimator.h"
-#include "Runtime/Camera.h"
-#include "Runtime/Component.h"
-#include "Runtime/Object.h"
-#include "Runtime/Routine.h"
-#include "Runtime/SceneObject.h"
+#include "Runtime/Core/Routine.h"
+#include "Runtime/Rendering/Camera.h"
+#include "Runtime/Scene/Component.h"
+#include "Runtime/Scene/Object.h"
+#include "Runtime/Scene/SceneObject.h"
 #include "Runtime/UI/Image.h"
 #include "Runtime/UI/Text.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "Runtime/Event.h"
+#include "Runtime/Core/Event.h"
 
 class Quest;
 class QuestDescriptor;

@@ -2,9 +2,9 @@
 
 #include "Entities/Cell/CellBehaviour.h"
 #include "Entities/Quest/Quest.h"
-#include "Runtime/Errors.h"
-#include "Runtime/Log.h"
-#include "Runtime/Object.h"
+#include "Runtime/Core/Errors.h"
+#include "Runtime/Core/Log.h"
+#include "Runtime/Scene/Object.h"
 
 void QuestsSystem::Initialize() {
     if (!connectionCalculator)

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "Runtime/Callbacks.h"
-#include "Runtime/Math.h"
+#include "Runtime/Core/Callbacks.h"
+#include "Runtime/Core/Math.h"
 
 struct AddScoreEventPayload {
     std::uint32_t score = 0;

@@ -6,8 +6,8 @@
 #include "Data/NeighborData.h"
 #include "Entities/Cell/CellBehaviour.h"
 #include "Entities/Grid/GridBehaviour.h"
-#include "Runtime/Errors.h"
-#include "Runtime/TextForm.h"
+#include "Runtime/Core/Errors.h"
+#include "Runtime/Core/TextForm.h"
 
 namespace {
 

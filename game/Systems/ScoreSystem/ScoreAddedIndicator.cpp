@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Runtime/SceneObject.h"
+#include "Runtime/Scene/SceneObject.h"
 #include "Utils/Tween/Tween.h"
 
 using Utils::Tween::Tween;

@@ -4,9 +4,9 @@
 //   template root: AddComponent<ScoreAddedIndicator>() beside (or above) a Runtime::Text
 #pragma once
 
-#include "Runtime/Component.h"
-#include "Runtime/Math.h"
-#include "Runtime/Object.h"
+#include "Runtime/Core/Math.h"
+#include "Runtime/Scene/Component.h"
+#include "Runtime/Scene/Object.h"
 #include "Runtime/UI/Text.h"
 
 class ScoreAddedIndicator : public Runtime::Component {

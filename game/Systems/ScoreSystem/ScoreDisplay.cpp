@@ -1,9 +1,9 @@
 #include "Systems/ScoreSystem/ScoreDisplay.h"
 
-#include "Runtime/Errors.h"
-#include "Runtime/Log.h"
-#include "Runtime/SceneObject.h"
-#include "Runtime/TextForm.h"
+#include "Runtime/Core/Errors.h"
+#include "Runtime/Core/Log.h"
+#include "Runtime/Core/TextForm.h"
+#include "Runtime/Scene/SceneObject.h"
 #include "Utils/Tween/Tween.h"
 
 using Utils::Tween::Tween;

@@ -4,7 +4,7 @@
 //   auto& display = label.AddComponent<ScoreDisplay>();  display.scoreSystem = &scoreSystem;
 #pragma once
 
-#include "Runtime/Object.h"
+#include "Runtime/Scene/Object.h"
 #include "Runtime/UI/Text.h"
 #include "Systems/ScoreSystem/ScoreSystem.h"
 #include "UI/Reactor/Observer.h"

@@ -3,9 +3,9 @@
 #include "Data/GameData.h"
 #include "Entities/Cell/CellBehaviour.h"
 #include "Entities/Grid/GridBehaviour.h"
-#include "Runtime/Errors.h"
-#include "Runtime/Object.h"
-#include "Runtime/SceneObject.h"
+#include "Runtime/Core/Errors.h"
+#include "Runtime/Scene/Object.h"
+#include "Runtime/Scene/SceneObject.h"
 
 void ScoreSystem::Initialize() {
     if (!scoreCalculator)

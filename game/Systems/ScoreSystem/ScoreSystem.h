@@ -11,7 +11,7 @@
 
 #include "Core/Dependency.h"
 #include "Core/System.h"
-#include "Runtime/Event.h"
+#include "Runtime/Core/Event.h"
 #include "Services/ISessionSystemListener.h"
 #include "Systems/CellPlaceSystem/ICellPlaceSystem.h"
 #include "Systems/GridCreateSystem/IGridCreateSystem.h"

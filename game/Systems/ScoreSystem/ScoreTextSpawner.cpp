@@ -1,7 +1,7 @@
 #include "Systems/ScoreSystem/ScoreTextSpawner.h"
 
-#include "Runtime/SceneObject.h"
-#include "Runtime/TextForm.h"
+#include "Runtime/Core/TextForm.h"
+#include "Runtime/Scene/SceneObject.h"
 #include "Runtime/UI/Text.h"
 
 void ScoreTextSpawner::SpawnScoreText(const AddScoreEvent::Payload& payload) {

@@ -1,7 +1,7 @@
 #include "Systems/SoundsSystem/SoundsSystem.h"
 
-#include "Runtime/Random.h"
-#include "Runtime/SceneObject.h"
+#include "Runtime/Core/Random.h"
+#include "Runtime/Scene/SceneObject.h"
 #include "Services/SettingsService.h"
 
 void SoundsSystem::PlayClip(const Runtime::AudioClipRef& clip) { PlayClip(clip, false); }

@@ -1,7 +1,7 @@
 #include "UI/Api/TextView.h"
 
-#include "Runtime/Errors.h"
-#include "Runtime/Log.h"
+#include "Runtime/Core/Errors.h"
+#include "Runtime/Core/Log.h"
 
 namespace UI::Api {
 

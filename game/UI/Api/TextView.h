@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "Runtime/Object.h"
+#include "Runtime/Scene/Object.h"
 #include "Runtime/UI/Text.h"
 #include "UI/Api/ViewComponent.h"
 

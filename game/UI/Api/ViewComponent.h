@@ -10,8 +10,8 @@
 
 #include <utility>
 
-#include "Runtime/Component.h"
-#include "Runtime/SceneObject.h"
+#include "Runtime/Scene/Component.h"
+#include "Runtime/Scene/SceneObject.h"
 #include "UI/Api/IView.h"
 
 namespace UI::Api {

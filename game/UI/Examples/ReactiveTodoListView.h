@@ -5,7 +5,7 @@
 //   view.store = &store;  view.label = &text;   ...  store.Add();   // label gains a line
 #pragma once
 
-#include "Runtime/Object.h"
+#include "Runtime/Scene/Object.h"
 #include "Runtime/UI/Text.h"
 #include "UI/Examples/ReactiveTodoStore.h"
 #include "UI/Reactor/Observer.h"

@@ -2,7 +2,7 @@
 // appends "New item" (redrawing every view that read the items in its first drawing).
 #pragma once
 
-#include "Runtime/Component.h"
+#include "Runtime/Scene/Component.h"
 #include "UI/Examples/TodoItem.h"
 #include "UI/Reactor/ObservableArray.h"
 

@@ -1,7 +1,7 @@
 // Demonstration: one to-do entry drawn from its props into the label on its object.
 #pragma once
 
-#include "Runtime/Object.h"
+#include "Runtime/Scene/Object.h"
 #include "Runtime/UI/Text.h"
 #include "UI/Api/ViewComponent.h"
 #include "UI/Examples/TodoItem.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Runtime/SceneObject.h"
+#include "Runtime/Scene/SceneObject.h"
 #include "Runtime/UI/Button.h"
 #include "Runtime/UI/Text.h"
 #include "UI/Examples/TodoItemView.h"

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "Runtime/Object.h"
+#include "Runtime/Scene/Object.h"
 #include "UI/Api/ViewComponent.h"
 #include "UI/Examples/TodoItem.h"
 

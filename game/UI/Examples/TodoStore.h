@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/Component.h"
-#include "Runtime/Object.h"
+#include "Runtime/Scene/Component.h"
+#include "Runtime/Scene/Object.h"
 #include "UI/Examples/TodoItem.h"
 
 namespace UI {

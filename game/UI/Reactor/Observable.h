@@ -12,8 +12,8 @@
 #include <typeinfo>
 #include <utility>
 
-#include "Runtime/TypeName.h"
-#include "Runtime/Uuid.h"
+#include "Runtime/Core/TypeName.h"
+#include "Runtime/Core/Uuid.h"
 #include "UI/Reactor/Reactor.h"
 
 namespace UI {

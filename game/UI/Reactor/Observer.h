@@ -9,7 +9,7 @@
 //   };
 #pragma once
 
-#include "Runtime/Component.h"
+#include "Runtime/Scene/Component.h"
 
 namespace UI {
 

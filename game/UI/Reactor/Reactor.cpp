@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Runtime/SceneObject.h"
+#include "Runtime/Scene/SceneObject.h"
 #include "UI/Reactor/Observer.h"
 
 namespace UI {

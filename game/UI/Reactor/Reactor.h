@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/Log.h"
+#include "Runtime/Core/Log.h"
 
 namespace UI {
 

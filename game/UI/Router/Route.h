@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "Runtime/Component.h"
+#include "Runtime/Scene/Component.h"
 #include "UI/Router/IRoute.h"
 
 namespace UI {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Runtime/Errors.h"
+#include "Runtime/Core/Errors.h"
 
 namespace UI {
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/Component.h"
-#include "Runtime/Object.h"
-#include "Runtime/SceneObject.h"
+#include "Runtime/Scene/Component.h"
+#include "Runtime/Scene/Object.h"
+#include "Runtime/Scene/SceneObject.h"
 #include "UI/Router/IRoute.h"
 #include "UI/Router/RouteParser.h"
 

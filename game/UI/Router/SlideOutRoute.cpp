@@ -2,7 +2,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "Runtime/SceneObject.h"
+#include "Runtime/Scene/SceneObject.h"
 #include "Utils/Tween/Tween.h"
 
 namespace UI {

@@ -8,7 +8,7 @@
 //   panel.path = "/settings";  panel.exact = true;  panel.direction = {0, -1};
 #pragma once
 
-#include "Runtime/Math.h"
+#include "Runtime/Core/Math.h"
 #include "UI/Router/Route.h"
 
 namespace UI {

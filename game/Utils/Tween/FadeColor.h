@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "Runtime/Math.h"
-#include "Runtime/Object.h"
-#include "Runtime/SceneObject.h"
+#include "Runtime/Core/Math.h"
+#include "Runtime/Scene/Object.h"
+#include "Runtime/Scene/SceneObject.h"
 #include "Runtime/UI/Image.h"
 #include "Runtime/UI/Text.h"
 

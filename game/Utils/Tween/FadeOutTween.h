@@ -4,9 +4,9 @@
 //   Tween::Add(Tween::FadeOutTween(label, 0.5f));
 #pragma once
 
-#include "Runtime/Math.h"
-#include "Runtime/Object.h"
-#include "Runtime/SceneObject.h"
+#include "Runtime/Core/Math.h"
+#include "Runtime/Scene/Object.h"
+#include "Runtime/Scene/SceneObject.h"
 #include "Runtime/UI/Image.h"
 #include "Runtime/UI/Text.h"
 #include "Utils/Tween/DurationTween.h"

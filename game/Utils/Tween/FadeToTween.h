@@ -4,9 +4,9 @@
 //   Tween::Add(Tween::FadeToTween(button, Color{0.5f, 0.5f, 0.5f, 1}, 0.2f));
 #pragma once
 
-#include "Runtime/Math.h"
-#include "Runtime/Object.h"
-#include "Runtime/SceneObject.h"
+#include "Runtime/Core/Math.h"
+#include "Runtime/Scene/Object.h"
+#include "Runtime/Scene/SceneObject.h"
 #include "Runtime/UI/Image.h"
 #include "Runtime/UI/Text.h"
 #include "Utils/Tween/DurationTween.h"

@@ -5,9 +5,9 @@
 
 #include <optional>
 
-#include "Runtime/Math.h"
-#include "Runtime/Object.h"
-#include "Runtime/SceneObject.h"
+#include "Runtime/Core/Math.h"
+#include "Runtime/Scene/Object.h"
+#include "Runtime/Scene/SceneObject.h"
 #include "Utils/Tween/DurationTween.h"
 
 namespace Utils::Tween {

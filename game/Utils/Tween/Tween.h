@@ -12,9 +12,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "Runtime/Math.h"
-#include "Runtime/Object.h"
-#include "Runtime/SceneObject.h"
+#include "Runtime/Core/Math.h"
+#include "Runtime/Scene/Object.h"
+#include "Runtime/Scene/SceneObject.h"
 #include "Utils/Tween/ActionTween.h"
 #include "Utils/Tween/Actions/ImmediateActionTween.h"
 #include "Utils/Tween/DelayedTween.h"

@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "Runtime/Log.h"
-#include "Runtime/Time.h"
+#include "Runtime/Core/Log.h"
+#include "Runtime/Core/Time.h"
 
 namespace Utils::Tween {
 

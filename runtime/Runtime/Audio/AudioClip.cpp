@@ -1,7 +1,7 @@
 #include "Runtime/Audio/AudioClip.h"
 
-#include "Runtime/Errors.h"
-#include "Runtime/TextForm.h"
+#include "Runtime/Core/Errors.h"
+#include "Runtime/Core/TextForm.h"
 
 namespace Runtime {
 

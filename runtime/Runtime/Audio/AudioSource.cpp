@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Runtime/Application.h"
-#include "Runtime/Time.h"
+#include "Runtime/Core/Time.h"
+#include "Runtime/Platform/Application.h"
 
 namespace Runtime {
 

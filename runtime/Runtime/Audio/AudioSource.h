@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Runtime/Audio/AudioClip.h"
-#include "Runtime/Component.h"
+#include "Runtime/Scene/Component.h"
 
 namespace Runtime {
 

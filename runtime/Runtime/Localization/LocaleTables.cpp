@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Runtime/TextForm.h"
+#include "Runtime/Core/TextForm.h"
 
 namespace Runtime {
 namespace {

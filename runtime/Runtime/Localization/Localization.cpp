@@ -4,8 +4,8 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "Runtime/Errors.h"
-#include "Runtime/Log.h"
+#include "Runtime/Core/Errors.h"
+#include "Runtime/Core/Log.h"
 #include "Runtime/Resources/AssetPaths.h"
 #include "Runtime/Storage/StorageError.h"
 #include "Runtime/Storage/StorageFiles.h"

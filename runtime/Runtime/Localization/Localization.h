@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Runtime/Event.h"
+#include "Runtime/Core/Event.h"
 #include "Runtime/Localization/Locale.h"
 #include "Runtime/Localization/LocaleTables.h"
 #include "Runtime/Localization/LocalizationOperation.h"

@@ -9,8 +9,8 @@
 
 #include <functional>
 
-#include "Runtime/Event.h"
-#include "Runtime/Routine.h"
+#include "Runtime/Core/Event.h"
+#include "Runtime/Core/Routine.h"
 
 namespace Runtime {
 

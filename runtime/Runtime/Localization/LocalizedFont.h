@@ -11,10 +11,10 @@
 #include <map>
 #include <string>
 
-#include "Runtime/Callbacks.h"
-#include "Runtime/Component.h"
-#include "Runtime/Event.h"
+#include "Runtime/Core/Callbacks.h"
+#include "Runtime/Core/Event.h"
 #include "Runtime/Localization/Locale.h"
+#include "Runtime/Scene/Component.h"
 
 namespace Runtime {
 

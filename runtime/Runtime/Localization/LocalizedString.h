@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "Runtime/Event.h"
+#include "Runtime/Core/Event.h"
 #include "Runtime/Localization/Localization.h"
 
 namespace Runtime {

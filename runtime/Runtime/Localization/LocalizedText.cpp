@@ -1,6 +1,6 @@
 #include "Runtime/Localization/LocalizedText.h"
 
-#include "Runtime/SceneObject.h"
+#include "Runtime/Scene/SceneObject.h"
 #include "Runtime/UI/Text.h"
 
 namespace Runtime {

@@ -11,9 +11,9 @@
 #include <memory>
 #include <string>
 
-#include "Runtime/Callbacks.h"
-#include "Runtime/Component.h"
+#include "Runtime/Core/Callbacks.h"
 #include "Runtime/Localization/LocalizedString.h"
+#include "Runtime/Scene/Component.h"
 
 namespace Runtime {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "Runtime/Math.h"
+#include "Runtime/Core/Math.h"
 
 namespace Runtime {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/Component.h"
 #include "Runtime/Rendering/Material.h"
+#include "Runtime/Scene/Component.h"
 
 namespace Runtime {
 

@@ -6,8 +6,8 @@
 //   outline.color = {1, 0.8f, 0.2f, 1};  outline.SetEnabled(true);
 #pragma once
 
-#include "Runtime/Component.h"
-#include "Runtime/Math.h"
+#include "Runtime/Core/Math.h"
+#include "Runtime/Scene/Component.h"
 
 namespace Runtime {
 

@@ -1,6 +1,6 @@
 #include "Runtime/Resources/Asset.h"
 
-#include "Runtime/TypeName.h"
+#include "Runtime/Core/TypeName.h"
 
 namespace Runtime {
 

@@ -8,7 +8,7 @@
 #include <system_error>
 #include <unordered_map>
 
-#include "Runtime/Errors.h"
+#include "Runtime/Core/Errors.h"
 #include "Runtime/Resources/AssetPaths.h"
 #include "Runtime/Resources/AssetReader.h"
 

@@ -18,9 +18,9 @@
 #include <typeindex>
 #include <vector>
 
+#include "Runtime/Core/TypeName.h"
 #include "Runtime/Resources/Asset.h"
 #include "Runtime/Resources/AssetError.h"
-#include "Runtime/TypeName.h"
 
 namespace Runtime {
 

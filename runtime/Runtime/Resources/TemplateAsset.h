@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "Runtime/ObjectTemplate.h"
 #include "Runtime/Resources/Asset.h"
+#include "Runtime/Scene/ObjectTemplate.h"
 
 namespace Runtime {
 

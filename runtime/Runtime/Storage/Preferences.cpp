@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "Runtime/Log.h"
+#include "Runtime/Core/Log.h"
 #include "Runtime/Storage/StorageError.h"
 #include "Runtime/Storage/StorageFiles.h"
 #include "Runtime/Storage/StoragePaths.h"

@@ -9,9 +9,9 @@
 #include <sstream>
 #include <system_error>
 
+#include "Runtime/Core/TextForm.h"
 #include "Runtime/Storage/StorageError.h"
 #include "Runtime/Storage/StoragePaths.h"
-#include "Runtime/TextForm.h"
 
 namespace Runtime {
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "Runtime/Core/TextForm.h"
 #include "Runtime/Storage/StorageError.h"
-#include "Runtime/TextForm.h"
 
 namespace Runtime {
 namespace {

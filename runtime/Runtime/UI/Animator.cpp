@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "Runtime/Errors.h"
-#include "Runtime/TextForm.h"
-#include "Runtime/Time.h"
+#include "Runtime/Core/Errors.h"
+#include "Runtime/Core/TextForm.h"
+#include "Runtime/Core/Time.h"
 
 namespace Runtime {
 

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/Callbacks.h"
-#include "Runtime/Component.h"
-#include "Runtime/Event.h"
+#include "Runtime/Core/Callbacks.h"
+#include "Runtime/Core/Event.h"
+#include "Runtime/Scene/Component.h"
 
 namespace Runtime {
 

@@ -1,6 +1,6 @@
 #include "Runtime/UI/Button.h"
 
-#include "Runtime/Input.h"
+#include "Runtime/Platform/Input.h"
 
 namespace Runtime {
 

@@ -6,8 +6,8 @@
 //   button.onClick.Add([] { Router::Back(); });
 #pragma once
 
-#include "Runtime/Callbacks.h"
-#include "Runtime/Component.h"
+#include "Runtime/Core/Callbacks.h"
+#include "Runtime/Scene/Component.h"
 
 namespace Runtime {
 

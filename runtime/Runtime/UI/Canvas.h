@@ -5,7 +5,7 @@
 //   auto& canvas = SceneObject::Create("Canvas").AddComponent<Runtime::Canvas>();
 #pragma once
 
-#include "Runtime/Component.h"
+#include "Runtime/Scene/Component.h"
 
 namespace Runtime {
 

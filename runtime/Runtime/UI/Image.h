@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "Runtime/Component.h"
-#include "Runtime/Math.h"
+#include "Runtime/Core/Math.h"
 #include "Runtime/Rendering/Material.h"
+#include "Runtime/Scene/Component.h"
 
 namespace Runtime {
 

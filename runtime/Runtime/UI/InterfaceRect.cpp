@@ -1,7 +1,7 @@
 #include "Runtime/UI/InterfaceRect.h"
 
-#include "Runtime/SceneObject.h"
-#include "Runtime/Screen.h"
+#include "Runtime/Platform/Screen.h"
+#include "Runtime/Scene/SceneObject.h"
 
 namespace Runtime {
 

@@ -8,8 +8,8 @@
 
 #include <array>
 
-#include "Runtime/Component.h"
-#include "Runtime/Math.h"
+#include "Runtime/Core/Math.h"
+#include "Runtime/Scene/Component.h"
 
 namespace Runtime {
 

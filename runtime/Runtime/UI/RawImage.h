@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "Runtime/Component.h"
-#include "Runtime/Math.h"
+#include "Runtime/Core/Math.h"
+#include "Runtime/Scene/Component.h"
 
 namespace Runtime {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Runtime/Application.h"
-#include "Runtime/Log.h"
+#include "Runtime/Core/Log.h"
+#include "Runtime/Platform/Application.h"
 
 namespace Backends {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/Platform.h"
+#include "Runtime/Platform/Platform.h"
 
 namespace Backends {
 

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "Core/Singleton.h"
-#include "Runtime/Application.h"
+#include "Runtime/Platform/Application.h"
 #include "support/SceneTest.h"
 
 using namespace Runtime;

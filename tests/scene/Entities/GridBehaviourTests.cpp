@@ -2,7 +2,7 @@
 
 #include "Entities/Cell/CellBehaviour.h"
 #include "Entities/Grid/GridBehaviour.h"
-#include "Runtime/Errors.h"
+#include "Runtime/Core/Errors.h"
 #include "support/SceneTest.h"
 #include "support/TestCells.h"
 

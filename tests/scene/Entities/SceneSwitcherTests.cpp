@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "Entities/SceneSwitcher.h"
-#include "Runtime/Errors.h"
-#include "Runtime/TextForm.h"
+#include "Runtime/Core/Errors.h"
+#include "Runtime/Core/TextForm.h"
 #include "support/SceneTest.h"
 
 using namespace Runtime;

@@ -2,7 +2,7 @@
 
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioSource.h"
-#include "Runtime/Errors.h"
+#include "Runtime/Core/Errors.h"
 #include "support/SceneTest.h"
 
 using namespace Runtime;

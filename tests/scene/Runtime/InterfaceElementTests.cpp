@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/Errors.h"
-#include "Runtime/Input.h"
+#include "Runtime/Core/Errors.h"
+#include "Runtime/Platform/Input.h"
 #include "Runtime/UI/Animator.h"
 #include "Runtime/UI/Button.h"
 #include "support/SceneTest.h"

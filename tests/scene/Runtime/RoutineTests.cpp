@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/Errors.h"
-#include "Runtime/Routine.h"
+#include "Runtime/Core/Errors.h"
+#include "Runtime/Core/Routine.h"
 #include "support/SceneTest.h"
 
 using namespace Runtime;

@@ -1,9 +1,9 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/Camera.h"
-#include "Runtime/Errors.h"
-#include "Runtime/Screen.h"
+#include "Runtime/Core/Errors.h"
+#include "Runtime/Platform/Screen.h"
+#include "Runtime/Rendering/Camera.h"
 #include "Runtime/UI/InterfaceRect.h"
 #include "support/SceneTest.h"
 

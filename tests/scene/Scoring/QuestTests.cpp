@@ -6,7 +6,7 @@
 #include <random>
 
 #include "Data/GameData.h"
-#include "Runtime/Errors.h"
+#include "Runtime/Core/Errors.h"
 #include "Systems/CellPlaceRulesSystem/ICellPlaceRulesSystem.h"
 #include "support/ScoringScene.h"
 

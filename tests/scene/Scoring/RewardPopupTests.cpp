@@ -6,9 +6,9 @@
 
 #include "Entities/Reward/RewardAnimator.h"
 #include "Entities/UI/RewardSubTitle.h"
-#include "Runtime/Camera.h"
 #include "Runtime/Localization/Localization.h"
 #include "Runtime/Localization/LocalizedText.h"
+#include "Runtime/Rendering/Camera.h"
 #include "Runtime/Resources/AssetPaths.h"
 #include "Runtime/UI/Image.h"
 #include "Runtime/UI/Text.h"

@@ -2,7 +2,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "Runtime/Random.h"
+#include "Runtime/Core/Random.h"
 #include "Systems/CellPlaceSystem/FreeSlotCandidates.h"
 #include "Systems/CellPlaceSystem/ICellPlaceListener.h"
 #include "support/TurnScene.h"

@@ -8,7 +8,7 @@
 #include "Entities/Cell/CellBehaviour.h"
 #include "Entities/Cell/EmptyCellBehaviour.h"
 #include "Entities/UI/TimeoutView.h"
-#include "Runtime/Errors.h"
+#include "Runtime/Core/Errors.h"
 #include "Runtime/UI/Button.h"
 #include "Runtime/UI/Text.h"
 #include "Systems/CellsProviderSystem/Blitz/BlitzCellsProvider.h"

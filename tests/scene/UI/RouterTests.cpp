@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/Errors.h"
+#include "Runtime/Core/Errors.h"
 #include "UI/Router/Route.h"
 #include "UI/Router/Router.h"
 #include "support/SceneTest.h"

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/Errors.h"
+#include "Runtime/Core/Errors.h"
 #include "Runtime/UI/Text.h"
 #include "UI/Api/TextView.h"
 #include "UI/Api/ViewComponent.h"

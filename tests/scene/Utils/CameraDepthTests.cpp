@@ -1,4 +1,4 @@
-#include "Runtime/Camera.h"
+#include "Runtime/Rendering/Camera.h"
 #include "Utils/CameraDepth.h"
 #include "support/SceneTest.h"
 

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "Runtime/Screen.h"
+#include "Runtime/Platform/Screen.h"
 #include "Utils/CanvasUtils.h"
 #include "support/SceneTest.h"
 

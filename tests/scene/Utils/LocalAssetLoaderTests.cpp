@@ -1,8 +1,8 @@
 #include <memory>
 #include <string>
 
-#include "Runtime/AddressedAssets.h"
-#include "Runtime/Errors.h"
+#include "Runtime/Core/Errors.h"
+#include "Runtime/Scene/AddressedAssets.h"
 #include "Utils/LocalAssetLoader.h"
 #include "support/SceneTest.h"
 

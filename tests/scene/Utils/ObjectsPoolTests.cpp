@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Core/EngineBehaviour.h"
-#include "Runtime/Errors.h"
+#include "Runtime/Core/Errors.h"
 #include "Utils/IPoolable.h"
 #include "Utils/ObjectsPool.h"
 #include "support/SceneTest.h"

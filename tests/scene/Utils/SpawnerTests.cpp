@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "Runtime/Errors.h"
+#include "Runtime/Core/Errors.h"
 #include "Utils/Spawner.h"
 #include "support/SceneTest.h"
 

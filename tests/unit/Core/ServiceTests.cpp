@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Core/Service.h"
-#include "Runtime/Errors.h"
+#include "Runtime/Core/Errors.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Data/ExtremePoints.h"
-#include "Runtime/Log.h"
+#include "Runtime/Core/Log.h"
 
 using Data::ExtremePoints;
 using Data::Point;

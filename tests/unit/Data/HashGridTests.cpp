@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Data/HashGrid.h"
-#include "Runtime/Errors.h"
+#include "Runtime/Core/Errors.h"
 
 using Data::HashGrid;
 using Data::Point;

@@ -8,7 +8,7 @@
 #include <unordered_set>
 
 #include "Data/Point.h"
-#include "Runtime/Errors.h"
+#include "Runtime/Core/Errors.h"
 
 using Data::Point;
 

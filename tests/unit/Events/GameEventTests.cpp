@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "Events/GameEvent.h"
-#include "Runtime/Errors.h"
+#include "Runtime/Core/Errors.h"
 
 namespace {
 

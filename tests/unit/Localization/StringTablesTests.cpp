@@ -7,9 +7,9 @@
 #include <regex>
 #include <set>
 
+#include "Runtime/Core/Log.h"
 #include "Runtime/Localization/Localization.h"
 #include "Runtime/Localization/PluralRules.h"
-#include "Runtime/Log.h"
 #include "Runtime/Resources/AssetPaths.h"
 
 using namespace Runtime;

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/Callbacks.h"
-#include "Runtime/Event.h"
-#include "Runtime/Log.h"
+#include "Runtime/Core/Callbacks.h"
+#include "Runtime/Core/Event.h"
+#include "Runtime/Core/Log.h"
 
 using namespace Runtime;
 

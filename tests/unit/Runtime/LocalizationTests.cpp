@@ -2,12 +2,12 @@
 
 #include <fstream>
 
-#include "Runtime/Errors.h"
+#include "Runtime/Core/Errors.h"
+#include "Runtime/Core/Log.h"
 #include "Runtime/Localization/Localization.h"
 #include "Runtime/Localization/LocalizedString.h"
 #include "Runtime/Localization/PluralRules.h"
 #include "Runtime/Localization/VariableFormat.h"
-#include "Runtime/Log.h"
 #include "support/TemporaryDirectory.h"
 
 using namespace Runtime;

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "Runtime/Log.h"
+#include "Runtime/Core/Log.h"
 #include "Runtime/Storage/Preferences.h"
 #include "Runtime/Storage/StorageError.h"
 #include "Runtime/Storage/StorageFiles.h"

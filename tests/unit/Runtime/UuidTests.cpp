@@ -3,8 +3,8 @@
 #include <regex>
 #include <set>
 
-#include "Runtime/Random.h"
-#include "Runtime/Uuid.h"
+#include "Runtime/Core/Random.h"
+#include "Runtime/Core/Uuid.h"
 
 TEST(Uuid, IsARandomVersion4IdentifierInItsTextForm) {
     const std::regex form("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");

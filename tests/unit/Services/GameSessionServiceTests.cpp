@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "Runtime/Errors.h"
+#include "Runtime/Core/Errors.h"
 #include "Runtime/Storage/StoragePaths.h"
 #include "Services/GameSessionService.h"
 #include "support/TemporaryDirectory.h"

@@ -3,8 +3,8 @@
 #include <set>
 
 #include "Definitions/Language.h"
+#include "Runtime/Core/Log.h"
 #include "Runtime/Localization/Localization.h"
-#include "Runtime/Log.h"
 #include "Runtime/Resources/AssetPaths.h"
 #include "Runtime/Resources/Resources.h"
 #include "Services/LanguagesService.h"

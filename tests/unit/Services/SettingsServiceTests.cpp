@@ -3,9 +3,9 @@
 #include <fstream>
 #include <memory>
 
-#include "Runtime/Errors.h"
+#include "Runtime/Core/Errors.h"
+#include "Runtime/Core/Log.h"
 #include "Runtime/Localization/Localization.h"
-#include "Runtime/Log.h"
 #include "Runtime/Resources/AssetPaths.h"
 #include "Runtime/Storage/Preferences.h"
 #include "Runtime/Storage/StorageError.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "Runtime/Errors.h"
+#include "Runtime/Core/Errors.h"
 #include "Utils/PointerList.h"
 
 using Utils::PointerList;

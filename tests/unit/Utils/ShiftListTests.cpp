@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/Errors.h"
+#include "Runtime/Core/Errors.h"
 #include "Utils/ShiftList.h"
 #include "Utils/ShiftedEnumerator.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Data/Point.h"
-#include "Runtime/Errors.h"
+#include "Runtime/Core/Errors.h"
 #include "Utils/ShiftMap.h"
 #include "Utils/ShiftMapEntry.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Runtime/Errors.h"
+#include "Runtime/Core/Errors.h"
 #include "Utils/SceneNodeExtensions.h"
 
 using Runtime::OutOfRangeError;

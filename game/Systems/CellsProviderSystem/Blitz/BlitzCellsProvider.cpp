@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "Data/GameData.h"
-#include "Runtime/Log.h"
-#include "Runtime/Time.h"
+#include "Runtime/Core/Log.h"
+#include "Runtime/Core/Time.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "Runtime/Event.h"
+#include "Runtime/Core/Event.h"
 #include "Services/ISessionSystemListener.h"
 #include "Systems/CellsProviderSystem/ModeCellsProvider.h"
 #include "Systems/GameContinueSystem/IGameContinueListener.h"

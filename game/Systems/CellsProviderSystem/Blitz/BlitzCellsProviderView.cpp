@@ -1,7 +1,7 @@
 #include "Systems/CellsProviderSystem/Blitz/BlitzCellsProviderView.h"
 
-#include "Runtime/Errors.h"
-#include "Runtime/TextForm.h"
+#include "Runtime/Core/Errors.h"
+#include "Runtime/Core/TextForm.h"
 #include "Systems/CellsProviderSystem/Blitz/BlitzCellsProvider.h"
 
 void BlitzCellsProviderView::Initialize() {

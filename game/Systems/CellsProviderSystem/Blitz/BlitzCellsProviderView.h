@@ -8,10 +8,10 @@
 
 #include "Core/System.h"
 #include "Entities/UI/TimeoutView.h"
-#include "Runtime/Event.h"
-#include "Runtime/Object.h"
-#include "Runtime/ObjectTemplate.h"
-#include "Runtime/SceneObject.h"
+#include "Runtime/Core/Event.h"
+#include "Runtime/Scene/Object.h"
+#include "Runtime/Scene/ObjectTemplate.h"
+#include "Runtime/Scene/SceneObject.h"
 
 class BlitzCellsProvider;
 

@@ -1,7 +1,7 @@
 #include "Systems/CellsProviderSystem/Classic/ClassicCellsProviderView.h"
 
-#include "Runtime/Errors.h"
-#include "Runtime/TextForm.h"
+#include "Runtime/Core/Errors.h"
+#include "Runtime/Core/TextForm.h"
 #include "Systems/CellsProviderSystem/Classic/ClassicCellsProvider.h"
 
 void ClassicCellsProviderView::Initialize() {

@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "Core/System.h"
-#include "Runtime/Event.h"
-#include "Runtime/Object.h"
-#include "Runtime/ObjectTemplate.h"
-#include "Runtime/SceneObject.h"
+#include "Runtime/Core/Event.h"
+#include "Runtime/Scene/Object.h"
+#include "Runtime/Scene/ObjectTemplate.h"
+#include "Runtime/Scene/SceneObject.h"
 #include "Runtime/UI/Text.h"
 
 class ClassicCellsProvider;

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "Core/Dependency.h"
-#include "Runtime/Event.h"
+#include "Runtime/Core/Event.h"
 #include "Systems/CellPlaceSystem/ICellPlaceSystem.h"
 #include "Systems/CellPreviewSystem/ICellPreviewSystem.h"
 #include "Systems/CellsProviderSystem/ModeCellsProvider.h"

@@ -1,8 +1,8 @@
 #include "Systems/CellsProviderSystem/Creative/CreativeCellsProviderView.h"
 
 #include "Core/EngineBehaviour.h"
-#include "Runtime/Errors.h"
-#include "Runtime/TextForm.h"
+#include "Runtime/Core/Errors.h"
+#include "Runtime/Core/TextForm.h"
 #include "Systems/CellsProviderSystem/Creative/CreativeCellsProvider.h"
 
 void CreativeCellsProviderView::OnStarted() {

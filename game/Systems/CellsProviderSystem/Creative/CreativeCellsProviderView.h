@@ -6,11 +6,11 @@
 
 #include <memory>
 
-#include "Runtime/Component.h"
-#include "Runtime/Event.h"
-#include "Runtime/Object.h"
-#include "Runtime/ObjectTemplate.h"
-#include "Runtime/SceneObject.h"
+#include "Runtime/Core/Event.h"
+#include "Runtime/Scene/Component.h"
+#include "Runtime/Scene/Object.h"
+#include "Runtime/Scene/ObjectTemplate.h"
+#include "Runtime/Scene/SceneObject.h"
 #include "Runtime/UI/Button.h"
 #include "Runtime/UI/Text.h"
 

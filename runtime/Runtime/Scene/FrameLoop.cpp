@@ -1,0 +1,36 @@
+#include "Runtime/Scene/FrameLoop.h"
+
+#include "Runtime/Core/Time.h"
+#include "Runtime/Platform/Application.h"
+#include "Runtime/Platform/Input.h"
+#include "Runtime/Scene/World.h"
+
+namespace Runtime {
+
+void FrameLoop::Step(float unscaledDelta) {
+    World& world = World::Current();
+    Time::BeginFrame(unscaledDelta);
+    Application::CurrentPlatform().PollInput();
+    world.ProcessSceneLoads();
+    world.RunStarts();
+    world.RunUpdates();
+    world.RunLateUpdates();
+    Application::CurrentPlatform().Render();
+    world.RunEndOfFrame();
+    world.RunDestruction();
+    Input::EndFrame();
+}
+
+void FrameLoop::Run(int frames, float unscaledDelta) {
+    for (int i = 0; i < frames; ++i) Step(unscaledDelta);
+}
+
+bool FrameLoop::RunUntil(const std::function<bool()>& done, int maxFrames, float unscaledDelta) {
+    for (int i = 0; i < maxFrames; ++i) {
+        Step(unscaledDelta);
+        if (done()) return true;
+    }
+    return false;
+}
+
+}  // namespace Runtime

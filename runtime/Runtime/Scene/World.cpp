@@ -1,0 +1,341 @@
+#include "Runtime/Scene/World.h"
+
+#include <exception>
+
+#include "Runtime/Core/Errors.h"
+#include "Runtime/Core/Log.h"
+#include "Runtime/Core/Time.h"
+#include "Runtime/Scene/Component.h"
+#include "Runtime/Scene/SceneObject.h"
+
+namespace Runtime {
+namespace {
+
+// The world lives until the process ends and is never destroyed by the exit's static
+// destruction: its objects' last calls (OnDestroyed) may reach other process-wide objects
+// that are gone by then. World::Reset ends the objects while everything is still alive.
+World*& CurrentWorld() {
+    static World* world = nullptr;
+    return world;
+}
+
+// Runs one life call; an error that escapes it is logged and the frame goes on.
+template <typename Call>
+void Guarded(Call call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::Error("{0}", e.what());
+    }
+}
+
+}  // namespace
+
+World::World()
+    : activeScene(std::make_unique<Scene>("Untitled")),
+      survivorScene(std::make_unique<Scene>("Survivors")) {}
+
+World::~World() { Clear(); }
+
+void World::Clear() {
+    routines.Clear();
+    // Objects end while the world is still whole, so that their life calls can use it.
+    for (Scene* scene : {activeScene.get(), survivorScene.get()})
+        while (!scene->roots.empty()) DestroyImmediate(*scene->roots.back());
+    routines.Clear();
+    destroyQueue.clear();
+    pendingStarts.clear();
+    pendingLoads.clear();
+    Compact();
+}
+
+World& World::Current() {
+    World*& world = CurrentWorld();
+    if (!world) world = new World();
+    return *world;
+}
+
+void World::Reset() {
+    World& world = Current();
+    world.Clear();
+    world.builders.clear();
+    world.activeScene = std::make_unique<Scene>("Untitled");
+}
+
+void World::RegisterScene(const std::string& name, SceneBuilder builder) {
+    builders[name] = std::move(builder);
+}
+
+void World::ReplaceActiveScene(const std::string& name) {
+    auto it = builders.find(name);
+    if (it == builders.end()) throw InvalidOperationError("Scene '" + name + "' is not registered");
+    while (!activeScene->roots.empty()) DestroyImmediate(*activeScene->roots.back());
+    activeScene = std::make_unique<Scene>(name);
+    auto hold = HoldLifeCalls();
+    it->second(*activeScene);
+}
+
+void World::LoadScene(const std::string& name) { ReplaceActiveScene(name); }
+
+std::shared_ptr<const SceneLoad> World::LoadSceneAsync(const std::string& name) {
+    if (!HasScene(name)) throw InvalidOperationError("Scene '" + name + "' is not registered");
+    auto load = std::make_shared<SceneLoad>();
+    load->sceneName = name;
+    load->requestFrame = Time::FrameCount();
+    pendingLoads.push_back(load);
+    return load;
+}
+
+void World::ProcessSceneLoads() {
+    // A load requested during one frame is half-way at the next and replaces the scene at
+    // the one after, so that a loading screen can show its progress.
+    std::vector<std::shared_ptr<SceneLoad>> loads;
+    loads.swap(pendingLoads);
+    for (auto& load : loads) {
+        if (Time::FrameCount() <= load->requestFrame + 1) {
+            load->progress = Time::FrameCount() > load->requestFrame ? 0.5f : 0.0f;
+            pendingLoads.push_back(load);
+            continue;
+        }
+        ReplaceActiveScene(load->sceneName);
+        load->progress = 1;
+        load->done = true;
+    }
+}
+
+void World::Register(Component& component, bool wantsUpdate, bool wantsLateUpdate) {
+    component.registeredSlot = registered.size();
+    registered.push_back(&component);
+    if (wantsUpdate) {
+        component.updateSlot = updaters.size();
+        updaters.push_back(&component);
+    }
+    if (wantsLateUpdate) {
+        component.lateUpdateSlot = lateUpdaters.size();
+        lateUpdaters.push_back(&component);
+    }
+    if (component.owner->ActiveInHierarchy()) Activate(component);
+}
+
+void World::Unregister(Component& component) {
+    if (component.registeredSlot == Component::notListed) return;
+    registered[component.registeredSlot] = nullptr;
+    if (component.updateSlot != Component::notListed) updaters[component.updateSlot] = nullptr;
+    if (component.lateUpdateSlot != Component::notListed)
+        lateUpdaters[component.lateUpdateSlot] = nullptr;
+    component.registeredSlot = component.updateSlot = component.lateUpdateSlot =
+        Component::notListed;
+    ++removedSinceCompact;
+}
+
+void World::Activate(Component& component) {
+    Ref<Component> alive(&component);
+    if (holdDepth > 0 && !component.created) {
+        held.push_back(alive);
+        return;
+    }
+    if (!component.created) {
+        component.created = true;
+        component.OnCreated();
+        if (!alive) return;
+    }
+    if (component.enabled && !component.enabledCalled && component.owner->ActiveInHierarchy() &&
+        !component.IsDestroyPending()) {
+        component.enabledCalled = true;
+        component.OnEnabled();
+        if (alive && !component.started) pendingStarts.push_back(alive);
+    }
+}
+
+void World::Deactivate(Component& component) {
+    if (!component.enabledCalled) return;
+    component.enabledCalled = false;
+    component.OnDisabled();
+}
+
+void World::ReleaseHeld() {
+    if (--holdDepth > 0) return;
+    std::vector<Ref<Component>> release;
+    release.swap(held);
+    for (auto& component : release)
+        if (component && !component->created && component->owner->ActiveInHierarchy())
+            Activate(*component);
+}
+
+void World::ApplyActivation(SceneObject& object, bool parentActive) {
+    const bool nowActive = parentActive && object.activeSelf;
+    if (nowActive == object.activeInHierarchy) return;
+    object.activeInHierarchy = nowActive;
+    const std::shared_ptr<bool> life = object.Life();
+    // Life calls may destroy or add components and children. Both steps are idempotent
+    // (a component already switched, a child already in step, is left as it is), so when
+    // a list changes under the walk it simply starts over; nothing is copied per node.
+    auto stillInStep = [&] { return *life && object.activeInHierarchy == nowActive; };
+    for (std::size_t i = 0; i < object.components.size() && stillInStep(); ++i) {
+        Component* component = object.components[i].get();
+        if (nowActive)
+            Activate(*component);
+        else
+            Deactivate(*component);
+        if (*life && (i >= object.components.size() || object.components[i].get() != component))
+            i = static_cast<std::size_t>(-1);
+    }
+    for (std::size_t i = 0; i < object.children.size() && stillInStep(); ++i) {
+        SceneObject* child = object.children[i].get();
+        ApplyActivation(*child, nowActive);
+        if (*life && (i >= object.children.size() || object.children[i].get() != child))
+            i = static_cast<std::size_t>(-1);
+    }
+}
+
+void World::RefreshEnabled(Component& component) {
+    if (!component.owner->ActiveInHierarchy()) return;
+    if (component.enabled)
+        Activate(component);
+    else
+        Deactivate(component);
+}
+
+void World::RunStarts() {
+    std::vector<Ref<Component>> starting;
+    starting.swap(pendingStarts);
+    for (auto& component : starting) {
+        if (!component || component->started || !component->enabledCalled ||
+            component->IsDestroyPending())
+            continue;
+        component->started = true;
+        Guarded([&] { component->OnStarted(); });
+    }
+}
+
+void World::RunUpdates() {
+    const std::size_t count = updaters.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = updaters[i];
+        if (component && component->started && component->enabledCalled &&
+            !component->IsDestroyPending())
+            Guarded([&] { component->Update(); });
+    }
+    routines.Advance(RoutinePhase::Frame);
+}
+
+void World::RunLateUpdates() {
+    const std::size_t count = lateUpdaters.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = lateUpdaters[i];
+        if (component && component->started && component->enabledCalled &&
+            !component->IsDestroyPending())
+            Guarded([&] { component->LateUpdate(); });
+    }
+}
+
+void World::RunEndOfFrame() { routines.Advance(RoutinePhase::EndOfFrame); }
+
+template <typename Call>
+void World::ForEachLiveComponent(Call call) {
+    const std::size_t count = registered.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = registered[i];
+        if (component && component->created && component->owner->ActiveInHierarchy())
+            Guarded([&] { call(*component); });
+    }
+}
+
+void World::NotifyApplicationPause(bool paused) {
+    ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+void World::NotifyApplicationFocus(bool focused) {
+    ForEachLiveComponent([focused](Component& c) { c.OnApplicationFocus(focused); });
+}
+void World::NotifyApplicationQuit() {
+    ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
+}
+
+void World::Destroy(SceneObject& object) {
+    if (object.destroyPending) return;
+    object.destroyPending = true;
+    destroyQueue.emplace_back(Ref<SceneObject>(&object));
+}
+
+void World::Destroy(Component& component) {
+    if (component.destroyPending) return;
+    component.destroyPending = true;
+    destroyQueue.emplace_back(Ref<Component>(&component));
+}
+
+void World::EndComponent(Component& component) {
+    Ref<Component> alive(&component);
+    Guarded([&] { Deactivate(component); });
+    if (alive && component.created) Guarded([&] { component.OnDestroyed(); });
+    routines.StopAllOf(&component);
+    Unregister(component);
+}
+
+void World::EndSubtree(SceneObject& object) {
+    object.destroying = true;
+    object.destroyPending = true;
+    for (auto& component : object.components) component->destroyPending = true;
+    for (std::size_t i = 0; i < object.components.size(); ++i) EndComponent(*object.components[i]);
+    for (std::size_t i = 0; i < object.children.size(); ++i) EndSubtree(*object.children[i]);
+}
+
+void World::DestroyImmediate(SceneObject& object) {
+    if (object.destroying) return;
+    EndSubtree(object);
+    auto& list = object.parent ? object.parent->children : object.scene->roots;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() == &object) {
+            std::unique_ptr<SceneObject> owned = std::move(*it);
+            list.erase(it);
+            break;
+        }
+    }
+}
+
+void World::DestroyImmediate(Component& component) {
+    SceneObject& owner = *component.owner;
+    if (owner.destroying) return;
+    component.destroyPending = true;
+    EndComponent(component);
+    for (auto it = owner.components.begin(); it != owner.components.end(); ++it) {
+        if (it->get() == &component) {
+            std::unique_ptr<Component> owned = std::move(*it);
+            owner.components.erase(it);
+            break;
+        }
+    }
+}
+
+void World::RunDestruction() {
+    while (!destroyQueue.empty()) {
+        auto queue = std::move(destroyQueue);
+        destroyQueue.clear();
+        for (auto& entry : queue) {
+            if (auto* object = std::get_if<Ref<SceneObject>>(&entry)) {
+                if (*object) DestroyImmediate(**object);
+            } else if (auto& component = std::get<Ref<Component>>(entry)) {
+                DestroyImmediate(*component);
+            }
+        }
+    }
+    Compact();
+}
+
+void World::Compact() {
+    if (removedSinceCompact == 0 || removedSinceCompact * 2 < registered.size()) return;
+    auto close = [](std::vector<Component*>& list, std::size_t Component::*slot) {
+        std::size_t kept = 0;
+        for (Component* component : list) {
+            if (!component) continue;
+            component->*slot = kept;
+            list[kept++] = component;
+        }
+        list.resize(kept);
+    };
+    close(registered, &Component::registeredSlot);
+    close(updaters, &Component::updateSlot);
+    close(lateUpdaters, &Component::lateUpdateSlot);
+    removedSinceCompact = 0;
+}
+
+}  // namespace Runtime
