@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "Runtime/Platform/Platform.h"
+#include "Runtime/Platform/Window.h"
 #include "Runtime/Scene/Component.h"
 #include "Runtime/Scene/Object.h"
 #include "Runtime/Scene/SceneObject.h"

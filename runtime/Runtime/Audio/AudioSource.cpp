@@ -15,14 +15,14 @@ void AudioSource::Play() {
     playing = true;
     playbackTime = 0;
     playHistory.push_back({clip, volume, pitch});
-    Application::CurrentPlatform().PlayAudio(*this);
+    Application::CurrentAudioDevice().Play(*this);
 }
 
 void AudioSource::Stop() {
     if (!playing) return;
     playing = false;
     playbackTime = 0;
-    Application::CurrentPlatform().StopAudio(*this);
+    Application::CurrentAudioDevice().Stop(*this);
 }
 
 void AudioSource::Update() {

@@ -5,9 +5,16 @@
 namespace Runtime {
 namespace {
 
-std::unique_ptr<Platform>& Installed() {
-    static std::unique_ptr<Platform> platform = std::make_unique<Platform>();
-    return platform;
+// One installed seam of kind T, the quiet base class until a backend installs its own.
+template <typename T>
+std::unique_ptr<T>& Installed() {
+    static std::unique_ptr<T> seam = std::make_unique<T>();
+    return seam;
+}
+
+template <typename T>
+void Install(std::unique_ptr<T> seam) {
+    Installed<T>() = seam ? std::move(seam) : std::make_unique<T>();
 }
 
 }  // namespace
@@ -28,10 +35,17 @@ std::string PlatformKindName(PlatformKind kind) {
     return "Unknown";
 }
 
-Platform& Application::CurrentPlatform() { return *Installed(); }
-
-void Application::SetPlatform(std::unique_ptr<Platform> platform) {
-    Installed() = platform ? std::move(platform) : std::make_unique<Platform>();
+Window& Application::CurrentWindow() { return *Installed<Window>(); }
+Renderer& Application::CurrentRenderer() { return *Installed<Renderer>(); }
+AudioDevice& Application::CurrentAudioDevice() { return *Installed<AudioDevice>(); }
+AddressHandler& Application::CurrentAddressHandler() { return *Installed<AddressHandler>(); }
+void Application::SetWindow(std::unique_ptr<Window> window) { Install(std::move(window)); }
+void Application::SetRenderer(std::unique_ptr<Renderer> renderer) { Install(std::move(renderer)); }
+void Application::SetAudioDevice(std::unique_ptr<AudioDevice> device) {
+    Install(std::move(device));
+}
+void Application::SetAddressHandler(std::unique_ptr<AddressHandler> handler) {
+    Install(std::move(handler));
 }
 
 void Application::Pause(bool paused) { World::Current().NotifyApplicationPause(paused); }

@@ -10,12 +10,12 @@ namespace Runtime {
 void FrameLoop::Step(float unscaledDelta) {
     World& world = World::Current();
     Time::BeginFrame(unscaledDelta);
-    Application::CurrentPlatform().PollInput();
+    Application::CurrentWindow().PollInput();
     world.ProcessSceneLoads();
     world.RunStarts();
     world.RunUpdates();
     world.RunLateUpdates();
-    Application::CurrentPlatform().Render();
+    Application::CurrentRenderer().Render();
     world.RunEndOfFrame();
     world.RunDestruction();
     Input::EndFrame();

@@ -2,21 +2,20 @@
 
 #include <memory>
 
-#include "Runtime/Core/Log.h"
 #include "Runtime/Platform/Application.h"
 
 namespace Backends {
 
-bool HeadlessPlatform::OpenUrl(const std::string& url) {
-    openedUrls.push_back(url);
-    Runtime::Log::Info("Opening {0}", url);
-    return true;
-}
-
 HeadlessPlatform& HeadlessPlatform::Install() {
-    auto platform = std::make_unique<HeadlessPlatform>();
-    HeadlessPlatform& installed = *platform;
-    Runtime::Application::SetPlatform(std::move(platform));
+    static HeadlessPlatform installed;
+    auto window = std::make_unique<HeadlessWindow>();
+    auto addresses = std::make_unique<HeadlessAddressHandler>();
+    installed.window = window.get();
+    installed.addresses = addresses.get();
+    Runtime::Application::SetWindow(std::move(window));
+    Runtime::Application::SetRenderer(nullptr);
+    Runtime::Application::SetAudioDevice(nullptr);
+    Runtime::Application::SetAddressHandler(std::move(addresses));
     return installed;
 }
 

@@ -1,29 +1,29 @@
-// The platform of tests and the headless runner: no window, no sound, no drawing.
-// Opened addresses are logged and remembered, so that tests can check them.
+// The platform of tests and the headless runner: fills every seam with its quiet version
+// (no window, no drawing, no sound) and keeps the headless window and address handler at
+// hand for tests.
+//   auto& platform = Backends::HeadlessPlatform::Install();
+//   platform.SetKind(Runtime::PlatformKind::Android);
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "Runtime/Platform/Platform.h"
+#include "headless/HeadlessAddressHandler.h"
+#include "headless/HeadlessWindow.h"
 
 namespace Backends {
 
-class HeadlessPlatform : public Runtime::Platform {
+class HeadlessPlatform {
 public:
-    Runtime::PlatformKind Kind() const override { return kind; }
-    bool OpenUrl(const std::string& url) override;
-
-    // Lets a test pretend to run on another platform.
-    void SetKind(Runtime::PlatformKind value) { kind = value; }
-    const std::vector<std::string>& OpenedUrls() const { return openedUrls; }
-
-    // Installs a fresh headless platform and returns it.
+    // Installs fresh headless seams and returns them.
     static HeadlessPlatform& Install();
 
+    void SetKind(Runtime::PlatformKind value) { window->SetKind(value); }
+    const std::vector<std::string>& OpenedUrls() const { return addresses->OpenedUrls(); }
+
 private:
-    Runtime::PlatformKind kind = Runtime::PlatformKind::Headless;
-    std::vector<std::string> openedUrls;
+    HeadlessWindow* window = nullptr;
+    HeadlessAddressHandler* addresses = nullptr;
 };
 
 }  // namespace Backends
