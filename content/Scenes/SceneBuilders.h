@@ -1,5 +1,6 @@
-// The two scenes of the game, built in code in the order their systems need.
-// RegisterScenes makes "MenuScene" and "GameScene" loadable by name.
+// The two scenes of the game, built in code in the order their systems need (one file
+// each: MenuScene.cpp, GameScene.cpp). RegisterScenes makes "MenuScene" and "GameScene"
+// loadable by name.
 #pragma once
 
 #include <string>

@@ -1,0 +1,314 @@
+// The game scene: the board, the turn loop, score and quests, and the frame of a game, one
+// function per group of systems, called in the order the start-up constraints need.
+#include "Definitions/CellSpawnList.h"
+#include "Definitions/CellsDefinitions.h"
+#include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Rendering/Camera.h"
+#include "Runtime/Scene/ObjectTemplate.h"
+#include "Runtime/UI/Canvas.h"
+#include "Runtime/UI/Image.h"
+#include "Scenes/SceneAuthoring.h"
+#include "Scenes/SceneBuilders.h"
+#include "Scenes/SceneSkeleton.h"
+#include "Services/GameModeFacade.h"
+#include "Services/GameModeService.h"
+#include "Systems/CellFactory/CellFactory.h"
+#include "Systems/CellPlaceRulesSystem/CellPlaceRulesSystem.h"
+#include "Systems/CellPlaceSystem/CellPlaceSystem.h"
+#include "Systems/CellPlaceSystem/CellPlaceSystemView.h"
+#include "Systems/CellPreviewSystem/CellPreviewSystem.h"
+#include "Systems/CellPreviewSystem/CellPreviewViewSystem.h"
+#include "Systems/CellPreviewSystem/PlacementIndicator.h"
+#include "Systems/CellPreviewSystem/PreviewCellAnimator.h"
+#include "Systems/CellsProviderSystem/Blitz/BlitzCellsProvider.h"
+#include "Systems/CellsProviderSystem/Blitz/BlitzCellsProviderView.h"
+#include "Systems/CellsProviderSystem/CellsCountIndicator.h"
+#include "Systems/CellsProviderSystem/CellsProviderSystem.h"
+#include "Systems/CellsProviderSystem/Classic/ClassicCellsProvider.h"
+#include "Systems/CellsProviderSystem/Classic/ClassicCellsProviderView.h"
+#include "Systems/CellsProviderSystem/Creative/CreativeCellsProvider.h"
+#include "Systems/CellsProviderSystem/Creative/CreativeCellsProviderView.h"
+#include "Systems/GameContinueSystem/BlitzRestoreController.h"
+#include "Systems/GameContinueSystem/ClassicRestoreController.h"
+#include "Systems/GameContinueSystem/GameContinueSystem.h"
+#include "Systems/GameOverSystem/BlitzGameOver.h"
+#include "Systems/GameOverSystem/ClassicGameOver.h"
+#include "Systems/GameOverSystem/CreativeGameOver.h"
+#include "Systems/GameOverSystem/GameOverSystem.h"
+#include "Systems/GameStartSystem/GameStartSystem.h"
+#include "Systems/GridCreateSystem/GridCreateSystem.h"
+#include "Systems/PauseSystem/PauseSystem.h"
+#include "Systems/PauseSystem/PauseSystemView.h"
+#include "Systems/QuestRewardSystem/BlitzQuestRewardSystem.h"
+#include "Systems/QuestRewardSystem/CellRewardSystem.h"
+#include "Systems/QuestRewardSystem/ClassicQuestRewardSystem.h"
+#include "Systems/QuestsSystem/ConnectionCalculator.h"
+#include "Systems/QuestsSystem/QuestsSystem.h"
+#include "Systems/ScoreSystem/DirectNeighborScoreCalculator.h"
+#include "Systems/ScoreSystem/ScoreDisplay.h"
+#include "Systems/ScoreSystem/ScoreSystem.h"
+#include "Systems/ScoreSystem/ScoreTextSpawner.h"
+#include "Systems/SoundsSystem/SoundsSystem.h"
+#include "Templates/GameTemplates.h"
+#include "Templates/ScoringTemplates.h"
+#include "UI/GameModeColorProvider.h"
+#include "Utils/ObjectsPool.h"
+
+namespace Content {
+namespace {
+
+using Runtime::SceneObject;
+using namespace SceneAuthoring;
+
+// Most free slots a game shows at once: the ring around a large Creative landscape with
+// its placement radius of 2.
+constexpr int FreeSlotPoolSize = 256;
+// Reward popups that may be under way at once (one per quest completed by a placement).
+constexpr int RewardPopupPoolSize = 4;
+
+// The game modes as the game scene knows them.
+struct GameModes {
+    GameModePtr classic = LoadAsset<GameMode>(std::string(GameMode::Folder) + "Classic");
+    GameModePtr blitz = LoadAsset<GameMode>(std::string(GameMode::Folder) + "Blitz");
+    GameModePtr creative = LoadAsset<GameMode>(std::string(GameMode::Folder) + "Creative");
+};
+
+SceneObject& AddCamera() {
+    SceneObject& cameraObject = SceneObject::Create("Main Camera");
+    auto& camera = cameraObject.AddComponent<Runtime::Camera>();
+    camera.farClip = 36;
+    cameraObject.SetPosition({0, 12, -8});
+    cameraObject.SetEulerAngles({55, 0, 0});
+    return cameraObject;
+}
+
+// What the groups of the game scene share, filled group by group.
+struct GameScene {
+    GameModes modes;
+    std::shared_ptr<CellsDefinitions> definitions =
+        LoadAsset<CellsDefinitions>("DataObjects/Cells Definitions");
+    std::shared_ptr<CellSpawnList> spawnList =
+        LoadAsset<CellSpawnList>(std::string(CellSpawnList::Folder) + "Standard");
+    SceneSkeleton skeleton;
+    SceneObject& systems = skeleton.Systems();
+    SceneObject& camera = AddCamera();
+    SceneObject& board = skeleton.AddEntityRoot("Board");
+    SceneObject& canvas = skeleton.AddEntityRoot("Canvas");
+
+    // Interface places.
+    Runtime::InterfaceRect* canvasRect = nullptr;
+    SceneObject* counterPlace = nullptr;
+    SceneObject* clockPlace = nullptr;
+    SceneObject* skipPlace = nullptr;
+    SceneObject* cellsLeftPlace = nullptr;
+    SceneObject* ringNode = nullptr;
+    PlacementIndicator* ring = nullptr;
+
+    std::shared_ptr<Utils::PoolableObject> rewardPopup;
+    ClassicCellsProvider* classicProvider = nullptr;
+    BlitzCellsProvider* blitzProvider = nullptr;
+    CreativeCellsProvider* creativeProvider = nullptr;
+};
+
+// The canvas and the places the systems' views fill.
+void AddInterface(GameScene& scene) {
+    SceneObject& canvas = scene.canvas;
+    canvas.AddComponent<Runtime::Canvas>();
+    auto& canvasRect = canvas.AddComponent<Runtime::InterfaceRect>();
+    canvasRect.anchorMin = {0, 0};
+    canvasRect.anchorMax = {1, 1};
+    canvasRect.size = {0, 0};
+    scene.canvasRect = &canvasRect;
+    scene.counterPlace = &InterfaceNode("Cells Count", canvas, {0, 1}, {120, -60});
+    scene.counterPlace->AddComponent<CellsCountIndicator>();
+    scene.clockPlace = &InterfaceNode("Timeout", canvas, {0.5f, 1}, {0, -80});
+    scene.skipPlace = &InterfaceNode("Skip Cell", canvas, {1, 0}, {-80, 80});
+    scene.cellsLeftPlace = &InterfaceNode("Cells Left", canvas, {0, 1}, {120, -60});
+    SceneObject& ringNode = InterfaceNode("Placement Indicator", canvas, {0.5f, 0.5f}, {0, 0});
+    auto& ringImage = ringNode.AddComponent<Runtime::Image>();
+    ringImage.picture = "Icons/Ring";
+    scene.ring = &ringNode.AddComponent<PlacementIndicator>();
+    scene.ring->indicator = &ringImage;
+    ringNode.SetActive(false);
+    scene.ringNode = &ringNode;
+}
+
+// Sounds first: many systems play through it.
+void AddSounds(GameScene& scene) { scene.skeleton.AddSystem<SoundsSystem>("SoundsSystem"); }
+
+// The pools: the free slots, kept under the board, and the reward popups.
+void AddPools(GameScene& scene) {
+    SceneObject& slotsRoot = SceneObject::Create("Free Slots", &scene.board);
+    SceneObject& popupsRoot = SceneObject::Create("Reward Popups");
+    scene.rewardPopup = std::make_shared<Utils::PoolableObject>(
+        "Reward Popup", FindTemplate(ScoringTemplates::RewardPopup));
+    scene.skeleton.AddSystem<Utils::ObjectsPool>("ObjectsPool").pools = {
+        {FreeSlotPoolSize, &slotsRoot, scene.definitions->PoolableEmptyCell()},
+        {RewardPopupPoolSize, &popupsRoot, scene.rewardPopup}};
+}
+
+// The tile supply: the shared queue and one provider per mode; only the current mode's
+// provider (with its view) remains. All of them stand before the placement.
+void AddSupply(GameScene& scene) {
+    auto& supply = SceneObject::Create("Cells Provider").AddComponent<CellsProviderSystem>();
+    supply.cellSpawnRules = scene.spawnList->CellSpawnRules();
+    supply.questCells = scene.spawnList->QuestCells();
+
+    SceneObject& classicNode =
+        ModeSpecific(scene.systems, "ClassicCellsProvider", scene.modes.classic);
+    scene.classicProvider = &classicNode.AddComponent<ClassicCellsProvider>();
+    scene.classicProvider->cellsProviderSystem = &supply;
+    auto& classicView = classicNode.AddComponent<ClassicCellsProviderView>();
+    classicView.cellsCountViewRoot = scene.counterPlace;
+    classicView.cellsCountViewTemplate = FindTemplate(GameTemplates::CellsCounter);
+
+    SceneObject& blitzNode = ModeSpecific(scene.systems, "BlitzCellsProvider", scene.modes.blitz);
+    scene.blitzProvider = &blitzNode.AddComponent<BlitzCellsProvider>();
+    scene.blitzProvider->cellsProviderSystem = &supply;
+    auto& blitzView = blitzNode.AddComponent<BlitzCellsProviderView>();
+    blitzView.timeoutViewRoot = scene.clockPlace;
+    blitzView.timeoutViewTemplate = FindTemplate(GameTemplates::TimeoutView);
+
+    SceneObject& creativeNode =
+        ModeSpecific(scene.systems, "CreativeCellsProvider", scene.modes.creative);
+    scene.creativeProvider = &creativeNode.AddComponent<CreativeCellsProvider>();
+    scene.creativeProvider->cellsProviderSystem = &supply;
+    auto& creativeView = creativeNode.AddComponent<CreativeCellsProviderView>();
+    creativeView.skipCellButtonTemplate = FindTemplate(GameTemplates::SkipCellButton);
+    creativeView.skipCellButtonRoot = scene.skipPlace;
+    creativeView.cellsLeftLabelTemplate = FindTemplate(GameTemplates::CellsLeftLabel);
+    creativeView.cellsLeftLabelRoot = scene.cellsLeftPlace;
+}
+
+// The board: the tile factory, the board's creator, then the rules over its board.
+void AddBoard(GameScene& scene) {
+    auto& cellFactory = scene.skeleton.AddSystem<CellFactory>("CellFactory");
+    cellFactory.emptyCellTemplate = scene.definitions->EmptyCell();
+    auto& gridCreate = scene.skeleton.AddSystem<GridCreateSystem>("GridCreateSystem");
+    gridCreate.gridTemplate = FindTemplate("Prefabs/Grid");
+    gridCreate.gridContainer = &scene.board;
+    scene.skeleton.AddSystem<CellPlaceRulesSystem>("CellPlaceRulesSystem");
+}
+
+// The preview, before the placement that looks it up.
+void AddPreview(GameScene& scene) {
+    auto& preview = scene.skeleton.AddSystem<CellPreviewSystem>("CellPreviewSystem");
+    preview.canvas = scene.canvasRect;
+    preview.previewProgressIndicator = scene.ring;
+    preview.previewCellAnimator =
+        &SceneObject::Create("Preview Cell Animator").AddComponent<PreviewCellAnimator>();
+    preview.previewControllerTemplate = FindTemplate(GameTemplates::PreviewController);
+}
+
+// What a placement does, in the order its subscribers run: quests (the new tile's own,
+// completions with their rewards, failures), the score, then the outlines. All of them
+// come after the board's creator, so that the tiles of a resumed game earn and check
+// nothing.
+void AddScoreAndQuests(GameScene& scene) {
+    SceneSkeleton& skeleton = scene.skeleton;
+    auto& quests = skeleton.AddSystem<QuestsSystem>("QuestsSystem");
+    quests.connectionCalculator = std::make_shared<ConnectionCalculator>();
+    quests.questCompleteSound = std::make_shared<Runtime::AudioClip>("Quest Complete", 0.8f);
+    quests.questFailSound = std::make_shared<Runtime::AudioClip>("Quest Fail", 0.6f);
+
+    auto& score = skeleton.AddSystem<ScoreSystem>("ScoreSystem");
+    score.scoreCalculator = std::make_shared<DirectNeighborScoreCalculator>();
+    auto& scoreText = SceneObject::Create("Score Text Spawner").AddComponent<ScoreTextSpawner>();
+    scoreText.Template = FindTemplate(ScoringTemplates::ScoreText);
+    score.onScoreAdded.Add([spawner = Runtime::Ref<ScoreTextSpawner>(&scoreText)](
+                               const AddScoreEvent::Payload& payload) {
+        if (spawner) spawner->SpawnScoreText(payload);
+    });
+    SceneObject& scoreLabel = InterfaceNode("Score", scene.canvas, {0.5f, 1}, {0, -40});
+    scoreLabel.AddComponent<Runtime::Text>().fontSize = 56;
+    scoreLabel.AddComponent<ScoreDisplay>().scoreSystem = &score;
+    // The score and the placement ring wear the mode's colour.
+    scene.canvas.AddComponent<UI::GameModeColorProvider>().targets = {&scoreLabel, scene.ringNode};
+
+    // The reward of a completed quest: the mode's bonus (Classic tiles, Blitz seconds)
+    // and the popup whose items fly to the counter.
+    ModeSpecific(scene.systems, "ClassicQuestRewardSystem", scene.modes.classic)
+        .AddComponent<ClassicQuestRewardSystem>()
+        .classicCellsProvider = scene.classicProvider;
+    ModeSpecific(scene.systems, "BlitzQuestRewardSystem", scene.modes.blitz)
+        .AddComponent<BlitzQuestRewardSystem>()
+        .blitzCellsProvider = scene.blitzProvider;
+    auto& cellRewards = skeleton.AddSystem<CellRewardSystem>("CellRewardSystem");
+    cellRewards.rewardItem = LoadAsset<Reward>("DataObjects/Reward Items/Flying Tiles");
+    cellRewards.targetUI = scene.counterPlace;
+    cellRewards.poolableReward = scene.rewardPopup;
+    cellRewards.offset = {0, 1, 0};
+    cellRewards.rewardSound = std::make_shared<Runtime::AudioClip>("Reward Chime", 0.2f);
+    quests.questCompleted.Add(
+        [rewards = Runtime::Ref<CellRewardSystem>(&cellRewards)](SceneObject& tile) {
+            if (rewards) rewards->SpawnReward(tile);
+        });
+
+    auto& previewView = skeleton.AddSystem<CellPreviewViewSystem>("CellPreviewViewSystem");
+    previewView.cellsProvider = scene.creativeProvider;
+    previewView.cellRotateSound = std::make_shared<Runtime::AudioClip>("Cell Rotate", 0.2f);
+}
+
+// The placement with its particles and sound, after everything it looks up.
+void AddPlacement(GameScene& scene) {
+    SceneObject& placeNode = SceneObject::Create("CellPlaceSystem", &scene.systems);
+    placeNode.AddComponent<CellPlaceSystem>().cellsDescriptor = scene.definitions;
+    placeNode.AddComponent<CellPlaceSystemView>().cellPlaceSound =
+        std::make_shared<Runtime::AudioClip>("Cell Place", 0.3f);
+}
+
+// The frame of a game: its start one second in, its end per mode, the continue with the
+// mode's bonus, pausing. The pause view looks the game-over system up when it is
+// registered, so it comes later.
+void AddFlow(GameScene& scene) {
+    SceneSkeleton& skeleton = scene.skeleton;
+    const GameModes& modes = scene.modes;
+    skeleton.AddSystem<GameStartSystem>("GameStartSystem");
+    skeleton.AddSystem<GameOverSystem>("GameOverSystem");
+    ModeSpecific(scene.systems, "ClassicGameOver", modes.classic)
+        .AddComponent<ClassicGameOver>()
+        .classicCellsProvider = scene.classicProvider;
+    ModeSpecific(scene.systems, "BlitzGameOver", modes.blitz)
+        .AddComponent<BlitzGameOver>()
+        .blitzCellsProvider = scene.blitzProvider;
+    ModeSpecific(scene.systems, "CreativeGameOver", modes.creative)
+        .AddComponent<CreativeGameOver>()
+        .creativeCellsProvider = scene.creativeProvider;
+
+    SceneObject& continueNode = SceneObject::Create("GameContinueSystem", &scene.systems);
+    continueNode.AddComponent<GameContinueSystem>();
+    auto& classicBonus = ModeSpecific(continueNode, "Classic Restore", modes.classic)
+                             .AddComponent<ClassicRestoreController>();
+    classicBonus.cellsProvider = scene.classicProvider;
+    classicBonus.icon = "Icons/Tile";
+    auto& blitzBonus = ModeSpecific(continueNode, "Blitz Restore", modes.blitz)
+                           .AddComponent<BlitzRestoreController>();
+    blitzBonus.cellsProvider = scene.blitzProvider;
+    blitzBonus.icon = "Icons/Clock";
+
+    skeleton.AddSystem<PauseSystem>("PauseSystem");
+    skeleton.AddSystem<PauseSystemView>("PauseSystemView");
+}
+
+}  // namespace
+
+void BuildGameScene(Runtime::Scene&) {
+    // The game relies on a current mode; the menu sets it. A game scene started on its
+    // own plays Classic. Created first, so that the mode is set before the objects of the
+    // other modes look at it.
+    SceneObject::Create("GameMode").AddComponent<Services::GameModeFacade>().gameMode =
+        GameModes().classic;
+
+    GameScene scene;
+    AddInterface(scene);
+    AddSounds(scene);
+    AddPools(scene);
+    AddSupply(scene);
+    AddBoard(scene);
+    AddPreview(scene);
+    AddScoreAndQuests(scene);
+    AddPlacement(scene);
+    AddFlow(scene);
+}
+
+}  // namespace Content
