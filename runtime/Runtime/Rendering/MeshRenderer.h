@@ -1,22 +1,22 @@
-// Draws a named mesh with a list of materials. The materials are shared (several renderers
+// Draws a mesh with a list of materials. The materials are shared (several renderers
 // may point at one); OwnMaterial() gives this renderer a private copy of its first material,
 // named "<name> (Instance)", made on first use, so that changing it affects no one else.
-//   renderer.mesh = "Water_Straight";  renderer.materials = {water};
+//   renderer.mesh = Runtime::MeshLibrary::Find("Water_Straight");  renderer.materials = {water};
 //   renderer.OwnMaterial()->SetFloat("_Enabled", 0);
 #pragma once
 
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "Runtime/Rendering/Material.h"
+#include "Runtime/Rendering/Mesh.h"
 #include "Runtime/Scene/Component.h"
 
 namespace Runtime {
 
 class MeshRenderer : public Component {
 public:
-    std::string mesh;
+    std::shared_ptr<const Mesh> mesh;
     std::vector<std::shared_ptr<Material>> materials;
 
     // This renderer's own copy of its first material (null when it has none).
