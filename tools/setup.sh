@@ -7,6 +7,11 @@ packages=(
   cmake ninja-build g++ pkg-config
   nlohmann-json3-dev libglm-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  libglfw3-dev libgl-dev libgles-dev libopenal-dev libstb-dev fonts-dejavu-core
+  xvfb xauth libgl1-mesa-dri
+  mono-mcs mono-runtime
+  clang-14 clang-format clang-tidy ccache
+  libsqlite3-dev redis-server libhiredis-dev libcpp-httplib-dev
 )
 
 missing=()
