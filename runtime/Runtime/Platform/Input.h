@@ -53,6 +53,9 @@ enum class Key {
     Minus,
     PageUp,
     PageDown,
+    F11,
+    LeftShift,
+    RightShift,
     Count
 };
 

@@ -1,6 +1,8 @@
-// A material as data: a name and named float and colour properties that a shader reads
-// ("_Progress", "_Enabled"). Materials are shared by pointer; Instance() makes the private
-// copy a renderer or image keeps for itself, named "<name> (Instance)".
+// A material as data: a name, the shader that draws it ("Standard" unless set: lit by
+// vertex colour times "_Color"; also "Water", "Grass", "Unlit") and named float and colour
+// properties that the shader reads ("_Color", "_Progress", "_Enabled"). Materials are shared by
+// pointer; Instance() makes the private copy a renderer or image keeps for itself, named "<name>
+// (Instance)".
 //   auto ring = std::make_shared<Runtime::Material>("Ring");
 //   auto own = ring->Instance();   own->SetFloat("_Progress", 0.5f);
 #pragma once
@@ -18,6 +20,8 @@ public:
     explicit Material(std::string name = "Material") : name(std::move(name)) {}
 
     const std::string& Name() const { return name; }
+    const std::string& Shader() const { return shader; }
+    void SetShader(std::string value) { shader = std::move(value); }
     std::string ToString() const { return name; }
 
     // 0 (or transparent black) for a property never set.
@@ -42,6 +46,7 @@ public:
 
 private:
     std::string name;
+    std::string shader = "Standard";
     std::map<std::string, float> floats;
     std::map<std::string, Color> colors;
 };
