@@ -3,17 +3,23 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <sstream>
+#include <unordered_set>
 
 #include "Core/EngineBehaviour.h"
 #include "Entities/Cell/CellBehaviour.h"
 #include "Entities/Cell/EmptyCellBehaviour.h"
+#include "Entities/Grid/GridBehaviour.h"
 #include "Entities/Quest/Quest.h"
 #include "Runtime/Core/TextForm.h"
 #include "Runtime/Core/Time.h"
 #include "Runtime/Scene/FrameLoop.h"
 #include "Runtime/Scene/World.h"
 #include "Runtime/UI/Button.h"
+#include "Services/GameModeService.h"
+#include "Systems/CellPlaceRulesSystem/ICellPlaceRulesSystem.h"
+#include "Systems/CellPlaceSystem/CellTemplateProbe.h"
 #include "Systems/CellPlaceSystem/ICellPlaceSystem.h"
 #include "Systems/CellPreviewSystem/ICellPreviewSystem.h"
 #include "Systems/CellsProviderSystem/Blitz/BlitzCellsProvider.h"
@@ -22,6 +28,7 @@
 #include "Systems/CellsProviderSystem/Creative/CreativeCellsProviderView.h"
 #include "Systems/GameContinueSystem/IGameContinueSystem.h"
 #include "Systems/GameOverSystem/GameOverSystem.h"
+#include "Systems/GridCreateSystem/IGridCreateSystem.h"
 #include "Systems/PauseSystem/IPauseSystem.h"
 #include "Systems/ScoreSystem/IScoreSystem.h"
 
@@ -49,10 +56,27 @@ std::string PointText(const Data::Point& point) {
     return Runtime::Format("({0}, {1})", point.x, point.y);
 }
 
+// An order of board points that every run shares.
+bool PointLess(const Data::Point& a, const Data::Point& b) {
+    return a.x != b.x ? a.x < b.x : a.y < b.y;
+}
+
+// The points of `from` that `other` lacks (both sorted), as text.
+std::string Lacking(const std::vector<Data::Point>& from, const std::vector<Data::Point>& other) {
+    std::vector<Data::Point> lacking;
+    std::set_difference(from.begin(), from.end(), other.begin(), other.end(),
+                        std::back_inserter(lacking), PointLess);
+    std::string text;
+    for (const Data::Point& point : lacking) text += " " + PointText(point);
+    return text.empty() ? " none" : text;
+}
+
 }  // namespace
 
 HeadlessGame::HeadlessGame(Print print, std::uint32_t seed)
     : print(std::move(print)), choices(seed) {}
+
+HeadlessGame::~HeadlessGame() = default;
 
 void HeadlessGame::StepFrame() {
     Runtime::FrameLoop::Step(FrameTime);
@@ -78,6 +102,9 @@ void HeadlessGame::Start() {
     continueSystem = Require<IGameContinueSystem>("continue system");
     scoreSystem = Require<IScoreSystem>("score system");
     gameOverSystem = Require<GameOverSystem>("game-over system");
+    cellsProvider = Require<ICellsProvider>("tile supply");
+    gridCreateSystem = Require<IGridCreateSystem>("board");
+    rules = Require<ICellPlaceRulesSystem>("placement rules");
     reportedScore = Score();
 
     // The front end of a window shows these; here they are told in the output.
@@ -117,10 +144,41 @@ std::vector<EmptyCellBehaviour*> HeadlessGame::OfferedSlots() const {
         if (slot && slot->Owner().ActiveInHierarchy()) slots.push_back(slot);
     // The set has no order of its own; the board point gives one that every run shares.
     std::sort(slots.begin(), slots.end(), [](EmptyCellBehaviour* a, EmptyCellBehaviour* b) {
-        const Data::Point pa = a->Point(), pb = b->Point();
-        return pa.x != pb.x ? pa.x < pb.x : pa.y < pb.y;
+        return PointLess(a->Point(), b->Point());
     });
     return slots;
+}
+
+// Every point within the mode's radius of some tile that the rules call free, where the
+// tile at the head of the queue has a legal rotation: what the free slots must show.
+void HeadlessGame::CheckOfferedSlots() {
+    const GridBehaviour* board = gridCreateSystem->Grid();
+    const ICellsProvider::Template head = cellsProvider->PeekCell();
+    if (!board || !head) return;
+    const GameModePtr mode = Services::GameModeService::Instance().CurrentGameMode();
+    const std::int32_t radius = mode ? mode->CellsPlaceRadius() : 1;
+    if (!probes)
+        probes = std::make_unique<CellTemplateProbe>(
+            Runtime::SceneObject::Create("Free slot check probes"));
+    ICell& probe = probes->For(head);
+
+    std::unordered_set<Data::Point> seen;
+    std::vector<Data::Point> expected;
+    for (const auto& [point, cell] : board->Grid()) {
+        if (!cell) continue;
+        for (const Data::Point& place : rules->GetAvailablePlaces(*cell, radius, false)) {
+            if (!seen.insert(place).second) continue;
+            probe.SetPoint(place);
+            if (!rules->GetAvailableRotations(probe).empty()) expected.push_back(place);
+        }
+    }
+    std::vector<Data::Point> offered;
+    for (EmptyCellBehaviour* slot : OfferedSlots()) offered.push_back(slot->Point());
+    std::sort(expected.begin(), expected.end(), PointLess);
+    if (offered == expected) return;
+    throw GameCommandError(Runtime::Format(
+        "After placement #{0} the free slots are not those of the rules: missing{1}; extra{2}",
+        placements, Lacking(expected, offered), Lacking(offered, expected)));
 }
 
 CellBehaviour& HeadlessGame::RequirePreview(const char* action) const {
@@ -298,6 +356,7 @@ void HeadlessGame::ReportTurns() {
     reportedScore = score;
     reportedCompleted = completed;
     reportedFailed = failed;
+    if (checkSlots && !IsOver()) CheckOfferedSlots();
 }
 
 std::uint32_t HeadlessGame::Score() const { return scoreSystem ? scoreSystem->Score() : 0; }

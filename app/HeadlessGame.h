@@ -2,15 +2,18 @@
 // the player's own input path (taps on free slots, taps and holds on the preview, the
 // pause and continue buttons) and reports what happened. After every placement it prints
 // one line (point, rotation, points earned, quests completed and failed, the stock or the
-// clock); Summary() gives the score and the tiles placed.
+// clock); Summary() gives the score and the tiles placed. With CheckSlots it also checks,
+// after every placement, that the free slots offered are exactly those the placement rules
+// give when every tile of the board is asked afresh.
 //
-//   HeadlessGame game(print, seed);
+//   HeadlessGame game(print, seed);   game.CheckSlots(true);
 //   game.Start();           // after the game scene was loaded
 //   game.TapSlot(1, 0);  game.TapPreview();  game.Hold();
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 #include <stdexcept>
@@ -22,10 +25,14 @@
 #include "Runtime/Scene/Object.h"
 
 class CellBehaviour;
+class CellTemplateProbe;
 class Quest;
 class EmptyCellBehaviour;
+class ICellPlaceRulesSystem;
 class ICellPlaceSystem;
 class ICellPreviewSystem;
+class ICellsProvider;
+class IGridCreateSystem;
 class IGameContinueSystem;
 class IPauseSystem;
 class IScoreSystem;
@@ -49,6 +56,11 @@ public:
     static constexpr float FrameTime = 1.0f / 60;
 
     HeadlessGame(Print print, std::uint32_t seed);
+    ~HeadlessGame();
+
+    // After every placement, compare the offered free slots with the rules asked about every
+    // tile; a difference stops the game with a GameCommandError naming the points.
+    void CheckSlots(bool check) { checkSlots = check; }
 
     // Runs the scene's start-up and waits until play can begin (the first tile and the
     // free slots of a new game, or the free slots of a resumed one). Throws
@@ -85,6 +97,7 @@ private:
 
     void StepFrame();
     void ReportTurns();
+    void CheckOfferedSlots();
     std::string SupplyText() const;
     std::uint32_t Score() const;
     std::vector<EmptyCellBehaviour*> OfferedSlots() const;
@@ -104,6 +117,10 @@ private:
     IGameContinueSystem* continueSystem = nullptr;
     IScoreSystem* scoreSystem = nullptr;
     GameOverSystem* gameOverSystem = nullptr;
+    ICellsProvider* cellsProvider = nullptr;
+    IGridCreateSystem* gridCreateSystem = nullptr;
+    ICellPlaceRulesSystem* rules = nullptr;
+    std::unique_ptr<CellTemplateProbe> probes;
 
     std::vector<Turn> pendingTurns;
     int placements = 0;
@@ -113,6 +130,7 @@ private:
     int reportedFailed = 0;
     bool initialized = false;
     bool continueOffered = false;
+    bool checkSlots = false;
 };
 
 }  // namespace App

@@ -1,7 +1,8 @@
 // The system that keeps the scene's pools of pre-made objects. When the engine initialises
 // it, it makes `size` switched-off copies of each authored Pool under the pool's root; from
-// then on Obtain hands the copies out in turn, the oldest first, switched on.
-//   objectsPool.pools = {{12, &slotsRoot, poolableEmptyCell}};   // authored
+// then on Obtain hands the copies out in turn, the oldest first, switched on. A pool that
+// grows never takes a copy that is still switched on: it makes another `size` copies.
+//   objectsPool.pools = {{12, &slotsRoot, poolableEmptyCell, true}};   // authored
 //   SceneObject& slot = objectsPool.Obtain(*poolableEmptyCell);
 #pragma once
 
@@ -36,7 +37,12 @@ public:
                       const PoolableObject& poolableObject) override;
 
 private:
-    using Queue = std::deque<Runtime::Ref<Runtime::SceneObject>>;
+    struct Queue {
+        Pool pool;
+        std::deque<Runtime::Ref<Runtime::SceneObject>> copies;
+    };
+    // Makes `pool.size` switched-off copies at the head of the queue.
+    static void AddCopies(Queue& queue);
 
     std::unordered_map<const PoolableObject*, Queue> poolsDictionary;
 };

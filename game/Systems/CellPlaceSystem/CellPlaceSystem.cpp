@@ -125,9 +125,9 @@ void CellPlaceSystem::RegenerateEmptyCells() {
         if (fits.Fits(next.get(), probe, point, *cellPlaceRulesSystem))
             emptyCells.insert(&SetOutSlot(point.x, point.y));
 
-    if (const std::optional<Data::Point> covered = cellPreviewSystem->ReplacedEmptyCell()) {
+    if (const EmptyCellBehaviour* covered = cellPreviewSystem->ReplacedEmptyCell()) {
         for (EmptyCellBehaviour* slot : emptyCells)
-            if (slot->Point() == *covered) slot->Owner().SetActive(false);
+            if (slot->Point() == covered->Point()) slot->Owner().SetActive(false);
     }
 }
 
@@ -136,8 +136,10 @@ void CellPlaceSystem::DestroyEmptyCells() {
     emptyCells.clear();
 }
 
-void CellPlaceSystem::MakeEmptyCell(std::int32_t x, std::int32_t y) {
-    emptyCells.insert(&SetOutSlot(x, y));
+Runtime::SceneObject& CellPlaceSystem::MakeEmptyCell(std::int32_t x, std::int32_t y) {
+    EmptyCellBehaviour& slot = SetOutSlot(x, y);
+    emptyCells.insert(&slot);
+    return slot.Owner();
 }
 
 EmptyCellBehaviour& CellPlaceSystem::SetOutSlot(std::int32_t x, std::int32_t y) {

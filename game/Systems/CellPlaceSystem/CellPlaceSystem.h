@@ -55,8 +55,9 @@ public:
     // a standing preview stays off.
     void RegenerateEmptyCells() override;
     void DestroyEmptyCells() override;
-    // Sets out one slot at (x, y), growing in; it counts among EmptyCells.
-    void MakeEmptyCell(std::int32_t x, std::int32_t y) override;
+    // Sets out one slot at (x, y), growing in, and returns its scene object; it counts among
+    // EmptyCells.
+    Runtime::SceneObject& MakeEmptyCell(std::int32_t x, std::int32_t y) override;
     Runtime::Event<CellBehaviour*>& OnCellPlaced() override { return onCellPlacedEvent; }
 
     void OnEndGame() override { DestroyEmptyCells(); }

@@ -1,6 +1,7 @@
 // The one place where a tile joins the board, and the ring of free slots around it.
 // PlaceCellAt adds a made tile to the board at (x, y) turned by `rotation` and raises
-// OnCellPlaced; RegenerateEmptyCells rebuilds the free slots for the head of the queue.
+// OnCellPlaced; RegenerateEmptyCells rebuilds the free slots for the head of the queue;
+// MakeEmptyCell sets out one more slot and returns its scene object.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,10 @@
 
 class CellBehaviour;
 class EmptyCellBehaviour;
+
+namespace Runtime {
+class SceneObject;
+}
 
 class ICellPlaceSystem {
 public:
@@ -21,6 +26,6 @@ public:
                              std::int32_t rotation) = 0;
     virtual void RegenerateEmptyCells() = 0;
     virtual void DestroyEmptyCells() = 0;
-    virtual void MakeEmptyCell(std::int32_t x, std::int32_t y) = 0;
+    virtual Runtime::SceneObject& MakeEmptyCell(std::int32_t x, std::int32_t y) = 0;
     virtual Runtime::Event<CellBehaviour*>& OnCellPlaced() = 0;
 };

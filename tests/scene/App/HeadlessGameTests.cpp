@@ -1,5 +1,6 @@
 // Whole games in the authored game scene, played through the player's input path by the
 // headless runner's game driver: the start, the end of each mode, the continue, pausing.
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <string>
@@ -10,6 +11,7 @@
 #include "Entities/Cell/EmptyCellBehaviour.h"
 #include "HeadlessGame.h"
 #include "Runtime/Resources/Resources.h"
+#include "Runtime/Scene/FrameLoop.h"
 #include "Runtime/Storage/StoragePaths.h"
 #include "Runtime/UI/Text.h"
 #include "Scenes/SceneBuilders.h"
@@ -199,6 +201,20 @@ TEST_F(HeadlessGameTest, BlitzEndsOnTheClocksReportOfZero) {
     EXPECT_EQ(log.Count("Game over!"), 1);
 }
 
+// A frame of five seconds (the window stalled) with little more than a second left: game
+// time takes half a second of it, the clock reports 0 and the game ends.
+TEST_F(HeadlessGameTest, AStallOfSecondsStillEndsABlitzGame) {
+    HeadlessGame& play = Play("Blitz");
+    auto& blitz = Get<BlitzCellsProvider>();
+    blitz.AddTime(-static_cast<std::int32_t>(std::ceil(blitz.TimeLeft())) + 2);
+    while (blitz.TimeLeft() > 1.2f) play.Frames(1);
+    ASSERT_GT(blitz.TimeLeft(), 1.0f);
+    FrameLoop::Step(5.0f);
+    play.Frames(3);
+    EXPECT_TRUE(play.IsOver());
+    EXPECT_EQ(log.Count("Game over!"), 1);
+}
+
 TEST_F(HeadlessGameTest, AContinuedBlitzGameRestartsTheFullClock) {
     HeadlessGame& play = Play("Blitz");
     auto& blitz = Get<BlitzCellsProvider>();
@@ -261,6 +277,31 @@ TEST_F(HeadlessGameTest, CreativeOffersSlotsTwoStepsAway) {
         twoAway = twoAway || distance == 2;
     }
     EXPECT_TRUE(twoAway);
+}
+
+// A straight line of tiles east of the first in Creative (radius 2) is ringed by more slots
+// than the authored pool first holds; every legal point keeps its slot, the first ones
+// too, and the checked game finds the slots equal to the rules after every placement.
+TEST_F(HeadlessGameTest, ALongCreativeLineKeepsEverySlot) {
+    HeadlessGame& play = Play("Creative");
+    play.CheckSlots(true);
+    auto& place = Get<ICellPlaceSystem>();
+    auto offered = [&](Data::Point point) {
+        for (EmptyCellBehaviour* slot : place.EmptyCells())
+            if (slot->Point() == point && slot->Owner().ActiveSelf()) return true;
+        return false;
+    };
+    ASSERT_TRUE(offered({0, -2}));
+    std::size_t most = 0;
+    for (int x = 1; x <= 75; ++x) {
+        while (!offered({x, 0})) play.Skip();  // the head fits there sooner or later
+        play.TapSlot(x, 0);
+        play.Hold();
+        ASSERT_EQ(place.TotalCellsPlaced(), x + 1);
+        most = std::max(most, place.EmptyCells().size());
+        EXPECT_TRUE(offered({0, -2})) << "after " << x << " tiles east";
+    }
+    EXPECT_GT(most, 256u);
 }
 
 TEST_F(HeadlessGameTest, CommandsThatDoNotApplyAreErrors) {

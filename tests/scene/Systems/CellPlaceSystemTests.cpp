@@ -107,6 +107,14 @@ TEST_F(CellPlaceSystemTest, SlotsStandAtTheirCellsAndGrowInOverFourTenths) {
     EXPECT_NEAR(slot->Owner().LocalScale().x, 0.5f, 0.05f);
     Step(14);
     EXPECT_FLOAT_EQ(slot->Owner().LocalScale().x, 1);
+
+    // One more slot, set out by hand, is handed back as its scene object.
+    SceneObject& made = place->MakeEmptyCell(3, -1);
+    EmptyCellBehaviour* extra = made.GetComponent<EmptyCellBehaviour>();
+    ASSERT_NE(extra, nullptr);
+    EXPECT_EQ(extra->Point(), Point(3, -1));
+    EXPECT_TRUE(place->EmptyCells().contains(extra));
+    EXPECT_TRUE(made.ActiveSelf());
 }
 
 TEST_F(CellPlaceSystemTest, ASlotHandedOutAgainStillPreviewsOncePerTap) {

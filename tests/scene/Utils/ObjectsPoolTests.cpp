@@ -117,6 +117,25 @@ TEST_F(ObjectsPoolTest, DestroyedCopiesLeaveTheTurn) {
     EXPECT_EQ(Hand(3), (std::vector<SceneObject*>{copies[1], copies[2], copies[1]}));
 }
 
+// A growing pool hands a copy out again once its user has switched it off, and makes
+// another `size` copies (handed out first) rather than take one that is still shown.
+TEST_F(ObjectsPoolTest, AGrowingPoolNeverTakesACopyThatIsStillShown) {
+    pool.pools[0].grows = true;
+    pool.Initialize();
+    const std::vector<SceneObject*> first = Hand(3);
+    first[0]->SetActive(false);
+    EXPECT_EQ(Hand(1), (std::vector<SceneObject*>{first[0]}));
+
+    const std::vector<SceneObject*> more = Hand(2);
+    ASSERT_EQ(birdsRoot.ChildCount(), 6u);
+    const std::vector<SceneObject*> copies = birdsRoot.Children();
+    EXPECT_EQ(more, (std::vector<SceneObject*>{copies[3], copies[4]}));
+    for (SceneObject* copy : copies)
+        EXPECT_EQ(copy->GetComponent<Bird>()->spawns > 0, copy != copies[5]);
+    EXPECT_FALSE(copies[5]->ActiveSelf());
+    EXPECT_FLOAT_EQ(copies[5]->Position().y, 5);
+}
+
 TEST_F(ObjectsPoolTest, EngineInitialisesThePoolAsASystem) {
     SceneObject* systems = nullptr;
     ObjectsPool* system = nullptr;
