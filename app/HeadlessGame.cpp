@@ -189,9 +189,8 @@ CellBehaviour& HeadlessGame::RequirePreview(const char* action) const {
 
 void HeadlessGame::TapSlot(std::int32_t x, std::int32_t y) {
     const Data::Point point(x, y);
-    EmptyCellBehaviour* target = nullptr;
-    for (EmptyCellBehaviour* slot : placeSystem->EmptyCells())
-        if (slot && slot->Point() == point && slot->Owner().ActiveInHierarchy()) target = slot;
+    EmptyCellBehaviour* target = placeSystem->EmptyCellAt(point);
+    if (target && !target->Owner().ActiveInHierarchy()) target = nullptr;
     if (!target) {
         std::ostringstream message;
         message << "There is no free slot at " << PointText(point);

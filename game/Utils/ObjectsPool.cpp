@@ -1,11 +1,8 @@
 #include "Utils/ObjectsPool.h"
 
-#include <algorithm>
-
 #include "Runtime/Core/Errors.h"
 #include "Runtime/Core/TextForm.h"
 #include "Runtime/Scene/ObjectTemplate.h"
-#include "Utils/IPoolable.h"
 
 namespace Utils {
 
@@ -19,59 +16,63 @@ void ObjectsPool::Initialize() {
             throw Runtime::InvalidOperationError(
                 Runtime::Format("There is more than one pool of {0}", pool.poolableObject->Name()));
 
-        Queue queue{pool, {}};
+        Queue queue{pool, {}, {}};
         AddCopies(queue);
         poolsDictionary.emplace(pool.poolableObject.get(), std::move(queue));
     }
 }
 
 void ObjectsPool::AddCopies(Queue& queue) {
-    std::deque<Runtime::Ref<Runtime::SceneObject>> made;
     for (int i = 0; i < queue.pool.size; ++i) {
         // Made at the template's own placement in the world, then put under the root.
         Runtime::SceneObject& copy = queue.pool.poolableObject->Template()->Instantiate();
         copy.SetParent(queue.pool.root.Get(), true);
         copy.SetActive(false);
-        made.push_back(&copy);
+        IPoolable* poolable = copy.GetComponent<IPoolable>();
+        queue.copies.push_back({&copy, dynamic_cast<Runtime::Component*>(poolable), poolable});
     }
-    queue.copies.insert(queue.copies.begin(), made.begin(), made.end());
 }
 
-Runtime::SceneObject& ObjectsPool::Obtain(const PoolableObject& poolableObject) {
+ObjectsPool::Queue& ObjectsPool::QueueOf(const PoolableObject& poolableObject) {
     auto found = poolsDictionary.find(&poolableObject);
     if (found == poolsDictionary.end())
         throw Runtime::KeyNotFoundError(
             Runtime::Format("There is no pool of {0}", poolableObject.Name()));
-    Queue& queue = found->second;
+    return found->second;
+}
+
+Runtime::SceneObject& ObjectsPool::Obtain(const PoolableObject& poolableObject) {
+    Queue& queue = QueueOf(poolableObject);
     auto& copies = queue.copies;
     // A copy destroyed by its user can never come back; it leaves the queue when its turn
     // comes, so handing out costs the same whatever the pool's size.
-    while (!copies.empty() && !copies.front()) copies.pop_front();
-    // The next copy is the one handed out longest ago; a growing pool never takes it from a
-    // user that still shows it, and makes more copies instead.
-    if (queue.pool.grows && !copies.empty() && copies.front()->ActiveSelf()) AddCopies(queue);
+    while (!copies.empty() && !copies.front().object) copies.pop_front();
+    if (copies.empty() && queue.pool.grows) AddCopies(queue);
     if (copies.empty())
         throw Runtime::InvalidOperationError(
             Runtime::Format("The pool of {0} has no objects", poolableObject.Name()));
 
-    Runtime::SceneObject& object = *copies.front();
+    const Copy copy = copies.front();
     copies.pop_front();
-    copies.push_back(&object);
+    if (queue.pool.grows)
+        queue.out.emplace(copy.object.Get(), copy);
+    else
+        copies.push_back(copy);
+    Runtime::SceneObject& object = *copy.object;
     object.SetActive(true);
-    if (auto* poolable = object.GetComponent<IPoolable>()) poolable->OnSpawn();
+    if (copy.poolable && copy.poolableComponent) copy.poolable->OnSpawn();
     return object;
 }
 
 void ObjectsPool::ReturnToPool(Runtime::SceneObject& sceneObject,
                                const PoolableObject& poolableObject) {
-    auto pool = std::find_if(pools.begin(), pools.end(), [&](const Pool& candidate) {
-        return candidate.poolableObject.get() == &poolableObject;
-    });
-    if (pool == pools.end())
-        throw Runtime::KeyNotFoundError(
-            Runtime::Format("There is no pool of {0}", poolableObject.Name()));
-    sceneObject.SetParent(pool->root.Get(), true);
+    Queue& queue = QueueOf(poolableObject);
+    sceneObject.SetParent(queue.pool.root.Get(), true);
     sceneObject.SetActive(false);
+    auto out = queue.out.find(&sceneObject);
+    if (out == queue.out.end()) return;
+    queue.copies.push_back(out->second);
+    queue.out.erase(out);
 }
 
 }  // namespace Utils

@@ -1,6 +1,6 @@
 // An authored entry of the ObjectsPool: `size` copies of `poolableObject`'s template, kept
-// switched off under `root`. A pool that `grows` makes `size` more copies whenever the next
-// copy in turn is still switched on (in use), instead of taking it from its user.
+// switched off under `root`. A pool that `grows` hands out only copies that are free (never
+// handed out, or given back with ReturnToPool) and makes `size` more when none is.
 #pragma once
 
 #include <memory>

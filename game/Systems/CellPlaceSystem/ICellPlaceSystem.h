@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <unordered_set>
 
+#include "Data/Point.h"
 #include "Runtime/Core/Event.h"
 
 class CellBehaviour;
@@ -22,6 +23,8 @@ public:
 
     virtual std::int32_t TotalCellsPlaced() const = 0;
     virtual const std::unordered_set<EmptyCellBehaviour*>& EmptyCells() const = 0;
+    // The free slot at the point, or null. By default a walk over EmptyCells.
+    virtual EmptyCellBehaviour* EmptyCellAt(const Data::Point& point) const;
     virtual void PlaceCellAt(CellBehaviour& cell, std::int32_t x, std::int32_t y,
                              std::int32_t rotation) = 0;
     virtual void RegenerateEmptyCells() = 0;

@@ -1,40 +1,51 @@
-// Whether a tile template has at least one legal rotation at a point, remembered per
-// template and point until a tile is put at or next to that point (the rotation rules look
-// at the six neighbours only). The free slots ask it for every candidate on every rebuild,
-// so most answers come from memory.
-//   if (fits.Fits(head, probe, point, rules)) ...;   fits.NoteChanged(placedPoint);
+// The candidate points where a tile template has at least one legal rotation, kept per
+// template. The rotation rules look at a point's six neighbours only, so a placement
+// changes the answer only next to the new tile, and only where a point became or stopped
+// being a candidate; those points are noted once, and each template catches up on what was
+// noted since it was last asked. A template asked again after a long time, or after the
+// candidates were rebuilt, is worked out over every candidate.
+//   fits.NoteChanged(placedPoint);   fits.NoteChanged(candidates.Changed());
+//   for (const Data::Point& p : fits.Fitting(head, probe, candidates, rules)) ...
 #pragma once
 
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "Data/Point.h"
 #include "Entities/Cell/ICell.h"
 #include "Runtime/Scene/ObjectTemplate.h"
 #include "Systems/CellPlaceRulesSystem/ICellPlaceRulesSystem.h"
+#include "Systems/CellPlaceSystem/FreeSlotCandidates.h"
 
 class TemplateFits {
 public:
-    // A tile was put at the point: the answers around it are asked again.
+    // A tile was put at the point: the answers next to it may change.
     void NoteChanged(const Data::Point& point);
+    // These points became or stopped being candidates.
+    void NoteChanged(const std::vector<Data::Point>& points);
     // Forget every answer.
     void Clear();
 
-    // `probe` stands in for a tile of `cellTemplate`; it is moved to the point when the
-    // rules must be asked.
-    bool Fits(const Runtime::ObjectTemplate* cellTemplate, ICell& probe, const Data::Point& point,
-              ICellPlaceRulesSystem& rules);
+    // `probe` stands in for a tile of `cellTemplate`; it is moved to the points that must be
+    // asked about.
+    const std::unordered_set<Data::Point>& Fitting(const Runtime::ObjectTemplate* cellTemplate,
+                                                   ICell& probe,
+                                                   const FreeSlotCandidates& candidates,
+                                                   ICellPlaceRulesSystem& rules);
 
 private:
-    struct Answer {
-        std::uint64_t version = 0;
-        bool fits = false;
+    struct Kept {
+        std::uint64_t epoch = 0;
+        std::size_t seen = 0;  // how much of the log it has caught up on
+        std::unordered_set<Data::Point> fitting;
     };
-    std::uint64_t VersionAt(const Data::Point& point) const;
+    void Trim(std::size_t candidateCount);
 
-    // Bumped for a point whenever a tile is put at it or next to it.
-    std::unordered_map<Data::Point, std::uint64_t> versions;
-    std::unordered_map<const Runtime::ObjectTemplate*, std::unordered_map<Data::Point, Answer>>
-        answers;
-    std::uint64_t nextVersion = 1;
+    // The points noted since the log was last trimmed, in order.
+    std::vector<Data::Point> log;
+    // Answers kept from another epoch are stale.
+    std::uint64_t epoch = 1;
+    std::unordered_map<const Runtime::ObjectTemplate*, Kept> kept;
 };

@@ -47,9 +47,7 @@ std::int32_t CellPreviewSystem::Rotation() const {
 
 EmptyCellBehaviour* CellPreviewSystem::SlotAt(const std::optional<Data::Point>& point) const {
     if (!point || !cellPlaceSystem) return nullptr;
-    for (EmptyCellBehaviour* slot : cellPlaceSystem->EmptyCells())
-        if (slot->Point() == *point) return slot;
-    return nullptr;
+    return cellPlaceSystem->EmptyCellAt(*point);
 }
 
 std::vector<ICellPreviewListener*> CellPreviewSystem::Listeners() const {

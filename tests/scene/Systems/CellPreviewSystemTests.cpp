@@ -351,11 +351,12 @@ TEST_F(CellPreviewSystemTest, ACreativeSkipKeepsTheSlotUnderTheSurvivingPreviewH
     ASSERT_NE(covered, nullptr);
     EXPECT_FALSE(covered->Owner().ActiveSelf());
     EXPECT_EQ(preview->ReplacedEmptyCell(), covered);
+    // The new head fits where the old one did: every other slot stays as it stood, grown.
     Step(12);
     for (EmptyCellBehaviour* slot : place->EmptyCells()) {
         if (slot == covered) continue;
         EXPECT_TRUE(slot->Owner().ActiveSelf());
-        EXPECT_NEAR(slot->Owner().LocalScale().x, 0.5f, 0.05f);
+        EXPECT_FLOAT_EQ(slot->Owner().LocalScale().x, 1);
     }
 }
 
