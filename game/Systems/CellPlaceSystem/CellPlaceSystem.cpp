@@ -66,8 +66,9 @@ void CellPlaceSystem::NoteChanged(const Data::Point& point) {
 void CellPlaceSystem::PlaceCellAt(CellBehaviour& cell, std::int32_t x, std::int32_t y,
                                   std::int32_t rotation) {
     GridBehaviour& board = Board();
+    // Noted for the free slots by the board's watch, or by the full rebuild of a board that
+    // is not watched yet.
     board.AddCell(x, y, &cell);
-    NoteChanged(cell.Point());
 
     cell.SetCellRotation(rotation);
     cell.Owner().SetRotation(
@@ -110,7 +111,7 @@ void CellPlaceSystem::RegenerateEmptyCells() {
         fits.NoteChanged(candidates.Changed());
     }
     const std::unordered_set<Data::Point>& fitting =
-        fits.Fitting(next.get(), probe, candidates, *cellPlaceRulesSystem);
+        fits.Fitting(next.get(), probe, candidates, *cellPlaceRulesSystem, Board().GridVisitor());
 
     for (auto it = slotsAt.begin(); it != slotsAt.end();) {
         if (fitting.contains(it->first)) {
