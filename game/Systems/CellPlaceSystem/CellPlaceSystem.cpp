@@ -102,7 +102,8 @@ void CellPlaceSystem::RegenerateEmptyCells() {
             Runtime::SceneObject::Create("Template probes", &Owner()));
     ICell& probe = probes->For(next);
 
-    candidates.Update(Board().Grid(), *cellPlaceRulesSystem, emptyCellsRadius);
+    GridBehaviour& board = Board();
+    candidates.Update(board.Grid(), *cellPlaceRulesSystem, emptyCellsRadius);
     // The board changed in ways that were not noted: no kept fit can be trusted.
     if (candidates.FullRebuilds() != candidatesRebuilds) {
         candidatesRebuilds = candidates.FullRebuilds();
@@ -110,21 +111,19 @@ void CellPlaceSystem::RegenerateEmptyCells() {
     } else {
         fits.NoteChanged(candidates.Changed());
     }
-    const std::unordered_set<Data::Point>& fitting =
-        fits.Fitting(next.get(), probe, candidates, *cellPlaceRulesSystem, Board().GridVisitor());
+    appearing.clear();
+    leaving.clear();
+    fits.Update(next.get(), probe, candidates, *cellPlaceRulesSystem, board.GridVisitor(),
+                appearing, leaving);
+    for (const Data::Point& point : leaving) RemoveSlot(point);
+    // Slots set out by hand stay only where the head fits.
+    for (const Data::Point& point : madeByHand)
+        if (!fits.Shown(point)) RemoveSlot(point);
+    madeByHand.clear();
 
-    for (auto it = slotsAt.begin(); it != slotsAt.end();) {
-        if (fitting.contains(it->first)) {
-            ++it;
-            continue;
-        }
-        PutAway(*it->second);
-        emptyCells.erase(it->second);
-        it = slotsAt.erase(it);
-    }
     auto growth = std::make_shared<Growth>();
     frame = {};
-    for (const Data::Point& point : fitting)
+    for (const Data::Point& point : appearing)
         if (!slotsAt.contains(point)) emptyCells.insert(&SetOutSlot(point, *growth));
     Grow(std::move(growth));
 
@@ -137,15 +136,23 @@ void CellPlaceSystem::DestroyEmptyCells() {
     for (EmptyCellBehaviour* slot : emptyCells) PutAway(*slot);
     emptyCells.clear();
     slotsAt.clear();
+    madeByHand.clear();
+    fits.ForgetShown();
+}
+
+void CellPlaceSystem::RemoveSlot(const Data::Point& point) {
+    auto found = slotsAt.find(point);
+    if (found == slotsAt.end()) return;
+    PutAway(*found->second);
+    emptyCells.erase(found->second);
+    slotsAt.erase(found);
 }
 
 Runtime::SceneObject& CellPlaceSystem::MakeEmptyCell(std::int32_t x, std::int32_t y) {
     const Data::Point point(x, y);
     // A point keeps one slot.
-    if (EmptyCellBehaviour* shown = EmptyCellAt(point)) {
-        PutAway(*shown);
-        emptyCells.erase(shown);
-    }
+    RemoveSlot(point);
+    madeByHand.push_back(point);
     auto growth = std::make_shared<Growth>();
     frame = {};
     EmptyCellBehaviour& slot = SetOutSlot(point, *growth);

@@ -96,6 +96,7 @@ private:
     GridBehaviour& Board() const;
     EmptyCellBehaviour& SetOutSlot(const Data::Point& point, Growth& growth);
     void PutAway(EmptyCellBehaviour& slot);
+    void RemoveSlot(const Data::Point& point);
     void Grow(std::shared_ptr<Growth> growth);
     const Utils::PoolableObject& SlotPool() const;
     void WatchBoard();
@@ -108,6 +109,9 @@ private:
 
     std::unordered_set<EmptyCellBehaviour*> emptyCells;
     std::unordered_map<Data::Point, EmptyCellBehaviour*> slotsAt;
+    // Points given a slot by MakeEmptyCell since the last rebuild.
+    std::vector<Data::Point> madeByHand;
+    std::vector<Data::Point> appearing, leaving;
     std::int32_t totalCellsPlaced = 0;
     Runtime::Event<CellBehaviour*> onCellPlacedEvent;
 

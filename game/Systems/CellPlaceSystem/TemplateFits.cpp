@@ -7,101 +7,117 @@
 
 std::size_t TemplateFits::SurroundingsHash::operator()(const Surroundings& surroundings) const {
     std::size_t hash = surroundings.tiles;
-    for (const CellSection* section : surroundings.shown)
+    for (const CellSection* section : surroundings.sections)
         hash = hash * 1000003u ^ std::hash<const CellSection*>()(section);
     return hash;
 }
 
-// Works out what the point's neighbours show from the board, once after every change
-// around it, and gives the number of that kind of surroundings.
-std::uint32_t TemplateFits::KindAt(const Data::Point& point, Data::IGridVisitor& visitor) {
-    auto found = kindAt.find(point);
-    if (found != kindAt.end()) return found->second;
+void TemplateFits::NoteChanged(const Data::Point& point) {
+    noted.push_back(point);
+    for (const Data::Point& direction : CellSection::Directions())
+        noted.push_back(point + direction);
+}
+
+void TemplateFits::NoteChanged(const std::vector<Data::Point>& points) {
+    noted.insert(noted.end(), points.begin(), points.end());
+}
+
+void TemplateFits::Clear() { everything = true; }
+
+void TemplateFits::ForgetShown() {
+    shown.clear();
+    everything = true;
+}
+
+// What the point's neighbours show, read from the board, as the number of its kind.
+std::uint32_t TemplateFits::KindOf(const Data::Point& point, Data::IGridVisitor& visitor) {
     Surroundings surroundings;
     const auto& directions = CellSection::Directions();
     for (const CellSectionEntry& entry : visitor.GetNeighborSections(point)) {
         // The entry is keyed by the direction from the neighbour back to the point.
         const auto at = std::find(directions.begin(), directions.end(), Data::Point() - entry.Key);
         const auto index = static_cast<std::size_t>(at - directions.begin());
-        surroundings.shown[index] = entry.Value;
+        surroundings.sections[index] = entry.Value;
         surroundings.tiles |= static_cast<std::uint8_t>(1u << index);
     }
-    const auto kind =
-        kinds.try_emplace(surroundings, static_cast<std::uint32_t>(kinds.size())).first->second;
+    const auto [kind, added] =
+        kinds.try_emplace(surroundings, static_cast<std::uint32_t>(kinds.size()));
+    if (added) pointsOfKind.emplace_back();
+    return kind->second;
+}
+
+// Files the point under its kind now if it is a candidate, and nowhere if it is not.
+void TemplateFits::File(const Data::Point& point, const FreeSlotCandidates& candidates,
+                        Data::IGridVisitor& visitor) {
+    if (auto found = kindAt.find(point); found != kindAt.end()) {
+        pointsOfKind[found->second].erase(point);
+        kindAt.erase(found);
+    }
+    if (!candidates.Contains(point)) return;
+    const std::uint32_t kind = KindOf(point, visitor);
     kindAt.emplace(point, kind);
-    return kind;
+    pointsOfKind[kind].insert(point);
 }
 
-// The point's surroundings are read again when next needed: a tile that has just joined
-// the board may not have its final rotation yet.
-void TemplateFits::Note(const Data::Point& point) {
-    kindAt.erase(point);
-    log.push_back(point);
+// The rules' answer for the kind, asked at one of its points the first time.
+bool TemplateFits::Fits(Answers& known, std::uint32_t kind, ICell& probe,
+                        ICellPlaceRulesSystem& rules) {
+    if (known.size() <= kind) known.resize(kinds.size(), -1);
+    std::int8_t& answer = known[kind];
+    if (answer < 0) {
+        probe.SetPoint(*pointsOfKind[kind].begin());
+        answer = rules.GetAvailableRotations(probe).empty() ? 0 : 1;
+    }
+    return answer == 1;
 }
 
-void TemplateFits::NoteChanged(const Data::Point& point) {
-    Note(point);
-    for (const Data::Point& direction : CellSection::Directions()) Note(point + direction);
-}
-
-void TemplateFits::NoteChanged(const std::vector<Data::Point>& points) {
-    for (const Data::Point& point : points) Note(point);
-}
-
-void TemplateFits::Clear() {
-    log.clear();
-    kindAt.clear();
-    ++epoch;
-}
-
-const std::unordered_set<Data::Point>& TemplateFits::Fitting(
-    const Runtime::ObjectTemplate* cellTemplate, ICell& probe, const FreeSlotCandidates& candidates,
-    ICellPlaceRulesSystem& rules, Data::IGridVisitor& visitor) {
-    Trim(candidates.Points().size());
-    Kept& entry = kept[cellTemplate];
-    // Asks the rules about the point only for a kind of surroundings not met before.
-    auto fits = [&](const Data::Point& point) {
-        const std::uint32_t kind = KindAt(point, visitor);
-        if (entry.answers.size() <= kind) entry.answers.resize(kinds.size(), -1);
-        std::int8_t& answer = entry.answers[kind];
-        if (answer < 0) {
-            probe.SetPoint(point);
-            answer = rules.GetAvailableRotations(probe).empty() ? 0 : 1;
+void TemplateFits::Update(const Runtime::ObjectTemplate* cellTemplate, ICell& probe,
+                          const FreeSlotCandidates& candidates, ICellPlaceRulesSystem& rules,
+                          Data::IGridVisitor& visitor, std::vector<Data::Point>& appear,
+                          std::vector<Data::Point>& leave) {
+    // The points whose showing may change.
+    std::vector<Data::Point> looked;
+    if (everything) {
+        kindAt.clear();
+        for (auto& points : pointsOfKind) points.clear();
+        for (const auto& [point, offers] : candidates.Points()) {
+            File(point, candidates, visitor);
+            looked.push_back(point);
         }
-        return answer == 1;
-    };
-    const std::size_t behind = log.size() - entry.seen;
-    if (entry.epoch != epoch || behind > candidates.Points().size()) {
-        entry.fitting.clear();
-        for (const auto& [point, offers] : candidates.Points())
-            if (fits(point)) entry.fitting.insert(point);
+        looked.insert(looked.end(), shown.begin(), shown.end());
+        everything = false;
     } else {
-        for (std::size_t i = entry.seen; i < log.size(); ++i) {
-            const Data::Point& point = log[i];
-            if (candidates.Contains(point) && fits(point))
-                entry.fitting.insert(point);
-            else
-                entry.fitting.erase(point);
+        for (const Data::Point& point : noted) File(point, candidates, visitor);
+        looked = noted;
+        // Another template: the kinds it answers otherwise than the last one change sides.
+        if (shownFor != cellTemplate) {
+            Answers* before = shownFor ? &answers[shownFor] : nullptr;
+            Answers& now = answers[cellTemplate];
+            for (std::uint32_t kind = 0; kind < pointsOfKind.size(); ++kind) {
+                const auto& points = pointsOfKind[kind];
+                if (points.empty()) continue;
+                const std::int8_t old =
+                    before && kind < before->size() ? (*before)[kind] : std::int8_t{-1};
+                if (old < 0 || (old == 1) != Fits(now, kind, probe, rules))
+                    looked.insert(looked.end(), points.begin(), points.end());
+            }
         }
     }
-    entry.epoch = epoch;
-    entry.seen = log.size();
-    return entry.fitting;
-}
+    noted.clear();
+    shownFor = cellTemplate;
 
-// Drops the part of the log that every template still kept has caught up on; a template
-// so far behind that it will be worked out afresh anyway no longer holds the log back.
-void TemplateFits::Trim(std::size_t candidateCount) {
-    if (log.size() < 2 * candidateCount + 1024) return;
-    std::size_t from = log.size();
-    for (auto& [cellTemplate, entry] : kept) {
-        if (entry.epoch != epoch) continue;
-        if (log.size() - entry.seen > candidateCount)
-            entry.epoch = 0;
-        else
-            from = std::min(from, entry.seen);
+    // A point looked at twice is found as it was left the first time.
+    Answers& now = answers[cellTemplate];
+    for (const Data::Point& point : looked) {
+        auto kind = kindAt.find(point);
+        const bool fits = kind != kindAt.end() && Fits(now, kind->second, probe, rules);
+        if (fits == shown.contains(point)) continue;
+        if (fits) {
+            shown.insert(point);
+            appear.push_back(point);
+        } else {
+            shown.erase(point);
+            leave.push_back(point);
+        }
     }
-    log.erase(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(from));
-    for (auto& [cellTemplate, entry] : kept)
-        if (entry.epoch == epoch) entry.seen -= from;
 }

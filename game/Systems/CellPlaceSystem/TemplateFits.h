@@ -1,13 +1,13 @@
-// The candidate points where a tile template has at least one legal rotation, kept per
-// template. The rotation rules read only what the six neighbouring tiles show towards a
-// point, so a placement changes the answer only next to the new tile, and only where a
-// point became or stopped being a candidate; those points are noted once, and each template
-// catches up on what was noted since it was last asked. The rules are asked once per
-// template and kind of surroundings (what the six neighbours show towards a point); points
-// with the same surroundings share the answer. A template asked again after a long time, or
-// after the candidates were rebuilt, is worked out over every candidate.
+// Which candidate points a tile template fits (has at least one legal rotation at), kept
+// as the set of points shown for the template asked about last. The rotation rules read
+// only what the six neighbouring tiles show towards a point (its "surroundings"), so points
+// are sorted by kind of surroundings, and the rules are asked once per template and kind.
+// A placement changes the kind only of the points beside the new tile, and the candidacy
+// only of the points the candidates report; only those are looked at again, and when the
+// template changes, only the points of the kinds that the two templates answer differently.
+// Update tells the caller which points to show and which to hide.
 //   fits.NoteChanged(placedPoint);   fits.NoteChanged(candidates.Changed());
-//   for (const Data::Point& p : fits.Fitting(head, probe, candidates, rules, visitor)) ...
+//   fits.Update(head, probe, candidates, rules, visitor, appear, leave);
 #pragma once
 
 #include <array>
@@ -25,50 +25,52 @@
 
 class TemplateFits {
 public:
-    // A tile was put at the point: the answers next to it may change.
+    // A tile was put at the point: the surroundings of the points beside it changed.
     void NoteChanged(const Data::Point& point);
     // These points became or stopped being candidates.
     void NoteChanged(const std::vector<Data::Point>& points);
-    // Forget every answer.
+    // Forget what is known of the board: the next Update looks at every candidate.
     void Clear();
+    // The caller shows nothing any more: the next Update reports every fitting point.
+    void ForgetShown();
 
-    // `probe` stands in for a tile of `cellTemplate`; it is moved to the points that must be
-    // asked about.
-    const std::unordered_set<Data::Point>& Fitting(const Runtime::ObjectTemplate* cellTemplate,
-                                                   ICell& probe,
-                                                   const FreeSlotCandidates& candidates,
-                                                   ICellPlaceRulesSystem& rules,
-                                                   Data::IGridVisitor& visitor);
+    // Brings the shown points to the candidates where `cellTemplate` fits (`probe` stands in
+    // for a tile of it and is moved to the points the rules are asked about): `appear` gets
+    // the points to show, `leave` those to hide.
+    void Update(const Runtime::ObjectTemplate* cellTemplate, ICell& probe,
+                const FreeSlotCandidates& candidates, ICellPlaceRulesSystem& rules,
+                Data::IGridVisitor& visitor, std::vector<Data::Point>& appear,
+                std::vector<Data::Point>& leave);
+    // Whether the point is among those shown.
+    bool Shown(const Data::Point& point) const { return shown.contains(point); }
 
 private:
     // What the six neighbours of a point show towards it: for each direction, whether a
     // tile stands there and the section it shows back (possibly none).
     struct Surroundings {
-        std::array<const CellSection*, 6> shown{};
+        std::array<const CellSection*, 6> sections{};
         std::uint8_t tiles = 0;
         bool operator==(const Surroundings&) const = default;
     };
     struct SurroundingsHash {
         std::size_t operator()(const Surroundings& surroundings) const;
     };
-    struct Kept {
-        std::uint64_t epoch = 0;
-        std::size_t seen = 0;  // how much of the log it has caught up on
-        std::unordered_set<Data::Point> fitting;
-        // By kind of surroundings: unknown (-1), does not fit (0), fits (1).
-        std::vector<std::int8_t> answers;
-    };
-    std::uint32_t KindAt(const Data::Point& point, Data::IGridVisitor& visitor);
-    void Note(const Data::Point& point);
-    void Trim(std::size_t candidateCount);
+    // By kind of surroundings: unknown (-1), does not fit (0), fits (1).
+    using Answers = std::vector<std::int8_t>;
 
-    // The points noted since the log was last trimmed, in order.
-    std::vector<Data::Point> log;
-    // Answers kept from another epoch are stale.
-    std::uint64_t epoch = 1;
-    std::unordered_map<const Runtime::ObjectTemplate*, Kept> kept;
-    // Each kind of surroundings met, numbered; and the kind around each point, as long as
-    // nothing changed beside it.
+    std::uint32_t KindOf(const Data::Point& point, Data::IGridVisitor& visitor);
+    void File(const Data::Point& point, const FreeSlotCandidates& candidates,
+              Data::IGridVisitor& visitor);
+    bool Fits(Answers& answers, std::uint32_t kind, ICell& probe, ICellPlaceRulesSystem& rules);
+
     std::unordered_map<Surroundings, std::uint32_t, SurroundingsHash> kinds;
+    // The candidates of each kind, and the kind of each candidate.
+    std::vector<std::unordered_set<Data::Point>> pointsOfKind;
     std::unordered_map<Data::Point, std::uint32_t> kindAt;
+    std::vector<Data::Point> noted;
+    // Every candidate is to be looked at again.
+    bool everything = true;
+    std::unordered_map<const Runtime::ObjectTemplate*, Answers> answers;
+    const Runtime::ObjectTemplate* shownFor = nullptr;
+    std::unordered_set<Data::Point> shown;
 };
