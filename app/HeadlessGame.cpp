@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iterator>
 #include <sstream>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "Core/EngineBehaviour.h"
@@ -30,6 +31,7 @@
 #include "Systems/GameOverSystem/GameOverSystem.h"
 #include "Systems/GridCreateSystem/IGridCreateSystem.h"
 #include "Systems/PauseSystem/IPauseSystem.h"
+#include "Systems/QuestsSystem/QuestsSystem.h"
 #include "Systems/ScoreSystem/IScoreSystem.h"
 
 namespace App {
@@ -105,6 +107,7 @@ void HeadlessGame::Start() {
     cellsProvider = Require<ICellsProvider>("tile supply");
     gridCreateSystem = Require<IGridCreateSystem>("board");
     rules = Require<ICellPlaceRulesSystem>("placement rules");
+    Core::EngineBehaviour::TryGet(questsSystem);
     reportedScore = Score();
 
     // The front end of a window shows these; here they are told in the output.
@@ -269,15 +272,21 @@ bool HeadlessGame::WaitOver(float seconds) {
 }
 
 EmptyCellBehaviour* HeadlessGame::ChooseSlot(const std::vector<EmptyCellBehaviour*>& slots) {
-    // A slot where an open quest's region can still grow, when there is one, else any.
+    // A slot where an open quest's region can still grow, when there is one, else any; in
+    // the order of the quests and of their open points.
+    std::unordered_map<Data::Point, EmptyCellBehaviour*> slotAt;
+    for (EmptyCellBehaviour* slot : slots) slotAt.emplace(slot->Point(), slot);
     std::vector<EmptyCellBehaviour*> questSlots;
+    std::unordered_set<EmptyCellBehaviour*> chosen;
     for (const auto& quest : quests) {
         if (!quest || !quest->IsQuestActive()) continue;
-        for (const Data::Point& open : quest->OpenPoints())
-            for (EmptyCellBehaviour* slot : slots)
-                if (slot->Point() == open &&
-                    std::find(questSlots.begin(), questSlots.end(), slot) == questSlots.end())
-                    questSlots.push_back(slot);
+        const std::vector<Data::Point> open =
+            questsSystem ? questsSystem->OpenPoints(*quest) : quest->OpenPoints();
+        for (const Data::Point& point : open) {
+            auto slot = slotAt.find(point);
+            if (slot != slotAt.end() && chosen.insert(slot->second).second)
+                questSlots.push_back(slot->second);
+        }
     }
     const std::vector<EmptyCellBehaviour*>& pool = questSlots.empty() ? slots : questSlots;
     return pool[choices() % pool.size()];

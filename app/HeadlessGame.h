@@ -36,6 +36,7 @@ class IGridCreateSystem;
 class IGameContinueSystem;
 class IPauseSystem;
 class IScoreSystem;
+class QuestsSystem;
 class GameOverSystem;
 
 namespace Runtime {
@@ -120,6 +121,7 @@ private:
     ICellsProvider* cellsProvider = nullptr;
     IGridCreateSystem* gridCreateSystem = nullptr;
     ICellPlaceRulesSystem* rules = nullptr;
+    QuestsSystem* questsSystem = nullptr;  // optional: the automatic player reads open quests
     std::unique_ptr<CellTemplateProbe> probes;
 
     std::vector<Turn> pendingTurns;

@@ -83,3 +83,14 @@ void QuestWatchList::Forget(Quest& quest) {
     entries.erase(found);
     std::erase(due, &quest);
 }
+
+bool QuestWatchList::IsDue(const Quest& quest) const {
+    auto found = entries.find(&quest);
+    return found != entries.end() && found->second.due;
+}
+
+const std::vector<Data::Point>& QuestWatchList::PointsOf(const Quest& quest) const {
+    static const std::vector<Data::Point> none;
+    auto found = entries.find(&quest);
+    return found == entries.end() ? none : found->second.points;
+}

@@ -30,6 +30,9 @@ public:
     // The quest has ended: it is neither due nor watched any more.
     void Forget(Quest& quest);
     std::size_t DueCount() const { return dueCount; }
+    bool IsDue(const Quest& quest) const;
+    // The points a checked quest is watched at (none for a quest not known).
+    const std::vector<Data::Point>& PointsOf(const Quest& quest) const;
 
 private:
     struct Entry {

@@ -40,6 +40,13 @@ void QuestsSystem::AddQuest(Quest& quest) {
     watch.Add(quest);
 }
 
+std::vector<Data::Point> QuestsSystem::OpenPoints(Quest& quest) const {
+    if (!quest.IsQuestActive()) return {};
+    // A quest not checked since the board changed around it is asked directly.
+    if (!watch.Contains(quest) || watch.IsDue(quest)) return quest.OpenPoints();
+    return watch.PointsOf(quest);
+}
+
 void QuestsSystem::Complete(Quest& quest) {
     AddScoreEvent::Payload payload;
     payload.score = static_cast<std::uint32_t>(quest.CalculateScore());
