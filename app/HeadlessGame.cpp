@@ -132,11 +132,17 @@ void HeadlessGame::Start() {
 
 bool HeadlessGame::WaitForSlots(int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
-        if (!OfferedSlots().empty()) return true;
+        if (AnySlotOffered()) return true;
         if (IsOver() || gameOverSystem->IsEnding()) return false;
         StepFrame();
     }
-    return !OfferedSlots().empty();
+    return AnySlotOffered();
+}
+
+bool HeadlessGame::AnySlotOffered() const {
+    for (EmptyCellBehaviour* slot : placeSystem->EmptyCells())
+        if (slot && slot->Owner().ActiveInHierarchy()) return true;
+    return false;
 }
 
 bool HeadlessGame::IsOver() const { return gameOverSystem && gameOverSystem->IsGameOver(); }

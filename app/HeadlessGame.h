@@ -102,6 +102,7 @@ private:
     std::string SupplyText() const;
     std::uint32_t Score() const;
     std::vector<EmptyCellBehaviour*> OfferedSlots() const;
+    bool AnySlotOffered() const;
     CellBehaviour& RequirePreview(const char* action) const;
     bool WaitForSlots(int maxFrames);
     EmptyCellBehaviour* ChooseSlot(const std::vector<EmptyCellBehaviour*>& slots);

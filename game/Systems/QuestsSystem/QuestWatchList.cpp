@@ -16,7 +16,8 @@ void QuestWatchList::MarkDue(Entry& entry) {
     ++dueCount;
 }
 
-void QuestWatchList::Touch(const Data::Point& point) {
+void QuestWatchList::Touch(const Data::Point& point,
+                           const std::function<bool(const Quest&)>& joins) {
     auto found = watchers.find(point);
     if (found == watchers.end()) return;
     const std::vector<Quest*> touched = std::move(found->second);
@@ -25,7 +26,7 @@ void QuestWatchList::Touch(const Data::Point& point) {
         Entry& entry = entries.at(quest);
         // The quest stays watched at its other points until it is checked again.
         std::erase(entry.points, point);
-        if (!entry.due) {
+        if (!entry.due && (entry.points.empty() || joins(*quest))) {
             MarkDue(entry);
             due.push_back(quest);
         }

@@ -1,6 +1,8 @@
 #include "Systems/QuestsSystem/QuestsSystem.h"
 
+#include "Definitions/CellSection.h"
 #include "Entities/Cell/CellBehaviour.h"
+#include "Entities/Grid/GridBehaviour.h"
 #include "Entities/Quest/Quest.h"
 #include "Runtime/Core/Errors.h"
 #include "Runtime/Core/Log.h"
@@ -66,8 +68,17 @@ void QuestsSystem::Fail(Quest& quest) {
 
 void QuestsSystem::HandleCellPlaced(CellBehaviour* cell) {
     if (cell == nullptr) return;
-    // The new tile may change the regions of the quests watching its point, and only those.
-    watch.Touch(cell->Point());
+    // The new tile may change the regions of the quests watching its point, and only those
+    // it joins: a region takes in a tile only across facing edges of its section.
+    GridBehaviour* board = gridCreateSystem ? gridCreateSystem->Grid() : nullptr;
+    watch.Touch(cell->Point(), [&](const Quest& watched) {
+        if (board == nullptr || !watched.QuestDescriptor()) return true;
+        const Data::GridVisitorQuery query(watched.QuestDescriptor()->CellSection());
+        for (const Data::Point& direction : CellSection::Directions())
+            if (board->GridVisitor().AreConnected(cell->Point(), cell->Point() + direction, query))
+                return true;
+        return false;
+    });
     Quest* quest = cell->Owner().GetComponent<Quest>();
     if (quest == nullptr || !quest->IsQuestActive()) return;
     quest->AssignQuest(quest->QuestDescriptor());

@@ -18,6 +18,7 @@
 #include "Runtime/Core/Event.h"
 #include "Runtime/Scene/SceneObject.h"
 #include "Systems/CellPlaceSystem/ICellPlaceSystem.h"
+#include "Systems/GridCreateSystem/IGridCreateSystem.h"
 #include "Systems/QuestsSystem/ConnectionCalculator.h"
 #include "Systems/QuestsSystem/IQuestsSystem.h"
 #include "Systems/QuestsSystem/QuestWatchList.h"
@@ -82,4 +83,6 @@ private:
     Core::Dependency<IScoreSystem> scoreSystem{this};
     Core::Dependency<ISoundsSystem> soundsSystem{this};
     Core::Dependency<ICellPlaceSystem> cellPlaceSystem{this};
+    // The board, to tell which quests a new tile may join (all of them, without one).
+    Core::Dependency<IGridCreateSystem> gridCreateSystem{this};
 };
