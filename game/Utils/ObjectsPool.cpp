@@ -16,7 +16,7 @@ void ObjectsPool::Initialize() {
             throw Runtime::InvalidOperationError(
                 Runtime::Format("There is more than one pool of {0}", pool.poolableObject->Name()));
 
-        Queue queue{pool, {}, {}};
+        Queue queue{pool, {}, {}, {}};
         AddCopies(queue);
         poolsDictionary.emplace(pool.poolableObject.get(), std::move(queue));
     }
@@ -29,6 +29,8 @@ void ObjectsPool::AddCopies(Queue& queue) {
         copy.SetParent(queue.pool.root.Get(), true);
         copy.SetActive(false);
         IPoolable* poolable = copy.GetComponent<IPoolable>();
+        queue.indexOf[&copy] = queue.copies.size();
+        queue.turn.push_back(queue.copies.size());
         queue.copies.push_back({&copy, dynamic_cast<Runtime::Component*>(poolable), poolable});
     }
 }
@@ -43,21 +45,22 @@ ObjectsPool::Queue& ObjectsPool::QueueOf(const PoolableObject& poolableObject) {
 
 Runtime::SceneObject& ObjectsPool::Obtain(const PoolableObject& poolableObject) {
     Queue& queue = QueueOf(poolableObject);
-    auto& copies = queue.copies;
-    // A copy destroyed by its user can never come back; it leaves the queue when its turn
-    // comes, so handing out costs the same whatever the pool's size.
-    while (!copies.empty() && !copies.front().object) copies.pop_front();
-    if (copies.empty() && queue.pool.grows) AddCopies(queue);
-    if (copies.empty())
+    auto& turn = queue.turn;
+    // A copy destroyed by its user can never come back; it leaves the turn when it comes
+    // up, so handing out costs the same whatever the pool's size.
+    while (!turn.empty() && !queue.copies[turn.front()].object) turn.pop_front();
+    if (turn.empty() && queue.pool.grows) AddCopies(queue);
+    if (turn.empty())
         throw Runtime::InvalidOperationError(
             Runtime::Format("The pool of {0} has no objects", poolableObject.Name()));
 
-    const Copy copy = copies.front();
-    copies.pop_front();
+    const std::size_t index = turn.front();
+    turn.pop_front();
+    Copy& copy = queue.copies[index];
     if (queue.pool.grows)
-        queue.out.emplace(copy.object.Get(), copy);
+        copy.out = true;
     else
-        copies.push_back(copy);
+        turn.push_back(index);
     Runtime::SceneObject& object = *copy.object;
     object.SetActive(true);
     if (copy.poolable && copy.poolableComponent) copy.poolable->OnSpawn();
@@ -69,10 +72,12 @@ void ObjectsPool::ReturnToPool(Runtime::SceneObject& sceneObject,
     Queue& queue = QueueOf(poolableObject);
     sceneObject.SetParent(queue.pool.root.Get(), true);
     sceneObject.SetActive(false);
-    auto out = queue.out.find(&sceneObject);
-    if (out == queue.out.end()) return;
-    queue.copies.push_back(out->second);
-    queue.out.erase(out);
+    auto found = queue.indexOf.find(&sceneObject);
+    if (found == queue.indexOf.end()) return;
+    Copy& copy = queue.copies[found->second];
+    if (!copy.out || copy.object.Get() != &sceneObject) return;
+    copy.out = false;
+    queue.turn.push_back(found->second);
 }
 
 }  // namespace Utils

@@ -47,15 +47,16 @@ private:
         Runtime::Ref<Runtime::SceneObject> object;
         Runtime::Ref<Runtime::Component> poolableComponent;
         IPoolable* poolable = nullptr;
+        bool out = false;  // handed out by a growing pool and not given back
     };
     struct Queue {
         Pool pool;
-        // In turn; in a growing pool, the free copies only.
-        std::deque<Copy> copies;
-        // A growing pool's copies that are handed out.
-        std::unordered_map<const Runtime::SceneObject*, Copy> out;
+        std::vector<Copy> copies;
+        std::unordered_map<const Runtime::SceneObject*, std::size_t> indexOf;
+        // The copies in turn; in a growing pool, the free copies only.
+        std::deque<std::size_t> turn;
     };
-    // Makes `pool.size` switched-off copies at the end of the queue.
+    // Makes `pool.size` switched-off copies at the end of the turn.
     static void AddCopies(Queue& queue);
     Queue& QueueOf(const PoolableObject& poolableObject);
 
