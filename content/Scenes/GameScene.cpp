@@ -2,6 +2,7 @@
 // function per group of systems, called in the order the start-up constraints need.
 #include "Definitions/CellSpawnList.h"
 #include "Definitions/CellsDefinitions.h"
+#include "Entities/PreviewCell/PlacementIndicator.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Rendering/Camera.h"
 #include "Runtime/Scene/ObjectTemplate.h"
@@ -18,7 +19,6 @@
 #include "Systems/CellPlaceSystem/CellPlaceSystemView.h"
 #include "Systems/CellPreviewSystem/CellPreviewSystem.h"
 #include "Systems/CellPreviewSystem/CellPreviewViewSystem.h"
-#include "Systems/CellPreviewSystem/PlacementIndicator.h"
 #include "Systems/CellPreviewSystem/PreviewCellAnimator.h"
 #include "Systems/CellsProviderSystem/Blitz/BlitzCellsProvider.h"
 #include "Systems/CellsProviderSystem/Blitz/BlitzCellsProviderView.h"
