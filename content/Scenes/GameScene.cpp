@@ -3,6 +3,7 @@
 #include "Definitions/CellSpawnList.h"
 #include "Definitions/CellsDefinitions.h"
 #include "Entities/PreviewCell/PlacementIndicator.h"
+#include "Entities/UI/GameModeColorProvider.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Rendering/Camera.h"
 #include "Runtime/Scene/ObjectTemplate.h"
@@ -51,7 +52,6 @@
 #include "Systems/SoundsSystem/SoundsSystem.h"
 #include "Templates/GameTemplates.h"
 #include "Templates/ScoringTemplates.h"
-#include "UI/GameModeColorProvider.h"
 #include "Utils/ObjectsPool.h"
 
 namespace Content {
@@ -223,7 +223,8 @@ void AddScoreAndQuests(GameScene& scene) {
     scoreLabel.AddComponent<Runtime::Text>().fontSize = 56;
     scoreLabel.AddComponent<ScoreDisplay>().scoreSystem = &score;
     // The score and the placement ring wear the mode's colour.
-    scene.canvas.AddComponent<UI::GameModeColorProvider>().targets = {&scoreLabel, scene.ringNode};
+    scene.canvas.AddComponent<Entities::UI::GameModeColorProvider>().targets = {&scoreLabel,
+                                                                                scene.ringNode};
 
     // The reward of a completed quest: the mode's bonus (Classic tiles, Blitz seconds)
     // and the popup whose items fly to the counter.
