@@ -16,9 +16,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "Data/ICell.h"
 #include "Data/IGridVisitor.h"
 #include "Data/Point.h"
-#include "Entities/Cell/ICell.h"
 #include "Runtime/Scene/ObjectTemplate.h"
 #include "Systems/CellPlaceRulesSystem/ICellPlaceRulesSystem.h"
 #include "Systems/CellPlaceSystem/FreeSlotCandidates.h"
