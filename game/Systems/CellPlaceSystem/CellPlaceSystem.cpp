@@ -217,7 +217,7 @@ EmptyCellBehaviour& CellPlaceSystem::SetOutSlot(const Data::Point& point, Growth
     object.SetLocalScale(Runtime::Vector3(1));
     const std::uint64_t id = nextGrowth++;
     *entry->second.growth = id;
-    growth.members.push_back({&object, entry->second.growth, id});
+    growth.members.push_back({&object, object.Life(), entry->second.growth, id});
     return slot;
 }
 
@@ -229,8 +229,7 @@ void CellPlaceSystem::Grow(std::shared_ptr<Growth> growth) {
         slotGrowthDuration, [curve](float t) { return curve->Evaluate(t); },
         [growth](float v) {
             for (const Growth::Member& member : growth->members)
-                if (*member.current == member.id)
-                    if (Runtime::SceneObject* node = member.node.Get())
-                        node->SetLocalScale(Runtime::Vector3(v));
+                if (*member.alive && *member.current == member.id)
+                    member.node->SetLocalScale(Runtime::Vector3(v));
         }));
 }

@@ -80,7 +80,9 @@ private:
     // is no longer this growth's.
     struct Growth {
         struct Member {
-            Runtime::Ref<Runtime::SceneObject> node;
+            // The node with its life flag, read without locking on every frame.
+            Runtime::SceneObject* node;
+            std::shared_ptr<bool> alive;
             std::shared_ptr<std::uint64_t> current;
             std::uint64_t id;
         };
