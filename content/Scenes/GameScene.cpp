@@ -20,6 +20,11 @@
 #include "Systems/CellPreviewSystem/CellPreviewViewSystem.h"
 #include "Systems/CellPreviewSystem/PlacementIndicator.h"
 #include "Systems/CellPreviewSystem/PreviewCellAnimator.h"
+#include "Core/OperationSystemManager.h"
+#include "Systems/CameraSystem/MobileCameraSystem.h"
+#include "Systems/CameraSystem/MobileTouchInput.h"
+#include "Systems/CameraSystem/WindowsButtonInput.h"
+#include "Systems/CameraSystem/WindowsCameraSystem.h"
 #include "Systems/CellsProviderSystem/Blitz/BlitzCellsProvider.h"
 #include "Systems/CellsProviderSystem/Blitz/BlitzCellsProviderView.h"
 #include "Systems/CellsProviderSystem/CellsCountIndicator.h"
@@ -76,7 +81,9 @@ struct GameModes {
 SceneObject& AddCamera() {
     SceneObject& cameraObject = SceneObject::Create("Main Camera");
     auto& camera = cameraObject.AddComponent<Runtime::Camera>();
-    camera.farClip = 36;
+    // In step with the camera system's start distance (15 of 5 to 25) and the fog (22 to
+    // 25): zooming moves all of them by the same amount to their limits together.
+    camera.farClip = 26;
     cameraObject.SetPosition({0, 12, -8});
     cameraObject.SetEulerAngles({55, 0, 0});
     return cameraObject;
@@ -188,6 +195,29 @@ void AddBoard(GameScene& scene) {
     gridCreate.gridTemplate = FindTemplate("Prefabs/Grid");
     gridCreate.gridContainer = &scene.board;
     scene.skeleton.AddSystem<CellPlaceRulesSystem>("CellPlaceRulesSystem");
+}
+
+// The board camera, after the board's creator: it widens its bounds with every tile the
+// board gets, and a resumed game hands it the saved bounds before it starts. The desktop
+// variant (keys and wheel) and the touch variant; each platform keeps one of them.
+void AddCameraControl(GameScene& scene) {
+    auto* camera = scene.camera.GetComponent<Runtime::Camera>();
+    SceneObject& desktop = SceneObject::Create("WindowsCameraSystem", &scene.systems);
+    desktop.AddComponent<WindowsCameraSystem>().mainCamera = camera;
+    desktop.AddComponent<WindowsButtonInput>();
+    SceneObject& touch = SceneObject::Create("MobileCameraSystem", &scene.systems);
+    touch.AddComponent<MobileCameraSystem>().mainCamera = camera;
+    // The touch plane is the board's ground: this object stands at the origin, upright.
+    touch.AddComponent<MobileTouchInput>().mainCamera = camera;
+
+    Core::OperationSystemManager& phones = scene.skeleton.Platforms();
+    phones.operationSystems = {Runtime::PlatformKind::Android, Runtime::PlatformKind::IPhone};
+    phones.destroyableObjects.emplace_back(&touch);
+    auto& desktops = SceneObject::Create("Desktop Platforms")
+                         .AddComponent<Core::OperationSystemManager>();
+    desktops.operationSystems = {Runtime::PlatformKind::LinuxDesktop,
+                                 Runtime::PlatformKind::Headless, Runtime::PlatformKind::Web};
+    desktops.destroyableObjects.emplace_back(&desktop);
 }
 
 // The preview, before the placement that looks it up.
@@ -305,6 +335,7 @@ void BuildGameScene(Runtime::Scene&) {
     AddPools(scene);
     AddSupply(scene);
     AddBoard(scene);
+    AddCameraControl(scene);
     AddPreview(scene);
     AddScoreAndQuests(scene);
     AddPlacement(scene);
