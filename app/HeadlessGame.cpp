@@ -180,9 +180,9 @@ Runtime::Vector2 HeadlessGame::Aim(Runtime::SceneObject& target, const std::stri
     }
     const Runtime::SceneObject* reached = Runtime::PointerRouter::HitTest(point);
     if (reached != &target)
-        throw GameCommandError(Runtime::Format(
-            "A tap on {0} at the screen point ({1}, {2}) would reach {3}", what, point.x, point.y,
-            reached ? reached->Name() : std::string("nothing")));
+        throw GameCommandError(
+            Runtime::Format("A tap on {0} at the screen point ({1}, {2}) would reach {3}", what,
+                            point.x, point.y, reached ? reached->Name() : std::string("nothing")));
     return point;
 }
 

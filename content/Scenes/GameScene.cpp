@@ -1,5 +1,6 @@
 // The game scene: the board, the turn loop, score and quests, and the frame of a game, one
 // function per group of systems, called in the order the start-up constraints need.
+#include "Core/OperationSystemManager.h"
 #include "Definitions/CellSpawnList.h"
 #include "Definitions/CellsDefinitions.h"
 #include "Runtime/Audio/AudioClip.h"
@@ -12,6 +13,10 @@
 #include "Scenes/SceneSkeleton.h"
 #include "Services/GameModeFacade.h"
 #include "Services/GameModeService.h"
+#include "Systems/CameraSystem/MobileCameraSystem.h"
+#include "Systems/CameraSystem/MobileTouchInput.h"
+#include "Systems/CameraSystem/WindowsButtonInput.h"
+#include "Systems/CameraSystem/WindowsCameraSystem.h"
 #include "Systems/CellFactory/CellFactory.h"
 #include "Systems/CellPlaceRulesSystem/CellPlaceRulesSystem.h"
 #include "Systems/CellPlaceSystem/CellPlaceSystem.h"
@@ -20,11 +25,6 @@
 #include "Systems/CellPreviewSystem/CellPreviewViewSystem.h"
 #include "Systems/CellPreviewSystem/PlacementIndicator.h"
 #include "Systems/CellPreviewSystem/PreviewCellAnimator.h"
-#include "Core/OperationSystemManager.h"
-#include "Systems/CameraSystem/MobileCameraSystem.h"
-#include "Systems/CameraSystem/MobileTouchInput.h"
-#include "Systems/CameraSystem/WindowsButtonInput.h"
-#include "Systems/CameraSystem/WindowsCameraSystem.h"
 #include "Systems/CellsProviderSystem/Blitz/BlitzCellsProvider.h"
 #include "Systems/CellsProviderSystem/Blitz/BlitzCellsProviderView.h"
 #include "Systems/CellsProviderSystem/CellsCountIndicator.h"
@@ -213,8 +213,8 @@ void AddCameraControl(GameScene& scene) {
     Core::OperationSystemManager& phones = scene.skeleton.Platforms();
     phones.operationSystems = {Runtime::PlatformKind::Android, Runtime::PlatformKind::IPhone};
     phones.destroyableObjects.emplace_back(&touch);
-    auto& desktops = SceneObject::Create("Desktop Platforms")
-                         .AddComponent<Core::OperationSystemManager>();
+    auto& desktops =
+        SceneObject::Create("Desktop Platforms").AddComponent<Core::OperationSystemManager>();
     desktops.operationSystems = {Runtime::PlatformKind::LinuxDesktop,
                                  Runtime::PlatformKind::Headless, Runtime::PlatformKind::Web};
     desktops.destroyableObjects.emplace_back(&desktop);

@@ -61,8 +61,7 @@ float CameraInputSystem::Pitch() const { return Camera().Owner().EulerAngles().x
 
 void CameraInputSystem::PlaceCamera() {
     const float pitch = glm::radians(Pitch());
-    Camera().Owner().SetPosition({offsetX,
-                                  std::sin(pitch) * cameraDistance + additionalYStartRatio,
+    Camera().Owner().SetPosition({offsetX, std::sin(pitch) * cameraDistance + additionalYStartRatio,
                                   -std::cos(pitch) * cameraDistance + offsetZ});
 }
 

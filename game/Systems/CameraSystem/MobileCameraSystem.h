@@ -13,8 +13,8 @@
 class MobileCameraSystem : public CameraInputSystem, public ICameraInput {
 public:
     // Authored.
-    float moveSpeedScale = 0.1f;  // at least 0
-    float zoomScale = 0.8f;       // at least 0
+    float moveSpeedScale = 0.1f;                      // at least 0
+    float zoomScale = 0.8f;                           // at least 0
     Runtime::Ref<MobileTouchInput> mobileTouchInput;  // the one on this object when not set
 
     // The base's start, then listens to its touch input (an EmptyReferenceError without one).

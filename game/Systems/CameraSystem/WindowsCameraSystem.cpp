@@ -8,8 +8,7 @@ void WindowsCameraSystem::Initialize() {
     CameraInputSystem::Initialize();
     if (!windowsButtonInput) windowsButtonInput = Owner().GetComponent<WindowsButtonInput>();
     if (!windowsButtonInput)
-        throw Runtime::EmptyReferenceError(ToString() +
-                                           " has no WindowsButtonInput to listen to");
+        throw Runtime::EmptyReferenceError(ToString() + " has no WindowsButtonInput to listen to");
     windowsButtonInput->AddHandler(this);
 }
 

@@ -39,7 +39,7 @@ private:
     std::size_t movingSlot = notListed;  // place in Physics' list of colliders that may move
     bool indexed = false;                // kept in the grid of colliders that stay put
     int cellMinX = 0, cellMinZ = 0, cellMaxX = 0, cellMaxZ = 0;  // its cells in that grid
-    std::uint64_t lastQuery = 0;         // the last ray that tested it
+    std::uint64_t lastQuery = 0;                                 // the last ray that tested it
 };
 
 }  // namespace Runtime

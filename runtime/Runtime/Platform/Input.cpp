@@ -43,8 +43,8 @@ float Input::GetAxisRaw(const std::string& name) {
 
 bool Input::GetButton(const std::string& name) {
     const KeyAxis* axis = FindKeyAxis(name);
-    return axis && (GetKey(axis->positive) || GetKey(axis->altPositive) ||
-                    GetKey(axis->negative) || GetKey(axis->altNegative));
+    return axis && (GetKey(axis->positive) || GetKey(axis->altPositive) || GetKey(axis->negative) ||
+                    GetKey(axis->altNegative));
 }
 
 void Input::SetKey(Key key, bool down) {

@@ -8,6 +8,7 @@
 #include "Runtime/Physics/Collider.h"
 #include "Runtime/Physics/Physics.h"
 #include "Runtime/Platform/Input.h"
+#include "Runtime/Platform/Screen.h"
 #include "Runtime/Rendering/Camera.h"
 #include "Runtime/Scene/Object.h"
 #include "Runtime/Scene/SceneObject.h"
@@ -175,6 +176,9 @@ void RouteTouches() {
 }  // namespace
 
 SceneObject* PointerRouter::HitTest(Vector2 screenPoint) {
+    const ScreenRect screen{0, 0, static_cast<float>(Screen::Width()),
+                            static_cast<float>(Screen::Height())};
+    if (!screen.Contains(screenPoint)) return nullptr;
     if (SceneObject* element = InterfaceTarget(screenPoint)) return element;
     return ColliderTarget(screenPoint);
 }

@@ -21,7 +21,8 @@ public:
     static constexpr int MousePointerId = -1;
 
     static void Update();
-    // What a press at this screen point (pixels, origin bottom-left) would reach, or null.
+    // What a press at this screen point (pixels, origin bottom-left) would reach, or null
+    // (also for a point off the screen).
     static SceneObject* HitTest(Vector2 screenPoint);
     // Forgets every pressed pointer, without notices.
     static void Reset();

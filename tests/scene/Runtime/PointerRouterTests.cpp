@@ -142,7 +142,10 @@ TEST_F(PointerRouterTest, APressThatHitsNothingReachesNoOne) {
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(PointerRouterTest, CollidersBeyondTheFarClipOrSwitchedOffAreNotHit) {
+TEST_F(PointerRouterTest, CollidersBeyondTheFarClipOffTheScreenOrSwitchedOffAreNotHit) {
+    SceneObject& aside = Cell("Aside", {40, 0, 0});
+    EXPECT_GT(ScreenOf(aside.Position()).x, 1280);
+    EXPECT_EQ(PointerRouter::HitTest(ScreenOf(aside.Position())), nullptr);
     SceneObject& far = Cell("Far", {0, -25, 0});
     EXPECT_EQ(PointerRouter::HitTest(middle), nullptr) << "35 units away, the far clip is 30";
     far.SetPosition({0, 0, 0});
@@ -172,8 +175,8 @@ TEST_F(PointerRouterTest, WhatDoesNotTakeThePointerLetsThePressThrough) {
         {"a pointer target", [](SceneObject& e) { e.AddComponent<PointerTarget>(); }, "Element",
          false},
         {"a button", [](SceneObject& e) { e.AddComponent<Button>(); }, "Element", true},
-        {"a disabled button",
-         [](SceneObject& e) { e.AddComponent<Button>().SetEnabled(false); }, "Cell", false},
+        {"a disabled button", [](SceneObject& e) { e.AddComponent<Button>().SetEnabled(false); },
+         "Cell", false},
         {"a switched-off button",
          [](SceneObject& e) {
              e.AddComponent<Button>();
@@ -270,7 +273,8 @@ TEST_F(PointerRouterTest, EachFingerIsAPointerOfItsOwn) {
     Cell("Left", {-2, 0, 0});
     Cell("Right", {2, 0, 0});
     const Vector2 left = ScreenOf({-2, 0, 0}), right = ScreenOf({2, 0, 0});
-    Input::SetTouches({{3, left, {0, 0}, TouchPhase::Began}, {7, right, {0, 0}, TouchPhase::Began}});
+    Input::SetTouches(
+        {{3, left, {0, 0}, TouchPhase::Began}, {7, right, {0, 0}, TouchPhase::Began}});
     Step();
     Input::SetTouches({{3, left, {0, 0}, TouchPhase::Ended},
                        {7, right + Vector2(4, 0), {4, 0}, TouchPhase::Canceled}});
