@@ -201,23 +201,25 @@ void AddBoard(GameScene& scene) {
 // board gets, and a resumed game hands it the saved bounds before it starts. The desktop
 // variant (keys and wheel) and the touch variant; each platform keeps one of them.
 void AddCameraControl(GameScene& scene) {
-    auto* camera = scene.camera.GetComponent<Runtime::Camera>();
-    SceneObject& desktop = SceneObject::Create("WindowsCameraSystem", &scene.systems);
-    desktop.AddComponent<WindowsCameraSystem>().mainCamera = camera;
-    desktop.AddComponent<WindowsButtonInput>();
-    SceneObject& touch = SceneObject::Create("MobileCameraSystem", &scene.systems);
-    touch.AddComponent<MobileCameraSystem>().mainCamera = camera;
-    // The touch plane is the board's ground: this object stands at the origin, upright.
-    touch.AddComponent<MobileTouchInput>().mainCamera = camera;
-
+    // The platform filters come first, so that they remove the other platform's camera
+    // before any of its components is created.
     Core::OperationSystemManager& phones = scene.skeleton.Platforms();
     phones.operationSystems = {Runtime::PlatformKind::Android, Runtime::PlatformKind::IPhone};
-    phones.destroyableObjects.emplace_back(&touch);
     auto& desktops =
         SceneObject::Create("Desktop Platforms").AddComponent<Core::OperationSystemManager>();
     desktops.operationSystems = {Runtime::PlatformKind::LinuxDesktop,
                                  Runtime::PlatformKind::Headless, Runtime::PlatformKind::Web};
+
+    auto* camera = scene.camera.GetComponent<Runtime::Camera>();
+    SceneObject& desktop = SceneObject::Create("WindowsCameraSystem", &scene.systems);
+    desktop.AddComponent<WindowsCameraSystem>().mainCamera = camera;
+    desktop.AddComponent<WindowsButtonInput>();
     desktops.destroyableObjects.emplace_back(&desktop);
+    SceneObject& touch = SceneObject::Create("MobileCameraSystem", &scene.systems);
+    touch.AddComponent<MobileCameraSystem>().mainCamera = camera;
+    // The touch plane is the board's ground: this object stands at the origin, upright.
+    touch.AddComponent<MobileTouchInput>().mainCamera = camera;
+    phones.destroyableObjects.emplace_back(&touch);
 }
 
 // The preview, before the placement that looks it up.

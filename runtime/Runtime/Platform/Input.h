@@ -84,6 +84,8 @@ public:
     static bool GetKeyDown(Key key);
     static bool GetKeyUp(Key key);
 
+    // Screen pixels, origin bottom-left (as InterfaceRect and Camera use them); buttons
+    // 0 (left, the pointer), 1 (right) and 2 (middle).
     static Vector2 MousePosition() { return mousePosition; }
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
