@@ -172,6 +172,37 @@ TEST_F(HeadlessGameTest, ATapOnASlotOutOfViewPansTheCameraToItFirst) {
     EXPECT_GT(Camera::Main()->Owner().Position().z, before.z + 1);
 }
 
+TEST_F(HeadlessGameTest, ThePreviewTakesScreenPressesThroughTheRouting) {
+    HeadlessGame& play = Play("Classic");
+    const std::vector<EmptyCellBehaviour*> slots(Get<ICellPlaceSystem>().EmptyCells().begin(),
+                                                 Get<ICellPlaceSystem>().EmptyCells().end());
+    ASSERT_FALSE(slots.empty());
+    play.TapSlot(slots.front()->Point().x, slots.front()->Point().y);
+    play.Frames(30);  // the preview has dropped onto the board
+    auto& preview = Get<ICellPreviewSystem>();
+    ASSERT_TRUE(preview.HasPreview());
+    int turns = 0;
+    preview.OnPreviewRotate().Subscribe([&](CellBehaviour*) { ++turns; });
+    const Vector2 at =
+        App::PointerDriver::ScreenPositionOf(preview.PreviewCell()->Owner().Position());
+    App::PointerDriver pointer;
+
+    pointer.Press(at);  // a short tap turns it
+    play.Frames(6);
+    pointer.Release();
+    play.Frames(1);
+    EXPECT_EQ(turns, 1);
+
+    pointer.Press(at);  // moved 11 pixels while pressed: cancelled, so held on it places nothing
+    play.Frames(2);
+    pointer.Drag({11, 0});
+    play.Frames(75);
+    pointer.Release();
+    play.Frames(1);
+    EXPECT_EQ(turns, 1);
+    EXPECT_EQ(play.Placements(), 1);
+}
+
 TEST_F(HeadlessGameTest, ClassicEndsOnTheLastTileUnlessARewardRefillsTheStock) {
     HeadlessGame& play = Play("Classic");
     auto& classic = Get<ClassicCellsProvider>();
