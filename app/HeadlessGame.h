@@ -1,9 +1,9 @@
 // A game played without a window: it drives the loaded game scene frame by frame through
 // the player's own input path (screen taps on free slots, taps and holds on the preview and
 // the skip button, all through the pointer routing, panning the camera to what is out of
-// view; the pause and continue buttons) and reports what happened. After every placement it prints
-// one line (point, rotation, points earned, quests completed and failed, the stock or the
-// clock); Summary() gives the score and the tiles placed.
+// view; the pause and continue buttons) and reports what happened. After every placement
+// it prints one line (point, rotation, points earned, quests completed and failed, the
+// stock or the clock); Summary() gives the score and the tiles placed.
 //
 //   HeadlessGame game(print, seed);
 //   game.Start();           // after the game scene was loaded
