@@ -5,6 +5,7 @@
 #include "Definitions/CellsDefinitions.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Rendering/Camera.h"
+#include "Runtime/Rendering/RenderSettings.h"
 #include "Runtime/Scene/ObjectTemplate.h"
 #include "Runtime/UI/Canvas.h"
 #include "Runtime/UI/Image.h"
@@ -81,9 +82,11 @@ struct GameModes {
 SceneObject& AddCamera() {
     SceneObject& cameraObject = SceneObject::Create("Main Camera");
     auto& camera = cameraObject.AddComponent<Runtime::Camera>();
-    // In step with the camera system's start distance (15 of 5 to 25) and the fog (22 to
-    // 25): zooming moves all of them by the same amount to their limits together.
+    // The start view's far clip and fog, in step with the camera system's start distance (15
+    // of 5 to 25): zooming moves all of them by the same amount, to their limits together.
+    // Set with every game scene, so a new game does not inherit the last game's zoom.
     camera.farClip = 26;
+    Runtime::RenderSettings::SetFogDistances(22, 25);
     cameraObject.SetPosition({0, 12, -8});
     cameraObject.SetEulerAngles({55, 0, 0});
     return cameraObject;

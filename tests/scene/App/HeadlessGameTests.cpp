@@ -13,6 +13,7 @@
 #include "HeadlessGame.h"
 #include "Runtime/Platform/PointerRouter.h"
 #include "Runtime/Rendering/Camera.h"
+#include "Runtime/Rendering/RenderSettings.h"
 #include "Runtime/Resources/Resources.h"
 #include "Runtime/Storage/StoragePaths.h"
 #include "Runtime/UI/Text.h"
@@ -138,6 +139,29 @@ TEST_F(HeadlessGameTest, TheDesktopCameraComesAfterTheBoardAndItsBoundsGrowWithI
         EXPECT_LE(bounds.minZ, 1.7320508f * (point.y - 5));
         EXPECT_GE(bounds.maxZ, 1.7320508f * (point.y + 5));
     }
+}
+
+TEST_F(HeadlessGameTest, TheAuthoredZoomReachesItsLimitsTogetherWithClipAndFogEveryGame) {
+    for (int game = 0; game < 2; ++game) {
+        SCOPED_TRACE(game);
+        Play("Classic");
+        auto& camera = Get<WindowsCameraSystem>();
+        const Camera& eye = *Camera::Main();
+        EXPECT_EQ(camera.CameraDistance(), 15);
+        EXPECT_EQ(RenderSettings::FogStartDistance(), 22) << "not the last game's zoom";
+        camera.ZoomCamera(10);
+        EXPECT_EQ(camera.CameraDistance(), camera.zoomIn);
+        EXPECT_EQ(eye.farClip, camera.minClip);
+        EXPECT_EQ(RenderSettings::FogStartDistance(), 12);
+        EXPECT_EQ(RenderSettings::FogEndDistance(), 15);
+        camera.ZoomCamera(-20);
+        EXPECT_EQ(camera.CameraDistance(), camera.zoomOut);
+        EXPECT_EQ(eye.farClip, camera.maxClip);
+        EXPECT_EQ(RenderSettings::FogStartDistance(), 32);
+        EXPECT_EQ(RenderSettings::FogEndDistance(), 35);
+        camera.ZoomCamera(7);  // left zoomed for the next game
+    }
+    RenderSettings::Reset();
 }
 
 TEST_F(HeadlessGameTest, APhoneKeepsTheTouchCameraInstead) {
