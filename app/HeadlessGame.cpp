@@ -157,8 +157,9 @@ bool HeadlessGame::BringIntoView(const Runtime::Vector3& world) const {
     Runtime::Camera* camera = Runtime::Camera::Main();
     if (!camera || !Core::EngineBehaviour::TryGet<ICameraInputSystem>(cameraSystem)) return false;
     // Pan so that the point on the ground under the middle of the screen moves to `world`.
-    const Runtime::Ray middle = camera->ScreenPointToRay(
-        {Runtime::Screen::Width() * 0.5f, Runtime::Screen::Height() * 0.5f});
+    const Runtime::Ray middle =
+        camera->ScreenPointToRay({static_cast<float>(Runtime::Screen::Width()) * 0.5f,
+                                  static_cast<float>(Runtime::Screen::Height()) * 0.5f});
     if (std::abs(middle.direction.y) < 1e-6f) return false;
     const float distance = (world.y - middle.origin.y) / middle.direction.y;
     if (distance <= 0) return false;

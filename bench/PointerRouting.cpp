@@ -22,7 +22,10 @@ using Runtime::SceneObject;
 using Runtime::Vector3;
 
 // The centre of cell (x, y) of a board with cells of 0.5.
-Vector3 CellCentre(int x, int y) { return {0.75f * x, 0, -(0.8660254f * y + 0.4330127f * x)}; }
+Vector3 CellCentre(int x, int y) {
+    const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
+    return {0.75f * fx, 0, -(0.8660254f * fy + 0.4330127f * fx)};
+}
 
 // Cells in rings around the origin, nearest first, until `count` are placed.
 std::vector<std::pair<int, int>> Spiral(int count) {
@@ -57,11 +60,12 @@ void PressOnTheBoard(benchmark::State& state) {
         tile.SetStatic(true);
     }
     // The free slots around the board stay movable.
-    const int ring = static_cast<int>(std::sqrt(cells.size() / 3.0)) + 2;
+    const int ring = static_cast<int>(std::sqrt(static_cast<double>(cells.size()) / 3.0)) + 2;
+    const float radius = static_cast<float>(ring) * 0.87f;
     for (int i = 0; i < 6 * ring && i < 256; ++i) {
         SceneObject& slot = SceneObject::Create("Slot");
         const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(6 * ring);
-        slot.SetPosition({std::cos(angle) * ring * 0.87f, 0, std::sin(angle) * ring * 0.87f});
+        slot.SetPosition({std::cos(angle) * radius, 0, std::sin(angle) * radius});
         slot.AddComponent<Runtime::HexPrismCollider>();
     }
     Runtime::PointerRouter::HitTest({640, 360});  // files the static tiles once

@@ -12,6 +12,9 @@ int SquareOf(float coordinate) {
     return static_cast<int>(std::floor(coordinate / ColliderGrid::SquareSize));
 }
 
+// Where the square begins on its axis.
+float StartOf(int square) { return static_cast<float>(square) * ColliderGrid::SquareSize; }
+
 }  // namespace
 
 void ColliderGrid::Insert(Collider& collider) {
@@ -60,8 +63,8 @@ void ColliderGrid::ForEachAlong(const Ray& ray, float maxDistance,
     if (squares.empty()) return;
     // The part of the ray above the filled rectangle, as distances along the ray.
     float near = 0, far = maxDistance;
-    const float low[2] = {minX * SquareSize, minZ * SquareSize};
-    const float high[2] = {(maxX + 1) * SquareSize, (maxZ + 1) * SquareSize};
+    const float low[2] = {StartOf(minX), StartOf(minZ)};
+    const float high[2] = {StartOf(maxX + 1), StartOf(maxZ + 1)};
     const float origin[2] = {ray.origin.x, ray.origin.z};
     const float direction[2] = {ray.direction.x, ray.direction.z};
     for (int axis = 0; axis < 2; ++axis) {
@@ -90,7 +93,7 @@ void ColliderGrid::ForEachAlong(const Ray& ray, float maxDistance,
             continue;
         }
         step[axis] = direction[axis] > 0 ? 1 : -1;
-        const float border = (square[axis] + (step[axis] > 0 ? 1 : 0)) * SquareSize;
+        const float border = StartOf(square[axis] + (step[axis] > 0 ? 1 : 0));
         nextBorder[axis] = (border - origin[axis]) / direction[axis];
         borderGap[axis] = SquareSize / std::abs(direction[axis]);
     }

@@ -301,7 +301,7 @@ TEST_F(PointerRouterTest, StaticCollidersAreFoundWhereverTheRayCrossesThem) {
     for (int x = -6; x <= 6; ++x)
         for (int z = -6; z <= 6; ++z) {
             SceneObject& cell = Create("Cell");
-            cell.SetPosition({x * 1.0f, 0, z * 1.0f});
+            cell.SetPosition({static_cast<float>(x), 0, static_cast<float>(z)});
             auto& collider = cell.AddComponent<HexPrismCollider>();
             collider.radius = 0.5f;
             cell.SetStatic(true);
