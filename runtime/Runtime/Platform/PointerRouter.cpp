@@ -28,6 +28,7 @@ struct Pointer {
     Ref<SceneObject> target;
     Vector2 position{0};
     bool pressed = false;
+    bool seen = false;  // among this frame's touches
 };
 
 Pointer mouse(PointerRouter::MousePointerId);
@@ -141,10 +142,9 @@ void RouteMouse() {
 }
 
 void RouteTouches() {
-    std::vector<int> present;
+    for (Pointer& finger : fingers) finger.seen = false;
     for (int i = 0; i < Input::TouchCount(); ++i) {
         const Touch& touch = Input::GetTouch(i);
-        present.push_back(touch.fingerId);
         auto finger = std::find_if(fingers.begin(), fingers.end(),
                                    [&](const Pointer& p) { return p.id == touch.fingerId; });
         if (touch.phase == TouchPhase::Began) {
@@ -152,10 +152,12 @@ void RouteTouches() {
                 finger = fingers.insert(fingers.end(), Pointer(touch.fingerId));
             else if (finger->pressed)
                 Release(*finger, false);
+            finger->seen = true;
             Press(*finger, touch.position);
             continue;
         }
         if (finger == fingers.end()) continue;
+        finger->seen = true;
         if (touch.position != finger->position) Drag(*finger, touch.position);
         if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
             Release(*finger, touch.phase == TouchPhase::Ended);
@@ -164,7 +166,7 @@ void RouteTouches() {
     }
     // A finger that vanished without ending lets go without a click.
     for (auto finger = fingers.begin(); finger != fingers.end();) {
-        if (std::find(present.begin(), present.end(), finger->id) != present.end()) {
+        if (finger->seen) {
             ++finger;
             continue;
         }
