@@ -29,6 +29,8 @@ void MobileCameraSystem::Initialize() {
 }
 
 void MobileCameraSystem::OnMove(const Runtime::Vector3& pos) {
+    // A zoom scale of 0 (allowed when authored) would divide the drag into NaN.
+    if (zoomScale <= 0) return;
     MoveCamera(pos * moveSpeedScale / zoomScale);
 }
 

@@ -224,6 +224,14 @@ TEST_F(CameraSystemTest, OneFingerPansSoTheBoardFollowsIt) {
     ExpectNear(Position() - start, {5, 0, -1.25f});
 }
 
+TEST_F(CameraSystemTest, AZoomScaleOfZeroStopsPanningInsteadOfLosingTheCamera) {
+    TouchCamera().zoomScale = 0;
+    const Vector3 start = Position();
+    Fingers({{0, {200, 200}, {0, 0}, TouchPhase::Began}});
+    Fingers({{0, {160, 200}, {-40, 0}, TouchPhase::Moved}});
+    ExpectNear(Position(), start);
+}
+
 TEST_F(CameraSystemTest, AfterAPinchOneFingerPansOnlyOnceEveryFingerWasLifted) {
     auto& system = TouchCamera();
     Fingers({{0, {100, 300}, {0, 0}, TouchPhase::Began}});
