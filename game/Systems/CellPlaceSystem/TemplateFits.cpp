@@ -42,7 +42,10 @@ std::uint32_t TemplateFits::KindOf(const Data::Point& point, Data::IGridVisitor&
     }
     const auto [kind, added] =
         kinds.try_emplace(surroundings, static_cast<std::uint32_t>(kinds.size()));
-    if (added) pointsOfKind.emplace_back();
+    if (added) {
+        pointsOfKind.emplace_back();
+        placeInOccupied.push_back(0);
+    }
     return kind->second;
 }
 
@@ -50,12 +53,24 @@ std::uint32_t TemplateFits::KindOf(const Data::Point& point, Data::IGridVisitor&
 void TemplateFits::File(const Data::Point& point, const FreeSlotCandidates& candidates,
                         Data::IGridVisitor& visitor) {
     if (auto found = kindAt.find(point); found != kindAt.end()) {
-        pointsOfKind[found->second].erase(point);
+        const std::uint32_t kind = found->second;
+        pointsOfKind[kind].erase(point);
         kindAt.erase(found);
+        if (pointsOfKind[kind].empty()) {
+            // The last kind met takes the place of the one that has no points now.
+            const std::uint32_t moved = occupied.back();
+            occupied[placeInOccupied[kind]] = moved;
+            placeInOccupied[moved] = placeInOccupied[kind];
+            occupied.pop_back();
+        }
     }
     if (!candidates.Contains(point)) return;
     const std::uint32_t kind = KindOf(point, visitor);
     kindAt.emplace(point, kind);
+    if (pointsOfKind[kind].empty()) {
+        placeInOccupied[kind] = static_cast<std::uint32_t>(occupied.size());
+        occupied.push_back(kind);
+    }
     pointsOfKind[kind].insert(point);
 }
 
@@ -80,6 +95,7 @@ void TemplateFits::Update(const Runtime::ObjectTemplate* cellTemplate, ICell& pr
     if (everything) {
         kindAt.clear();
         for (auto& points : pointsOfKind) points.clear();
+        occupied.clear();
         for (const auto& [point, offers] : candidates.Points()) {
             File(point, candidates, visitor);
             looked.push_back(point);
@@ -93,9 +109,8 @@ void TemplateFits::Update(const Runtime::ObjectTemplate* cellTemplate, ICell& pr
         if (shownFor != cellTemplate) {
             Answers* before = shownFor ? &answers[shownFor] : nullptr;
             Answers& now = answers[cellTemplate];
-            for (std::uint32_t kind = 0; kind < pointsOfKind.size(); ++kind) {
+            for (const std::uint32_t kind : occupied) {
                 const auto& points = pointsOfKind[kind];
-                if (points.empty()) continue;
                 const std::int8_t old =
                     before && kind < before->size() ? (*before)[kind] : std::int8_t{-1};
                 if (old < 0 || (old == 1) != Fits(now, kind, probe, rules))

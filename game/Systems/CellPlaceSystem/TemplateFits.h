@@ -66,6 +66,9 @@ private:
     std::unordered_map<Surroundings, std::uint32_t, SurroundingsHash> kinds;
     // The candidates of each kind, and the kind of each candidate.
     std::vector<std::unordered_set<Data::Point>> pointsOfKind;
+    // The kinds that have candidates, in no order, and where each stands in that list.
+    std::vector<std::uint32_t> occupied;
+    std::vector<std::uint32_t> placeInOccupied;
     std::unordered_map<Data::Point, std::uint32_t> kindAt;
     std::vector<Data::Point> noted;
     // Every candidate is to be looked at again.
