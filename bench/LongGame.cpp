@@ -2,11 +2,15 @@
 // headless runner's automatic player through the player's input path (tap on a free slot,
 // taps on the preview, a hold), with a stock that never runs out. Reported: the cost of a
 // placement, frames included, over each thousand placements ("ms@1000" is the first
-// thousand, "ms@10000" the last), and the last thousand's cost over the first's.
+// thousand, "ms@10000" the last), and the last thousand's cost over the first's. The label
+// is a digest of every line the game printed: the same game gives the same digest, so two
+// builds that must play alike can be compared.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "Core/EngineBehaviour.h"
@@ -39,7 +43,14 @@ void LongClassicGame(benchmark::State& state) {
         Services::GameModeService::Instance().SetCurrentGameMode(
             Runtime::Resources::Load<GameMode>("DataObjects/Game Modes/Classic"));
         Runtime::World::Current().LoadScene(Content::GameSceneName);
-        App::HeadlessGame game([](const std::string&) {}, Seed);
+        std::uint32_t digest = 2166136261u;  // FNV-1a
+        App::HeadlessGame game(
+            [&digest](const std::string& line) {
+                for (const char c : line)
+                    digest = (digest ^ static_cast<unsigned char>(c)) * 16777619u;
+                digest = (digest ^ '\n') * 16777619u;
+            },
+            Seed);
         game.Start();
         auto& classic = Core::EngineBehaviour::Get<ClassicCellsProvider>();
 
@@ -62,6 +73,9 @@ void LongClassicGame(benchmark::State& state) {
         }
         state.SetIterationTime(total);
         if (first > 0) state.counters["last/first"] = last / first;
+        std::ostringstream label;
+        label << "game " << std::hex << digest;
+        state.SetLabel(label.str());
         Runtime::World::Reset();
         Services::GameModeService::Instance().SetCurrentGameMode(nullptr);
     }

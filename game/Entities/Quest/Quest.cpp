@@ -113,37 +113,36 @@ std::vector<Data::Point> Quest::OpenPoints() {
 }
 
 Quest::RegionCheck Quest::CheckRegion() {
-    // Leaving in all six directions or only through the edges that show a section finds the
-    // same region: only edges showing the quest's section lead anywhere.
-    const std::vector<Data::NeighborData> region = Region(std::nullopt);
-    return {LeftCells(region.size()), OpenPointsOf(region)};
+    const CellSection* section = RequiredDescriptor().CellSection();
+    CellBehaviour& tile = Required(cell, "a tile on its object");
+    GridBehaviour& board = Grid();
+    const auto& grid = board.Grid();
+    const bool placed = grid.CellExists(tile.Point()) && grid.Get(tile.Point()) == &tile;
+    if (section == nullptr || !placed) {
+        // Leaving in all six directions or only through the edges that show a section finds
+        // the same region: only edges showing the quest's section lead anywhere.
+        const std::vector<Data::NeighborData> found = Region(std::nullopt);
+        return {LeftCells(found.size()), OpenPointsOf(found)};
+    }
+    region.Update(board, tile, *section, Required(cellPlaceRulesSystem, "placement rules"));
+    return {LeftCells(region.Size()), region.OpenPoints()};
 }
 
-std::vector<Data::Point> Quest::OpenPointsOf(const std::vector<Data::NeighborData>& region) {
+std::vector<Data::Point> Quest::OpenPointsOf(const std::vector<Data::NeighborData>& found) {
     const CellSection* wanted = RequiredDescriptor().CellSection();
     CellBehaviour& tile = Required(cell, "a tile on its object");
     ICellPlaceRulesSystem& rules = Required(cellPlaceRulesSystem, "placement rules");
-
     std::vector<Data::Point> open;
+    if (wanted == nullptr) return open;
     std::unordered_set<Data::Point> seen;
-    // Adds the free points beside `owner` that one of its edges showing the quest's section
-    // faces, the edge being one of `through` (every edge when null).
-    auto collect = [&](const CellBehaviour& owner, const std::vector<Data::Point>* through) {
-        const std::vector<Data::Point> free = rules.GetAvailablePlaces(owner, true);
-        for (const Data::Point& place : free) {
-            for (const auto& entry : owner.Sections().Entries()) {
-                if (entry.Value == nullptr || !(owner.Point() + entry.Key == place)) continue;
-                if (through != nullptr &&
-                    std::find(through->begin(), through->end(), entry.Key) == through->end())
-                    continue;
-                if (entry.Value->SameAs(wanted) && seen.insert(place).second) open.push_back(place);
-            }
-        }
-    };
     const auto& grid = Grid().Grid();
-    for (const Data::NeighborData& member : region)
-        collect(*grid.Get(member.Point), &member.Directions);
-    collect(tile, nullptr);
+    for (const Data::NeighborData& member : found)
+        QuestRegion::AddOpenPoints(*grid.Get(member.Point), member.Directions, *wanted, rules, open,
+                                   seen);
+    // Every edge of the quest tile that shows the section counts.
+    static const std::vector<Data::Point> every(CellSection::Directions().begin(),
+                                                CellSection::Directions().end());
+    QuestRegion::AddOpenPoints(tile, every, *wanted, rules, open, seen);
     return open;
 }
 

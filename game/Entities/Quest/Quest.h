@@ -14,6 +14,7 @@
 #include "Data/NeighborData.h"
 #include "Data/Point.h"
 #include "Definitions/QuestDescriptor.h"
+#include "Entities/Quest/QuestRegion.h"
 #include "Entities/Quest/QuestState.h"
 #include "Runtime/Core/Event.h"
 #include "Systems/CellPreviewSystem/ICellPreviewListener.h"
@@ -61,9 +62,11 @@ public:
     // once, in the order the region finds them; the quest has failed when there are none.
     // A tile placed anywhere else leaves the region and these points as they are.
     std::vector<Data::Point> OpenPoints();
-    // What one walk of the region says: the tiles still missing and the open points, just
-    // as CalculateLeftCells and OpenPoints would each say (their walks find the same
-    // region). The quests system checks a quest this way, once per placement.
+    // What the region says now: the tiles still missing and the open points, just as
+    // CalculateLeftCells and OpenPoints would each say. A placed quest keeps its region from
+    // one check to the next and extends it by the tiles put on its open points since, where
+    // that finds what a walk would (see QuestRegion). The quests system checks a quest this
+    // way, once per placement.
     struct RegionCheck {
         std::int32_t leftCells = 0;
         std::vector<Data::Point> openPoints;
@@ -97,7 +100,7 @@ private:
     // leaving the tile in `directions` (all six when absent).
     std::vector<Data::NeighborData> Region(std::optional<std::vector<Data::Point>> directions);
     std::int32_t LeftCells(std::size_t found) const;
-    std::vector<Data::Point> OpenPointsOf(const std::vector<Data::NeighborData>& region);
+    std::vector<Data::Point> OpenPointsOf(const std::vector<Data::NeighborData>& found);
 
     std::optional<std::int32_t> cellsToConnect;
     CellBehaviour* cell = nullptr;
@@ -105,4 +108,5 @@ private:
     IGridCreateSystem* gridCreateSystem = nullptr;
     IQuestsSystem* questsSystem = nullptr;
     ICellPlaceRulesSystem* cellPlaceRulesSystem = nullptr;
+    QuestRegion region;  // kept by CheckRegion
 };

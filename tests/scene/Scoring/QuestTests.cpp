@@ -251,67 +251,111 @@ TEST_F(QuestTest, RestoredQuestsKeepTheirSizesAndAreCheckedByTheFirstNewPlacemen
 // Random games of random tiles on random free points (in a legal rotation), a quest on
 // every sixth tile: after every placement no open quest may be completable or failed,
 // just as if every quest of the game had been checked, and the open points the quests
-// system keeps are those a walk of the region finds.
+// system keeps are those a walk of the region finds; every quest that the system completes
+// or fails is one that a walk of its region finds complete or closed at that moment. In
+// the later kinds of game many tiles show a kind on two separate arcs, so that a region
+// depends on which arc the walk reaches first, and quests are larger; on a compact board
+// (tiles put on the oldest free points) regions grow large, and every open quest's own
+// check must say what a walk says after every placement.
 TEST_F(QuestTest, RandomGamesLeaveNoOpenQuestCompletableOrFailed) {
-    int completed = 0, failed = 0;
-    for (unsigned seed = 1; seed <= 6; ++seed) {
-        SCOPED_TRACE(seed);
-        Runtime::World::Reset();
-        Start();
-        auto& rules = Core::EngineBehaviour::Get<ICellPlaceRulesSystem>();
-        const std::vector<const CellSection*> kinds = {&s.farm, &s.forest, &s.forest, &s.road,
-                                                       nullptr};
-        const std::vector<std::shared_ptr<QuestDescriptor>> descriptors = {
-            Descriptor("Forest", s.forest, 1), Descriptor("Farm", s.farm, 2),
-            Descriptor("Road", s.road, 1)};
-        std::mt19937 random(seed);
-        auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
-        std::vector<Point> frontier = {Point(0, 0)};
-        quests->questCompleted.Add([&](Runtime::SceneObject&) { ++completed; });
-        quests->questFailed.Add([&](Runtime::SceneObject&) { ++failed; });
-        int placed = 0;
-        while (placed < 150) {
-            const std::size_t at = pick(frontier.size());
-            const Point point = frontier[at];
-            // One kind on most edges, often another on an arc of one to three edges.
-            const CellSection* main = kinds[pick(kinds.size())];
-            Sections sections(6, main);
-            if (pick(3) != 0) {
-                const CellSection* other = kinds[pick(kinds.size())];
-                const std::size_t first = pick(6), length = 1 + pick(3);
-                for (std::size_t i = 0; i < length; ++i) sections[(first + i) % 6] = other;
+    struct Game {
+        const char* name;
+        bool splitArcs;  // a kind on two single edges apart, besides one arc of a kind
+        bool compact;    // on one of the three oldest free points, not on any
+        int tiles;
+        std::int32_t larger;  // added to every quest's base count
+    };
+    const Game games[] = {
+        {"spread", false, false, 150, 0},
+        {"spread, split arcs", true, false, 400, 3},
+        {"compact, split arcs", true, true, 300, 12},
+    };
+    for (const Game& game : games) {
+        int completed = 0, failed = 0;
+        for (unsigned seed = 1; seed <= 6; ++seed) {
+            SCOPED_TRACE(testing::Message() << game.name << ", seed " << seed);
+            Runtime::World::Reset();
+            Start();
+            auto& rules = Core::EngineBehaviour::Get<ICellPlaceRulesSystem>();
+            // Forest more often in the later games, so that its regions grow large.
+            const std::vector<const CellSection*> kinds =
+                game.splitArcs ? std::vector<const CellSection*>{&s.forest, &s.forest, &s.forest,
+                                                                 &s.farm,   &s.road,   nullptr}
+                               : std::vector<const CellSection*>{&s.farm, &s.forest, &s.forest,
+                                                                 &s.road, nullptr};
+            const std::vector<std::shared_ptr<QuestDescriptor>> descriptors = {
+                Descriptor("Forest", s.forest, 1 + game.larger),
+                Descriptor("Farm", s.farm, 2 + game.larger),
+                Descriptor("Road", s.road, 1 + game.larger)};
+            std::mt19937 random(seed);
+            auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+            std::vector<Point> frontier = {Point(0, 0)};
+            int placed = 0;
+            quests->questCompleted.Add([&](Runtime::SceneObject& object) {
+                ++completed;
+                EXPECT_EQ(object.GetComponent<Quest>()->CalculateLeftCells(), 0)
+                    << "tile " << placed;
+            });
+            quests->questFailed.Add([&](Runtime::SceneObject& object) {
+                ++failed;
+                EXPECT_TRUE(object.GetComponent<Quest>()->IsFailed()) << "tile " << placed;
+            });
+            while (placed < game.tiles) {
+                const std::size_t at = pick(game.compact ? std::min<std::size_t>(3, frontier.size())
+                                                         : frontier.size());
+                const Point point = frontier[at];
+                // One kind on most edges, often another on an arc of one to three edges, or
+                // on two single edges apart.
+                const CellSection* main = kinds[pick(kinds.size())];
+                Sections sections(6, main);
+                if (pick(3) != 0) {
+                    const CellSection* other = kinds[pick(kinds.size())];
+                    const std::size_t first = pick(6);
+                    if (game.splitArcs && pick(2) == 0) {
+                        sections[first] = other;
+                        sections[(first + 2 + pick(3)) % 6] = kinds[pick(kinds.size())];
+                    } else {
+                        const std::size_t length = 1 + pick(3);
+                        for (std::size_t i = 0; i < length; ++i) sections[(first + i) % 6] = other;
+                    }
+                }
+                const CellSection* passthrough = pick(2) == 0 ? main : nullptr;
+                const bool questTile = placed % 6 == 5;
+                CellBehaviour& cell =
+                    MakeTile(sections, questTile ? descriptors[pick(descriptors.size())] : nullptr,
+                             passthrough);
+                cell.SetPoint(point);
+                const std::vector<std::int32_t> rotations = rules.GetAvailableRotations(cell);
+                if (rotations.empty()) {
+                    Runtime::SceneObject::DestroyImmediate(&cell.Owner());
+                    continue;
+                }
+                frontier.erase(frontier.begin() + static_cast<std::ptrdiff_t>(at));
+                placement->PlaceCellAt(cell, point.x, point.y, rotations[pick(rotations.size())]);
+                ++placed;
+                for (const Point& direction : CellSection::Directions()) {
+                    const Point next = point + direction;
+                    if (!Board().Grid().CellExists(next) &&
+                        std::find(frontier.begin(), frontier.end(), next) == frontier.end())
+                        frontier.push_back(next);
+                }
+                for (Quest* quest : quests->Quests()) {
+                    if (!quest->IsQuestActive()) continue;
+                    ASSERT_FALSE(quest->CanBeCompleted()) << "tile " << placed;
+                    ASSERT_FALSE(quest->IsFailed()) << "tile " << placed;
+                    // What the system kept of the last check is what a walk finds now.
+                    ASSERT_EQ(quests->OpenPoints(*quest), quest->OpenPoints()) << "tile " << placed;
+                    if (!game.compact) continue;
+                    const Quest::RegionCheck check = quest->CheckRegion();
+                    ASSERT_EQ(check.leftCells, quest->CalculateLeftCells()) << "tile " << placed;
+                    ASSERT_EQ(check.openPoints, quest->OpenPoints()) << "tile " << placed;
+                }
             }
-            const CellSection* passthrough = pick(2) == 0 ? main : nullptr;
-            const bool questTile = placed % 6 == 5;
-            CellBehaviour& cell = MakeTile(
-                sections, questTile ? descriptors[pick(descriptors.size())] : nullptr, passthrough);
-            cell.SetPoint(point);
-            const std::vector<std::int32_t> rotations = rules.GetAvailableRotations(cell);
-            if (rotations.empty()) {
-                Runtime::SceneObject::DestroyImmediate(&cell.Owner());
-                continue;
-            }
-            frontier.erase(frontier.begin() + static_cast<std::ptrdiff_t>(at));
-            placement->PlaceCellAt(cell, point.x, point.y, rotations[pick(rotations.size())]);
-            ++placed;
-            for (const Point& direction : CellSection::Directions()) {
-                const Point next = point + direction;
-                if (!Board().Grid().CellExists(next) &&
-                    std::find(frontier.begin(), frontier.end(), next) == frontier.end())
-                    frontier.push_back(next);
-            }
-            for (Quest* quest : quests->Quests()) {
-                if (!quest->IsQuestActive()) continue;
-                ASSERT_FALSE(quest->CanBeCompleted()) << "tile " << placed;
-                ASSERT_FALSE(quest->IsFailed()) << "tile " << placed;
-                // What the system kept of the last check is what a walk finds now.
-                ASSERT_EQ(quests->OpenPoints(*quest), quest->OpenPoints()) << "tile " << placed;
-            }
+            EXPECT_EQ(quests->Quests().size(), static_cast<std::size_t>(game.tiles / 6));
         }
-        EXPECT_EQ(quests->Quests().size(), 25u);
+        EXPECT_GE(completed, 5) << game.name << ", failed " << failed;
+        EXPECT_GE(failed, 5) << game.name << ", completed " << completed;
     }
-    EXPECT_GE(completed, 5) << failed;
-    EXPECT_GE(failed, 5) << completed;
 }
 
 }  // namespace

@@ -1,0 +1,71 @@
+// The region of a quest's section through a placed quest tile, kept from one check to the
+// next: the walk's tree (which tile found which, through which edges), its size and its open
+// points, exactly as a fresh region walk finds them. Update extends it by the tiles put on
+// its open points since, where the walk provably finds no more than that, and walks afresh
+// otherwise.
+//   region.Update(board, questTile, forest, rules);  region.Size();  region.OpenPoints();
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "Data/Point.h"
+
+class CellBehaviour;
+class CellSection;
+class GridBehaviour;
+class ICell;
+class ICellPlaceRulesSystem;
+
+class QuestRegion {
+public:
+    // Makes the region that of the board as it is now: extended when it was last brought up
+    // to date on this board for the same tile and section, walked afresh otherwise.
+    void Update(GridBehaviour& board, const CellBehaviour& questTile, const CellSection& section,
+                ICellPlaceRulesSystem& rules);
+    // The other tiles of the region; the quest tile is not counted.
+    std::size_t Size() const { return members.empty() ? 0 : members.size() - 1; }
+    // The free points faced by an edge of the region that shows the section, each once: the
+    // region's tiles in the order the walk finds them, then the quest tile.
+    const std::vector<Data::Point>& OpenPoints() const { return openPoints; }
+
+    // Appends to `open` the free points beside `tile` faced by one of its edges in `through`
+    // that shows the section, in direction order, each point once (`seen` keeps them).
+    static void AddOpenPoints(const ICell& tile, const std::vector<Data::Point>& through,
+                              const CellSection& section, ICellPlaceRulesSystem& rules,
+                              std::vector<Data::Point>& open,
+                              std::unordered_set<Data::Point>& seen);
+
+private:
+    static constexpr std::size_t NoFinder = static_cast<std::size_t>(-1);
+    // One tile of the walk. The quest tile is members[0]: it leaves in all six directions.
+    struct Member {
+        Data::Point point;
+        std::size_t finder = NoFinder;     // the member whose step found this one
+        std::vector<Data::Point> through;  // the edges through which the region runs here
+        std::vector<std::size_t> found;    // the members this one found, in order
+        std::vector<Data::Point> open;     // the free points its edges in `through` face
+        std::size_t step = 0;              // when the walk stepped into it, from 0
+        std::size_t stepsInside = 1;       // its own step and those into the members below it
+        std::size_t firstFound = 0;        // where its `found` start in the discovery order
+    };
+    struct Walker;
+
+    void Walk(Walker& walker);
+    // Adds the tile newly put at the point, as a walk of the board with that tile would,
+    // when that provably changes nothing else; false otherwise.
+    bool Extend(Walker& walker, const Data::Point& point);
+    std::size_t Add(Walker& walker, std::size_t finder, const Data::Point& point);
+    void CollectOpenPoints();
+
+    const GridBehaviour* board = nullptr;
+    const CellBehaviour* questTile = nullptr;
+    const CellSection* section = nullptr;
+    std::vector<Member> members;
+    std::unordered_map<Data::Point, std::size_t> memberAt;
+    std::vector<std::size_t> discovery;  // members but the quest tile, in the order found
+    std::vector<Data::Point> openPoints;
+};
