@@ -44,8 +44,8 @@ std::vector<Path> Paths(EdgeMask edges, float stop = 0) {
     }
     std::vector<Path> spokes;
     for (int edge : list)
-        spokes.push_back({HexLayout::EdgeMidpoint(edge, EdgeReach),
-                          HexLayout::EdgeDirection(edge) * stop});
+        spokes.push_back(
+            {HexLayout::EdgeMidpoint(edge, EdgeReach), HexLayout::EdgeDirection(edge) * stop});
     return spokes;
 }
 

@@ -148,8 +148,7 @@ void MeshBuilder::Ridge(const Vector2& from, const Vector2& to, float halfWidth,
 
 void MeshBuilder::Cone(const Vector3& base, float radius, float height, int sides,
                        const Color& color, float startDegrees) {
-    const std::vector<Vector2> ring =
-        RegularOutline({base.x, base.z}, radius, sides, startDegrees);
+    const std::vector<Vector2> ring = RegularOutline({base.x, base.z}, radius, sides, startDegrees);
     const Vector3 apex = base + Vector3(0, height, 0);
     const Vector3 inside = base + Vector3(0, height * 0.3f, 0);
     for (std::size_t i = 0; i < ring.size(); ++i)
@@ -179,8 +178,8 @@ void MeshBuilder::Band(const std::vector<Vector2>& path, float left, float right
         Face({Ground(lefts[i], bottom), Ground(lefts[i + 1], bottom), Ground(lefts[i + 1], top),
               Ground(lefts[i], top)},
              inside, color);
-        Face({Ground(rights[i], bottom), Ground(rights[i + 1], bottom),
-              Ground(rights[i + 1], top), Ground(rights[i], top)},
+        Face({Ground(rights[i], bottom), Ground(rights[i + 1], bottom), Ground(rights[i + 1], top),
+              Ground(rights[i], top)},
              inside, color);
     }
     auto cap = [&](std::size_t i, std::size_t next) {
@@ -243,8 +242,9 @@ std::vector<Vector2> MeshBuilder::RegularOutline(const Vector2& centre, float ra
 std::vector<Vector2> MeshBuilder::Rectangle(const Vector2& centre, const Vector2& halfSize,
                                             float yawDegrees) {
     std::vector<Vector2> outline;
-    for (const Vector2& corner : {Vector2(-halfSize.x, -halfSize.y), Vector2(halfSize.x, -halfSize.y),
-                                  Vector2(halfSize.x, halfSize.y), Vector2(-halfSize.x, halfSize.y)})
+    for (const Vector2& corner :
+         {Vector2(-halfSize.x, -halfSize.y), Vector2(halfSize.x, -halfSize.y),
+          Vector2(halfSize.x, halfSize.y), Vector2(-halfSize.x, halfSize.y)})
         outline.push_back(centre + Turn(corner, yawDegrees));
     return outline;
 }

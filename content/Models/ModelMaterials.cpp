@@ -5,8 +5,7 @@
 namespace Models {
 namespace {
 
-std::shared_ptr<Runtime::Material> Make(std::string name, std::string shader,
-                                        Runtime::Color tint) {
+std::shared_ptr<Runtime::Material> Make(std::string name, std::string shader, Runtime::Color tint) {
     auto material = std::make_shared<Runtime::Material>(std::move(name));
     material->SetShader(std::move(shader));
     material->SetColor("_Color", tint);

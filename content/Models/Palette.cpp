@@ -12,8 +12,7 @@ Runtime::Color Palette::FromHex(std::string_view hex) {
     unsigned value = 0;
     const char* digits = hex.data() + 1;
     const char* end = hex.data() + hex.size();
-    if (hex.size() != 7 || hex.front() != '#' ||
-        std::from_chars(digits, end, value, 16).ptr != end)
+    if (hex.size() != 7 || hex.front() != '#' || std::from_chars(digits, end, value, 16).ptr != end)
         throw Runtime::InvalidOperationError("\"" + std::string(hex) +
                                              "\" is not a colour of the form #RRGGBB");
     auto channel = [value](int shift) { return static_cast<float>((value >> shift) & 0xFF) / 255; };

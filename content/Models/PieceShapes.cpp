@@ -24,8 +24,8 @@ void Shore(MeshBuilder& builder, float radius, float width, float top, int reeds
     builder.Band(Circle(radius + width / 2, 14), -width / 2, width / 2, Top - 0.01f, top,
                  Palette::Bank);
     for (int i = 0; i < reeds; ++i) {
-        const Vector2 at = HexLayout::Direction(40.0f + 67.0f * static_cast<float>(i)) *
-                           (radius + width * 0.4f);
+        const Vector2 at =
+            HexLayout::Direction(40.0f + 67.0f * static_cast<float>(i)) * (radius + width * 0.4f);
         builder.Cone({at.x, top - 0.005f, at.y}, 0.012f, 0.07f, 3, Palette::Forest,
                      static_cast<float>(i) * 50);
     }
@@ -61,8 +61,8 @@ void PieceShapes::Bridge(MeshBuilder& builder) {
     builder.Prism(MeshBuilder::Rectangle({0, 0}, {0.075f, 0.2f}, 0), Top - 0.01f, deck, 0.006f,
                   Palette::Wood);
     for (float side : {-0.07f, 0.07f}) {
-        builder.Prism(MeshBuilder::Rectangle({side, 0}, {0.008f, 0.17f}, 0), deck,
-                      deck + 0.028f, 0.003f, Palette::Shade(Palette::Wood, 0.8f));
+        builder.Prism(MeshBuilder::Rectangle({side, 0}, {0.008f, 0.17f}, 0), deck, deck + 0.028f,
+                      0.003f, Palette::Shade(Palette::Wood, 0.8f));
         for (float along : {-0.17f, 0.0f, 0.17f})
             builder.Prism(MeshBuilder::Rectangle({side, along}, {0.012f, 0.012f}, 0), deck,
                           deck + 0.04f, 0.003f, Palette::Shade(Palette::Wood, 0.7f));
@@ -97,8 +97,8 @@ void PieceShapes::Square(MeshBuilder& builder) {
 void PieceShapes::Windmill(MeshBuilder& builder) {
     const float base = AreaShapes::PlotTop();
     const float roofBase = base + 0.27f;
-    builder.Prism(MeshBuilder::RegularOutline({0, 0}, 0.1f, 8, 22.5f), Top - 0.004f,
-                  base + 0.01f, 0.006f, Palette::Stone);
+    builder.Prism(MeshBuilder::RegularOutline({0, 0}, 0.1f, 8, 22.5f), Top - 0.004f, base + 0.01f,
+                  0.006f, Palette::Stone);
     builder.Prism(MeshBuilder::RegularOutline({0, 0}, 0.075f, 8, 22.5f), base, roofBase, 0.005f,
                   Palette::Wall, 0.68f);
     builder.Cone({0, roofBase, 0}, 0.06f, 0.08f, 8, Palette::HouseRoof, 22.5f);
@@ -110,8 +110,7 @@ void PieceShapes::Windmill(MeshBuilder& builder) {
 Vector3 PieceShapes::SailsHub() { return {0, AreaShapes::PlotTop() + 0.24f, -0.065f}; }
 
 void PieceShapes::WindmillSails(MeshBuilder& builder) {
-    builder.Prism(MeshBuilder::RegularOutline({0, 0}, 0.012f, 6), -0.02f, 0.02f, 0,
-                  Palette::Wood);
+    builder.Prism(MeshBuilder::RegularOutline({0, 0}, 0.012f, 6), -0.02f, 0.02f, 0, Palette::Wood);
     for (int i = 0; i < 4; ++i) {
         const float degrees = 90.0f * static_cast<float>(i) + 15.0f;
         Blade(builder, degrees, 0.0f, 0.2f, 0.005f, -0.006f, Palette::Wood);

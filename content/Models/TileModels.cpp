@@ -22,16 +22,24 @@ namespace {
 using Runtime::SceneObject;
 using Material = std::shared_ptr<Runtime::Material>;
 
-// The shapes drawn over a set of edges, by the first word of their meshes' names.
-const std::map<std::string, std::function<void(MeshBuilder&, EdgeMask)>, std::less<>>&
-EdgeShapes() {
-    static const std::map<std::string, std::function<void(MeshBuilder&, EdgeMask)>, std::less<>>
-        shapes{{"Field", AreaShapes::Fields},  {"Trees", AreaShapes::Forest},
-               {"Houses", AreaShapes::Village}, {"Grass", AreaShapes::OpenGrass},
-               {"Water", LineShapes::Water},    {"Banks", LineShapes::Banks},
-               {"Road", LineShapes::Road}};
+// The shapes drawn over a set of edges, by the first word of their meshes' names; land
+// shapes also by whether they run in to the tile's middle.
+using EdgeShape = std::function<void(MeshBuilder&, EdgeMask, bool toMiddle)>;
+
+const std::map<std::string, EdgeShape, std::less<>>& EdgeShapes() {
+    auto line = [](void (*draw)(MeshBuilder&, EdgeMask)) {
+        return [draw](MeshBuilder& builder, EdgeMask edges, bool) { draw(builder, edges); };
+    };
+    static const std::map<std::string, EdgeShape, std::less<>> shapes{
+        {"Field", AreaShapes::Fields},      {"Trees", AreaShapes::Forest},
+        {"Houses", AreaShapes::Village},    {"Grass", AreaShapes::OpenGrass},
+        {"Water", line(LineShapes::Water)}, {"Banks", line(LineShapes::Banks)},
+        {"Road", line(LineShapes::Road)}};
     return shapes;
 }
+
+// The name suffix of land shapes that leave the tile's middle to lines and pieces.
+constexpr const char* AroundMiddle = " Around";
 
 // The single pieces, by mesh name.
 const std::map<std::string, std::function<void(MeshBuilder&)>, std::less<>>& Pieces() {
@@ -77,10 +85,10 @@ void Turn(SceneObject& node, int turns) {
 
 // A feature over a set of edges: its shape's mesh, turned into place.
 void DressEdges(SceneObject& node, const std::string& shape, EdgeMask edges,
-                const Material& material) {
+                const Material& material, bool middleTaken = false) {
     int turns = 0;
     const std::string bits = edges.Canonical(turns).ToString();
-    Render(node, shape + " " + bits, material);
+    Render(node, shape + " " + bits + (middleTaken ? AroundMiddle : ""), material);
     Turn(node, turns);
     if (shape == "Water") Part(node, "Banks", "Banks " + bits, ModelMaterials::Tile());
 }
@@ -95,17 +103,20 @@ struct Feature {
 std::shared_ptr<const Runtime::Mesh> TileModels::Mesh(const std::string& name) {
     if (auto known = Runtime::MeshLibrary::Find(name)) return known;
     MeshBuilder builder;
-    const std::size_t space = name.rfind(' ');
-    const auto shape = space == std::string::npos ? EdgeShapes().end()
-                                                  : EdgeShapes().find(name.substr(0, space));
+    // "<shape> <edge bits>", and " Around" when the middle is left free.
+    std::string rest = name;
+    const bool around = rest.ends_with(AroundMiddle);
+    if (around) rest.resize(rest.size() - std::string_view(AroundMiddle).size());
+    const std::size_t space = rest.find(' ');
+    const auto shape =
+        space == std::string::npos ? EdgeShapes().end() : EdgeShapes().find(rest.substr(0, space));
     if (shape != EdgeShapes().end()) {
-        const std::string bits = name.substr(space + 1);
-        if (bits.size() != 6 || bits.find_first_not_of("01") != std::string::npos)
-            return nullptr;
+        const std::string bits = rest.substr(space + 1);
+        if (bits.size() != 6 || bits.find_first_not_of("01") != std::string::npos) return nullptr;
         std::vector<int> edges;
         for (int edge = 0; edge < 6; ++edge)
             if (bits[edge] == '1') edges.push_back(edge);
-        shape->second(builder, EdgeMask(edges));
+        shape->second(builder, EdgeMask(edges), !around);
     } else if (auto piece = Pieces().find(name); piece != Pieces().end()) {
         piece->second(builder);
     } else {
@@ -120,10 +131,15 @@ void TileModels::Dress(SceneObject& model) {
     std::vector<Feature> features;
     std::vector<int> covered;
     std::vector<int> roads;
+    // Land runs in to the middle unless a line or a piece takes it.
+    bool middleTaken = false;
     for (SceneObject* child : model.Children()) {
         const auto* feature = child->GetComponent<ModelFeature>();
         if (feature == nullptr) continue;
         features.push_back({child, feature});
+        const std::string& kind = feature->Kind();
+        middleTaken |= kind != "Field" && kind != "Trees" && kind != "Houses" && kind != "Grass" &&
+                       kind != "Ground";
         covered.insert(covered.end(), feature->Edges().begin(), feature->Edges().end());
         if (feature->Kind() == "Road")
             roads.insert(roads.end(), feature->Edges().begin(), feature->Edges().end());
@@ -133,15 +149,17 @@ void TileModels::Dress(SceneObject& model) {
         const std::string& kind = entry.feature->Kind();
         const EdgeMask edges(entry.feature->Edges());
         if (kind == "Field") {
-            DressEdges(node, kind, edges, ModelMaterials::Grass());
-        } else if (kind == "Trees" || kind == "Houses" || kind == "Road") {
+            DressEdges(node, kind, edges, ModelMaterials::Grass(), middleTaken);
+        } else if (kind == "Trees" || kind == "Houses") {
+            DressEdges(node, kind, edges, ModelMaterials::Tile(), middleTaken);
+        } else if (kind == "Road") {
             DressEdges(node, kind, edges, ModelMaterials::Tile());
         } else if (kind == "Water") {
             DressEdges(node, kind, edges, ModelMaterials::Water());
         } else if (kind == "Grass") {
             // Open grass grows on the edges that no section takes.
             const EdgeMask open = EdgeMask(covered).Complement();
-            if (!open.Empty()) DressEdges(node, kind, open, ModelMaterials::Grass());
+            if (!open.Empty()) DressEdges(node, kind, open, ModelMaterials::Grass(), middleTaken);
         } else if (kind == "Ground") {
             Render(node, "Hex Base", ModelMaterials::Tile());
         } else if (kind == "Marker") {
