@@ -79,8 +79,8 @@ void LineShapes::Water(MeshBuilder& builder, EdgeMask edges) {
     }
 }
 
-void LineShapes::Banks(MeshBuilder& builder, EdgeMask edges) {
-    const float stop = edges.Count() > 2 ? PoolRadius * 0.85f : 0;
+void LineShapes::Banks(MeshBuilder& builder, EdgeMask edges, float stop) {
+    if (stop == 0 && edges.Count() > 2) stop = PoolRadius * 0.85f;
     const float inner = RiverWidth / 2;
     for (const Path& path : Paths(edges, stop)) {
         builder.Band(path, inner, inner + BankWidth, Footing, BankTop, Palette::Bank);
