@@ -2,7 +2,6 @@
 // function per group of systems, called in the order the start-up constraints need.
 #include "Definitions/CellSpawnList.h"
 #include "Definitions/CellsDefinitions.h"
-#include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Rendering/Camera.h"
 #include "Runtime/Scene/ObjectTemplate.h"
 #include "Runtime/UI/Canvas.h"
@@ -12,6 +11,7 @@
 #include "Scenes/SceneSkeleton.h"
 #include "Services/GameModeFacade.h"
 #include "Services/GameModeService.h"
+#include "Sounds/SoundEffects.h"
 #include "Systems/CellFactory/CellFactory.h"
 #include "Systems/CellPlaceRulesSystem/CellPlaceRulesSystem.h"
 #include "Systems/CellPlaceSystem/CellPlaceSystem.h"
@@ -208,8 +208,8 @@ void AddScoreAndQuests(GameScene& scene) {
     SceneSkeleton& skeleton = scene.skeleton;
     auto& quests = skeleton.AddSystem<QuestsSystem>("QuestsSystem");
     quests.connectionCalculator = std::make_shared<ConnectionCalculator>();
-    quests.questCompleteSound = std::make_shared<Runtime::AudioClip>("Quest Complete", 0.8f);
-    quests.questFailSound = std::make_shared<Runtime::AudioClip>("Quest Fail", 0.6f);
+    quests.questCompleteSound = Sounds::SoundEffects::QuestComplete();
+    quests.questFailSound = Sounds::SoundEffects::QuestFail();
 
     auto& score = skeleton.AddSystem<ScoreSystem>("ScoreSystem");
     score.scoreCalculator = std::make_shared<DirectNeighborScoreCalculator>();
@@ -238,7 +238,7 @@ void AddScoreAndQuests(GameScene& scene) {
     cellRewards.targetUI = scene.counterPlace;
     cellRewards.poolableReward = scene.rewardPopup;
     cellRewards.offset = {0, 1, 0};
-    cellRewards.rewardSound = std::make_shared<Runtime::AudioClip>("Reward Chime", 0.2f);
+    cellRewards.rewardSound = Sounds::SoundEffects::RewardChime();
     quests.questCompleted.Add(
         [rewards = Runtime::Ref<CellRewardSystem>(&cellRewards)](SceneObject& tile) {
             if (rewards) rewards->SpawnReward(tile);
@@ -246,7 +246,7 @@ void AddScoreAndQuests(GameScene& scene) {
 
     auto& previewView = skeleton.AddSystem<CellPreviewViewSystem>("CellPreviewViewSystem");
     previewView.cellsProvider = scene.creativeProvider;
-    previewView.cellRotateSound = std::make_shared<Runtime::AudioClip>("Cell Rotate", 0.2f);
+    previewView.cellRotateSound = Sounds::SoundEffects::CellRotate();
 }
 
 // The placement with its particles and sound, after everything it looks up.
@@ -254,7 +254,7 @@ void AddPlacement(GameScene& scene) {
     SceneObject& placeNode = SceneObject::Create("CellPlaceSystem", &scene.systems);
     placeNode.AddComponent<CellPlaceSystem>().cellsDescriptor = scene.definitions;
     placeNode.AddComponent<CellPlaceSystemView>().cellPlaceSound =
-        std::make_shared<Runtime::AudioClip>("Cell Place", 0.3f);
+        Sounds::SoundEffects::CellPlace();
 }
 
 // The frame of a game: its start one second in, its end per mode, the continue with the
