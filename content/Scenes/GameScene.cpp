@@ -2,6 +2,8 @@
 // function per group of systems, called in the order the start-up constraints need.
 #include "Definitions/CellSpawnList.h"
 #include "Definitions/CellsDefinitions.h"
+#include "Definitions/MusicPack.h"
+#include "Runtime/Audio/AudioSource.h"
 #include "Runtime/Rendering/Camera.h"
 #include "Runtime/Scene/ObjectTemplate.h"
 #include "Runtime/UI/Canvas.h"
@@ -11,6 +13,7 @@
 #include "Scenes/SceneSkeleton.h"
 #include "Services/GameModeFacade.h"
 #include "Services/GameModeService.h"
+#include "Sounds/MusicPieces.h"
 #include "Sounds/SoundEffects.h"
 #include "Systems/CellFactory/CellFactory.h"
 #include "Systems/CellPlaceRulesSystem/CellPlaceRulesSystem.h"
@@ -37,6 +40,7 @@
 #include "Systems/GameOverSystem/GameOverSystem.h"
 #include "Systems/GameStartSystem/GameStartSystem.h"
 #include "Systems/GridCreateSystem/GridCreateSystem.h"
+#include "Systems/MusicSystem/MusicSystem.h"
 #include "Systems/PauseSystem/PauseSystem.h"
 #include "Systems/PauseSystem/PauseSystemView.h"
 #include "Systems/QuestRewardSystem/BlitzQuestRewardSystem.h"
@@ -65,6 +69,8 @@ using namespace SceneAuthoring;
 constexpr int FreeSlotPoolSize = 256;
 // Reward popups that may be under way at once (one per quest completed by a placement).
 constexpr int RewardPopupPoolSize = 4;
+// The music's source volume: the pieces are mastered quietly already.
+constexpr float MusicVolume = 0.8f;
 
 // The game modes as the game scene knows them.
 struct GameModes {
@@ -133,8 +139,15 @@ void AddInterface(GameScene& scene) {
     scene.ringNode = &ringNode;
 }
 
-// Sounds first: many systems play through it.
-void AddSounds(GameScene& scene) { scene.skeleton.AddSystem<SoundsSystem>("SoundsSystem"); }
+// Sounds first: many systems play through it. The music plays under the effects.
+void AddSounds(GameScene& scene) {
+    scene.skeleton.AddSystem<SoundsSystem>("SoundsSystem");
+    SceneObject& musicNode = SceneObject::Create("MusicSystem", &scene.systems);
+    musicNode.AddComponent<Runtime::AudioSource>().SetVolume(MusicVolume);
+    auto pack = std::make_shared<MusicPack>();
+    pack->clips = Sounds::MusicPieces::All();
+    musicNode.AddComponent<MusicSystem>().musicPack = std::move(pack);
+}
 
 // The pools: the free slots, kept under the board, and the reward popups.
 void AddPools(GameScene& scene) {
