@@ -303,24 +303,37 @@ void GlRenderer::DrawScene(const Runtime::Camera& camera, const Matrix4& viewPro
     glUniform1i(u.texture, 0);
     glActiveTexture(GL_TEXTURE0);
 
-    for (auto& [key, batch] : batches.Groups()) {
-        if (batch.matrices.empty()) continue;
-        const Runtime::Material& material = *batch.material;
-        const Runtime::Color color =
-            material.HasColor("_Color") ? material.GetColor("_Color") : Runtime::Color::White();
-        glUniform4f(u.color, color.r, color.g, color.b, color.a);
-        glUniform1i(u.kind, SurfaceKind(material.Shader()));
-        glUniform1f(u.animate, material.HasFloat("_Enabled") ? material.GetFloat("_Enabled") : 1);
-        const std::shared_ptr<const Runtime::Texture> texture = material.GetTexture("_MainTex");
-        glUniform1i(u.hasTexture, texture ? 1 : 0);
-        if (texture) glBindTexture(GL_TEXTURE_2D, textures.Get(texture));
-        const GlMesh& gpu = meshes.Get(batch.mesh);
-        glBindVertexArray(gpu.vertexArray);
-        GlMeshes::PointInstances(instanceBuffer, batch.offset);
-        glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(batch.matrices.size()));
-        ++stats.drawCalls;
+    // Opaque surfaces first; then the see-through ones (a colour alpha below 1) blended over
+    // them, without hiding what lies behind.
+    for (const bool seeThrough : {false, true}) {
+        if (seeThrough) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        }
+        for (auto& [key, batch] : batches.Groups()) {
+            if (batch.matrices.empty()) continue;
+            const Runtime::Material& material = *batch.material;
+            const Runtime::Color color =
+                material.HasColor("_Color") ? material.GetColor("_Color") : Runtime::Color::White();
+            if ((color.a < 1) != seeThrough) continue;
+            glUniform4f(u.color, color.r, color.g, color.b, color.a);
+            glUniform1i(u.kind, SurfaceKind(material.Shader()));
+            glUniform1f(u.animate,
+                        material.HasFloat("_Enabled") ? material.GetFloat("_Enabled") : 1);
+            const std::shared_ptr<const Runtime::Texture> texture = material.GetTexture("_MainTex");
+            glUniform1i(u.hasTexture, texture ? 1 : 0);
+            if (texture) glBindTexture(GL_TEXTURE_2D, textures.Get(texture));
+            const GlMesh& gpu = meshes.Get(batch.mesh);
+            glBindVertexArray(gpu.vertexArray);
+            GlMeshes::PointInstances(instanceBuffer, batch.offset);
+            glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
+                                    static_cast<GLsizei>(batch.matrices.size()));
+            ++stats.drawCalls;
+        }
     }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
     glBindVertexArray(0);
 }
 

@@ -151,7 +151,7 @@ void main() { o_color = vec4(texture(u_frame, v_uv).rgb, 1.0); }
 
 // The shadow effect: each pixel compares its depth with a ring of neighbours around it; where
 // nearer surfaces stand close by (the foot of a tree, a house on its tile, the seam between
-// tiles) it darkens, so that objects sit on the ground. The edges of the view dim a little.
+// tiles) it darkens, so that objects sit on the ground.
 const char* const ShadowFragment = R"(
 in vec2 v_uv;
 uniform sampler2D u_frame;
@@ -187,9 +187,7 @@ void main() {
         }
         shade = 1.0 - u_strength * occlusion / 12.0;
     }
-    vec2 fromCentre = v_uv - 0.5;
-    float vignette = 1.0 - 0.18 * smoothstep(0.25, 0.75, dot(fromCentre, fromCentre) * 2.0);
-    o_color = vec4(color * shade * vignette, 1.0);
+    o_color = vec4(color * shade, 1.0);
 }
 )";
 
