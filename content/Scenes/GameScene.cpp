@@ -5,6 +5,8 @@
 #include "Definitions/MusicPack.h"
 #include "Runtime/Audio/AudioSource.h"
 #include "Runtime/Rendering/Camera.h"
+#include "Runtime/Rendering/Light.h"
+#include "Runtime/Rendering/RenderSettings.h"
 #include "Runtime/Scene/ObjectTemplate.h"
 #include "Runtime/UI/Canvas.h"
 #include "Runtime/UI/Image.h"
@@ -56,7 +58,9 @@
 #include "Templates/GameTemplates.h"
 #include "Templates/ScoringTemplates.h"
 #include "UI/GameModeColorProvider.h"
+#include "Utils/CameraDepth.h"
 #include "Utils/ObjectsPool.h"
+#include "VFX/ShadowVFX.h"
 
 namespace Content {
 namespace {
@@ -83,8 +87,19 @@ SceneObject& AddCamera() {
     SceneObject& cameraObject = SceneObject::Create("Main Camera");
     auto& camera = cameraObject.AddComponent<Runtime::Camera>();
     camera.farClip = 36;
+    // The sky behind the board is the fog's colour, so the far edge fades into it.
+    camera.backgroundColor = Runtime::RenderSettings::FogColor();
     cameraObject.SetPosition({0, 12, -8});
     cameraObject.SetEulerAngles({55, 0, 0});
+    cameraObject.AddComponent<Utils::CameraDepth>();
+    cameraObject.AddComponent<VFX::ShadowVFX>();
+
+    // The warm key light, from the upper left of the view.
+    SceneObject& sun = SceneObject::Create("Directional Light");
+    sun.SetEulerAngles({50, 120, 0});
+    auto& light = sun.AddComponent<Runtime::Light>();
+    light.color = {1.0f, 0.92f, 0.78f, 1};
+    light.intensity = 0.8f;
     return cameraObject;
 }
 
