@@ -140,12 +140,14 @@ const std::vector<Piece>& Pieces() {
 }  // namespace
 
 const std::vector<Runtime::AudioClipRef>& MusicPieces::All() {
-    static const std::vector<Runtime::AudioClipRef> clips = [] {
-        std::vector<Runtime::AudioClipRef> made;
-        for (const Piece& piece : Pieces()) made.push_back(Arrange(piece));
-        return made;
-    }();
+    static const std::vector<Runtime::AudioClipRef> clips = Compose();
     return clips;
+}
+
+std::vector<Runtime::AudioClipRef> MusicPieces::Compose() {
+    std::vector<Runtime::AudioClipRef> made;
+    for (const Piece& piece : Pieces()) made.push_back(Arrange(piece));
+    return made;
 }
 
 }  // namespace Sounds

@@ -12,7 +12,10 @@ namespace Sounds {
 
 class MusicPieces {
 public:
+    // The pieces, made on the first call and shared after.
     static const std::vector<Runtime::AudioClipRef>& All();
+    // The pieces made afresh (what the first call of All costs).
+    static std::vector<Runtime::AudioClipRef> Compose();
 
     // The level of the loudest sample of every piece.
     static constexpr float Peak = 0.35f;
