@@ -193,6 +193,14 @@ void TileModels::Dress(SceneObject& model) {
         } else if (kind == "Pond") {
             Render(node, kind, ModelMaterials::Water());
             Part(node, "Shore", "Pond Shore", ModelMaterials::Tile());
+            // The meadow around it, on the edges no section takes.
+            const EdgeMask open = EdgeMask(covered).Complement();
+            if (!open.Empty()) {
+                int turns = 0;
+                Turn(Part(node, "Grass", EdgeMeshName("Grass", open, true, turns),
+                          ModelMaterials::Grass()),
+                     turns);
+            }
         } else if (kind == "Square" || kind == "Spring") {
             Render(node, kind, ModelMaterials::Tile());
         } else if (kind == "Windmill") {
