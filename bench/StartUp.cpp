@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
+#include <string>
 
 #include "CommandLine.h"
 #include "Runtime/Core/Log.h"
@@ -29,15 +30,18 @@ double TimeInChild(const std::function<int()>& start) {
     if (child < 0) throw std::runtime_error("fork failed");
     if (child == 0) {
         // The child's output would only mix into the table.
-        std::freopen("/dev/null", "w", stdout);
+        if (!std::freopen("/dev/null", "w", stdout)) _exit(3);
         _exit(start());
     }
     int status = 0;
     waitpid(child, &status, 0);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error("A start-up failed (is there a display? run under xvfb-run -a)");
+    if (WIFSIGNALED(status))
+        throw std::runtime_error("A start-up died of signal " + std::to_string(WTERMSIG(status)));
+    if (WEXITSTATUS(status) != 0)
+        throw std::runtime_error("A start-up failed with " + std::to_string(WEXITSTATUS(status)) +
+                                 " (is there a display? run under xvfb-run -a)");
     return seconds;
 }
 

@@ -3,11 +3,16 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
+#include <cstdio>
+
 #include "glfw_gl/GL.h"
 
 namespace Backends {
 
 bool ShowBareFrame() {
+    glfwSetErrorCallback([](int, const char* description) {
+        std::fprintf(stderr, "Cannot open a window: %s\n", description);
+    });
     if (!glfwInit()) return false;
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
