@@ -9,6 +9,7 @@
 
 #include "ContentAssets.h"
 #include "Runtime/Rendering/MeshLibrary.h"
+#include "Runtime/Resources/AssetPaths.h"
 #include "Runtime/Scene/ObjectTemplate.h"
 #include "Runtime/Scene/SceneObject.h"
 #include "Runtime/Scene/World.h"
@@ -21,7 +22,7 @@ namespace {
 std::vector<std::string> TemplatePaths() {
     std::vector<std::string> paths{"Prefabs/Empty Cell", Content::GameTemplates::PreviewController};
     for (const auto& file :
-         std::filesystem::directory_iterator(HEXSCAPE_SOURCE_ASSETS "/Prefabs/Cells"))
+         std::filesystem::directory_iterator(Runtime::AssetPaths::FolderOf("Prefabs/Cells")))
         paths.push_back("Prefabs/Cells/" + file.path().stem().string());
     return paths;
 }
