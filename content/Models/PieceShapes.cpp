@@ -163,8 +163,9 @@ void PieceShapes::FreeSlot(MeshBuilder& builder) {
 }
 
 void PieceShapes::PreviewRing(MeshBuilder& builder) {
-    builder.HexRing(HexLayout::CellSize * 1.04f, HexLayout::CellSize * 1.16f, 0.0f, 0.02f,
-                    Color::White());
+    // A halo level with the tile's top, so that it shows all round from above.
+    builder.HexRing(HexLayout::CellSize * 1.03f, HexLayout::CellSize * 1.15f, Top - 0.015f,
+                    Top + 0.005f, Color::White());
 }
 
 }  // namespace Models
