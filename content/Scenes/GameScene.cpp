@@ -282,8 +282,10 @@ void AddScoreAndQuests(GameScene& scene) {
 void AddPlacement(GameScene& scene) {
     SceneObject& placeNode = SceneObject::Create("CellPlaceSystem", &scene.systems);
     placeNode.AddComponent<CellPlaceSystem>().cellsDescriptor = scene.definitions;
-    placeNode.AddComponent<CellPlaceSystemView>().cellPlaceSound =
-        Sounds::SoundEffects::CellPlace();
+    auto& view = placeNode.AddComponent<CellPlaceSystemView>();
+    view.cellPlaceSound = Sounds::SoundEffects::CellPlace();
+    view.placementParticles = FindTemplate(GameTemplates::PlacementDust);
+    view.offset = {0, 0.12f, 0};
 }
 
 // The frame of a game: its start one second in, its end per mode, the continue with the
