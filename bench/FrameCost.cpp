@@ -4,7 +4,7 @@
 // The boards grow by real turns (a tap on the free slot nearest the first tile, the completed
 // hold) in a Classic game whose stock never runs out; the static tiles settle before the
 // timing starts. Counters: draw calls, instances drawn and the tiles on the board.
-// Needs a display: xvfb-run -a ./build/release/bench/bench_FrameCost
+// Needs a display: xvfb-run -a -s "-screen 0 1280x720x24" ./build/release/bench/bench_FrameCost
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

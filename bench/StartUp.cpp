@@ -3,7 +3,8 @@
 // a bare GLFW window that clears and shows one frame and closes. Each start runs in a fresh
 // process (fork), so every one-time set-up of the process counts, and ends with the GPU
 // finished. The ratio of the two times is what to read.
-// Needs a display: xvfb-run -a ./build/release/bench/bench_StartUp
+// Needs a display that stays up between the starts:
+//   xvfb-run -a -s "-screen 0 1280x720x24 -noreset" ./build/release/bench/bench_StartUp
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
