@@ -9,6 +9,7 @@
 #include "Definitions/Language.h"
 #include "Definitions/QuestDescriptor.h"
 #include "Definitions/Reward.h"
+#include "Icons/InterfacePictures.h"
 #include "Runtime/Resources/Resources.h"
 #include "Templates/CellTemplates.h"
 #include "Templates/ScoringTemplates.h"
@@ -27,6 +28,7 @@ void ContentAssets::Register() {
     Runtime::Resources::Register<Language>();
     CellTemplates::Register();
     ScoringTemplates::Register();
+    InterfacePictures::Register();
 }
 
 }  // namespace Content
