@@ -208,10 +208,10 @@ void GlInterfacePass::UploadPictures() {
                  GL_UNSIGNED_BYTE, premultiplied.data());
 }
 
+// Into the letters texture, bound to the active unit by the caller.
 void GlInterfacePass::UploadGlyphs() {
     if (!glyphs.IsDirty()) return;
     const auto [first, end] = glyphs.DirtyRows();
-    glBindTexture(GL_TEXTURE_2D, glyphsTexture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, glyphs.Size(), end - first, GL_RED,
                     GL_UNSIGNED_BYTE,
@@ -362,9 +362,10 @@ void GlInterfacePass::AddQuad(const Quad& quad, Runtime::Vector2 uvMin, Runtime:
 
 void GlInterfacePass::Flush() {
     if (vertices.empty()) return;
-    UploadGlyphs();
+    // Unit 1 holds the letters (new ones are uploaded there), unit 0 the pictures.
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, glyphsTexture);
+    UploadGlyphs();
     glActiveTexture(GL_TEXTURE0);
 
     const std::size_t quads = vertices.size() / 4;
