@@ -6,6 +6,7 @@
 #include "Runtime/Rendering/Camera.h"
 #include "Runtime/Scene/ObjectTemplate.h"
 #include "Runtime/UI/Canvas.h"
+#include "Runtime/UI/CanvasScaler.h"
 #include "Runtime/UI/Image.h"
 #include "Scenes/SceneAuthoring.h"
 #include "Scenes/SceneBuilders.h"
@@ -114,6 +115,8 @@ struct GameScene {
 void AddInterface(GameScene& scene) {
     SceneObject& canvas = scene.canvas;
     canvas.AddComponent<Runtime::Canvas>();
+    // Laid out for the default 1280x720 window, and scaled by height to the window's size.
+    canvas.AddComponent<Runtime::CanvasScaler>();
     auto& canvasRect = canvas.AddComponent<Runtime::InterfaceRect>();
     canvasRect.anchorMin = {0, 0};
     canvasRect.anchorMax = {1, 1};

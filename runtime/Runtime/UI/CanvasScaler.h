@@ -3,7 +3,7 @@
 // InterfaceRect::Rect() gives their rectangles in screen pixels, so that drawing and
 // pointer hit tests agree at every window size.
 //
-//   auto& scaler = canvas.AddComponent<Runtime::CanvasScaler>();   // 1920x1080, by height
+//   auto& scaler = canvas.AddComponent<Runtime::CanvasScaler>();   // 1280x720, by height
 //   scaler.matchWidthOrHeight = 0;                                  // follow the width instead
 #pragma once
 
@@ -14,8 +14,8 @@ namespace Runtime {
 
 class CanvasScaler : public Component {
 public:
-    // The screen size the layout was authored for.
-    Vector2 referenceResolution{1920, 1080};
+    // The screen size the layout was authored for (the default window's).
+    Vector2 referenceResolution{1280, 720};
     // 0: the canvas follows the screen's width, 1: its height; between: a blend of the two
     // in logarithmic space, so that a wide and a tall screen of the same area scale alike.
     float matchWidthOrHeight = 1;
