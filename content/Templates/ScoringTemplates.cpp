@@ -5,7 +5,9 @@
 #include "Entities/Reward/RewardAnimator.h"
 #include "Runtime/Scene/ObjectTemplate.h"
 #include "Runtime/Scene/SceneObject.h"
+#include "Runtime/UI/Canvas.h"
 #include "Runtime/UI/Image.h"
+#include "Runtime/UI/InterfaceRect.h"
 #include "Runtime/UI/Text.h"
 #include "Systems/QuestRewardSystem/RewardSpawner.h"
 #include "Systems/ScoreSystem/ScoreAddedIndicator.h"
@@ -16,9 +18,17 @@ namespace {
 
 using Runtime::SceneObject;
 
+// The points of a placement float up from the tile: a small canvas in the world, about 25
+// pixels high over the middle of the board at the game's camera distance.
 void BuildScoreText(SceneObject& root) {
+    auto& canvas = root.AddComponent<Runtime::Canvas>();
+    canvas.space = Runtime::CanvasSpace::World;
+    canvas.worldUnitsPerUnit = 0.02f;
+    canvas.sortingOrder = -1;  // under the screen's interface
+    root.AddComponent<Runtime::InterfaceRect>().size = {240, 60};
     auto& text = root.AddComponent<Runtime::Text>();
     text.fontSize = 28;
+    text.outlineColor = {0.28f, 0.18f, 0.1f, 0.9f};  // a warm dark rim, readable on any tile
     root.AddComponent<ScoreAddedIndicator>();
 }
 

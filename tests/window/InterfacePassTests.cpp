@@ -266,3 +266,20 @@ TEST_F(InterfacePassTest, RawImagesShowTheirTextureRectangleOfAFlag) {
     EXPECT_LT(upper.r, 40);
     EXPECT_GT(upper.b, 150);
 }
+
+TEST_F(InterfacePassTest, AnOutlineRimsTheLettersInItsColour) {
+    SceneObject& canvas = MakeCanvas();
+    auto& text = Element(canvas, "Label", {0.5f, 0.5f}, {600, 300}).AddComponent<Text>();
+    text.text = "ШЖ";
+    text.fontSize = 160;
+    auto dark = [](Pixel p) { return p.r < 30; };
+    auto white = [](Pixel p) { return p.r > 240; };
+    Render();
+    const int letters = Count(0, 0, width, height, white);
+    EXPECT_GT(letters, 1000);
+    EXPECT_EQ(Count(0, 0, width, height, dark), 0);
+    text.outlineColor = {0, 0, 0, 1};
+    Render("interface-outline.png");
+    EXPECT_GT(Count(0, 0, width, height, dark), letters / 8);
+    EXPECT_GT(Count(0, 0, width, height, white), letters * 3 / 4);  // the letters stay
+}

@@ -2,8 +2,9 @@
 // screen, for a canvas root): anchors (0 to 1 of the parent), pivot (0 to 1 of itself),
 // size added to the anchored span, and the pivot's offset from the anchors. Sizes and
 // offsets are canvas units: screen pixels, unless a CanvasScaler on the canvas root scales
-// them. The node's local position (x, y) adds to the anchored position and its local scale
-// (x, y) scales the element about its pivot, so that moves and scale tweens show.
+// them; a world canvas (Canvas::space) lays its root out around its node's point on screen.
+// The node's local position (x, y) adds to the anchored position and its local scale (x, y)
+// scales the element about its pivot, so that moves and scale tweens show.
 // Rect() is in screen pixels, origin bottom-left; drawing and pointer hit tests both use it.
 //
 //   auto& rect = panel.AddComponent<InterfaceRect>();  rect.size = {300, 200};
@@ -47,6 +48,8 @@ private:
         Vector2 pixelsPerUnit{1};
     };
     Placement Place() const;
+    // The screen (or, for a world canvas, its point on screen) that a root element lies in.
+    Placement RootPlacement() const;
 };
 
 }  // namespace Runtime

@@ -1,6 +1,7 @@
 // An interface text label: the shown string (UTF-8), its colour, font name and size (in
 // canvas units), its alignment inside the element's rectangle, whether long lines wrap at
-// the rectangle's width, and the spacing between lines. TextLayout places its glyphs.
+// the rectangle's width, the spacing between lines and an optional outline. TextLayout
+// places its glyphs.
 //
 //   auto& label = node.AddComponent<Runtime::Text>();
 //   label.text = "Счёт: 12";  label.alignment = {HorizontalAlign::Left, VerticalAlign::Top};
@@ -33,6 +34,10 @@ public:
     bool wrap = true;
     // Multiplies the font's line height.
     float lineSpacing = 1;
+    // A rim round every letter, so that text stays readable over the board; transparent:
+    // none. Its width is a fraction of the font size.
+    Color outlineColor{0, 0, 0, 0};
+    float outlineWidth = 0.08f;
 };
 
 }  // namespace Runtime

@@ -33,29 +33,33 @@ layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
 layout(location = 3) in vec2 local;
 layout(location = 4) in vec4 params;
+layout(location = 5) in vec4 outline;
 out vec2 vUv;
 out vec4 vColor;
 out vec2 vLocal;
-out vec3 vParams;
+out vec4 vParams;
+out vec4 vOutline;
 void main() {
     vUv = uv;
+    vOutline = outline;
     vColor = color;
     vLocal = local;
-    vParams = params.xyz;
+    vParams = params;
     gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
 // Pictures are premultiplied in their texture; letters are distance fields, 0.5 on the
-// outline. A fill hides what lies beyond the progress: around from the top, clockwise
-// (radial), or from the left (horizontal).
+// outline, with an optional rim `params.w` further out. A fill hides what lies beyond the progress:
+// around from the top, clockwise (radial), or from the left (horizontal).
 constexpr const char* fragmentSource = R"(
 uniform sampler2D pictures;
 uniform sampler2D letters;
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vLocal;
-in vec3 vParams;
+in vec4 vParams;
+in vec4 vOutline;
 out vec4 fragColor;
 void main() {
     float coverage = 1.0;
@@ -73,7 +77,11 @@ void main() {
     } else {
         float distance = texture(letters, vUv).r;
         float edge = max(fwidth(distance) * 0.7, 0.01);
-        fragColor = tint * smoothstep(0.5 - edge, 0.5 + edge, distance);
+        float body = smoothstep(0.5 - edge, 0.5 + edge, distance);
+        float rimEdge = 0.5 - vParams.w;
+        float rim = vParams.w > 0.0 ? smoothstep(rimEdge - edge, rimEdge + edge, distance) : 0.0;
+        vec4 rimColor = vec4(vOutline.rgb * vOutline.a, vOutline.a);
+        fragColor = tint * body + rimColor * rim * (1.0 - body * vColor.a);
     }
 }
 )";
@@ -170,6 +178,7 @@ GlInterfacePass::GlInterfacePass() {
     attribute(2, 4, offsetof(Vertex, r));
     attribute(3, 2, offsetof(Vertex, localU));
     attribute(4, 4, offsetof(Vertex, mode));
+    attribute(5, 4, offsetof(Vertex, outlineR));
     glBindVertexArray(0);
 
     picturesTexture = MakeTexture();
@@ -308,7 +317,7 @@ void GlInterfacePass::AddImage(const Runtime::Image& image, const Quad& quad, Ru
         fill = 0;
     AddQuad(quad, {picture->uv.x, picture->uv.y},
             {picture->uv.x + picture->uv.width, picture->uv.y + picture->uv.height},
-            Multiply(image.color, tint), 0, fill, progress);
+            Multiply(image.color, tint), 0, fill, progress, Outline{});
 }
 
 void GlInterfacePass::AddRawImage(const Runtime::RawImage& image, const Quad& quad) {
@@ -319,12 +328,12 @@ void GlInterfacePass::AddRawImage(const Runtime::RawImage& image, const Quad& qu
     const Runtime::Vector2 span{picture->uv.width, picture->uv.height};
     AddQuad(quad, origin + Runtime::Vector2(part.x, part.y) * span,
             origin + Runtime::Vector2(part.x + part.width, part.y + part.height) * span,
-            image.color, 0, 0, 1);
+            image.color, 0, 0, 1, Outline{});
 }
 
 void GlInterfacePass::AddText(const Runtime::Text& text, const Runtime::InterfaceRect& rect,
                               const Quad& box) {
-    if (text.text.empty() || text.color.a <= 0) return;
+    if (text.text.empty() || (text.color.a <= 0 && text.outlineColor.a <= 0)) return;
     const Runtime::Font* font = Runtime::FontLibrary::Find(text.font);
     if (!font) return;
     const Runtime::Vector2 perUnit = rect.PixelsPerUnit();
@@ -333,26 +342,34 @@ void GlInterfacePass::AddText(const Runtime::Text& text, const Runtime::Interfac
     layout.Layout(*font, text.text, pixelHeight, box.max - box.min, text.alignment, text.wrap,
                   text.lineSpacing);
     const float scale = pixelHeight / Runtime::GlyphAtlas::BaseSize;
+    // The field falls from 0.5 on the outline to 0 at Padding pixels (at BaseSize) outside.
+    const Outline outline{text.outlineColor,
+                          std::clamp(text.outlineWidth * Runtime::GlyphAtlas::BaseSize * 0.5f /
+                                         static_cast<float>(Runtime::GlyphAtlas::Padding),
+                                     0.0f, 0.45f)};
     for (const Runtime::PlacedGlyph& placed : layout.Glyphs()) {
         const Runtime::AtlasGlyph* glyph = glyphs.Get(*font, placed.glyph);
         if (!glyph || glyph->empty) continue;
         Quad quad = box;
         quad.min = box.min + placed.origin + glyph->offset * scale;
         quad.max = quad.min + glyph->size * scale;
-        AddQuad(quad, glyph->uvMin, glyph->uvMax, text.color, 1, 0, 1);
+        AddQuad(quad, glyph->uvMin, glyph->uvMax, text.color, 1, 0, 1, outline);
     }
 }
 
 void GlInterfacePass::AddQuad(const Quad& quad, Runtime::Vector2 uvMin, Runtime::Vector2 uvMax,
-                              Runtime::Color color, float mode, float fill, float progress) {
-    if (color.a <= 0) return;
+                              Runtime::Color color, float mode, float fill, float progress,
+                              Outline outline) {
+    if (color.a <= 0 && outline.color.a <= 0) return;
+    if (outline.color.a <= 0) outline.width = 0;
     const float c = std::cos(quad.angle), s = std::sin(quad.angle);
     auto corner = [&](float x, float y, float u, float v, float localU, float localV) {
         const Runtime::Vector2 d = Runtime::Vector2(x, y) - quad.pivot;
         const Runtime::Vector2 p =
             quad.pivot + Runtime::Vector2(d.x * c - d.y * s, d.x * s + d.y * c);
         vertices.push_back({p.x, p.y, u, v, color.r, color.g, color.b, color.a, localU, localV,
-                            mode, fill, progress, 0});
+                            mode, fill, progress, outline.width, outline.color.r, outline.color.g,
+                            outline.color.b, outline.color.a});
     };
     corner(quad.min.x, quad.min.y, uvMin.x, uvMin.y, 0, 0);
     corner(quad.max.x, quad.min.y, uvMax.x, uvMin.y, 1, 0);

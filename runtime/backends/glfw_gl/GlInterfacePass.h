@@ -54,7 +54,8 @@ private:
         float mode;            // 0 picture, 1 letter
         float fill;            // PictureFill
         float progress;        // fill amount
-        float unused;
+        float outlineWidth;    // letters: in distance-field units
+        float outlineR, outlineG, outlineB, outlineA;
     };
     // An element's quad: its screen rectangle, turned by `angle` radians about `pivot`.
     struct Quad {
@@ -67,8 +68,13 @@ private:
     void AddImage(const Runtime::Image& image, const Quad& quad, Runtime::Color tint);
     void AddRawImage(const Runtime::RawImage& image, const Quad& quad);
     void AddText(const Runtime::Text& text, const Runtime::InterfaceRect& rect, const Quad& quad);
+    // A letter's look beyond its colour.
+    struct Outline {
+        Runtime::Color color{0, 0, 0, 0};
+        float width = 0;
+    };
     void AddQuad(const Quad& quad, Runtime::Vector2 uvMin, Runtime::Vector2 uvMax,
-                 Runtime::Color color, float mode, float fill, float progress);
+                 Runtime::Color color, float mode, float fill, float progress, Outline outline);
     const Runtime::AtlasPicture* FindPicture(const std::string& name);
     void Flush();
     void UploadPictures();

@@ -2,6 +2,7 @@
 // position, the world's list of canvases, and a button's looks, which hit-test the same
 // rectangles that are drawn.
 #include "Runtime/Platform/Screen.h"
+#include "Runtime/Rendering/Camera.h"
 #include "Runtime/UI/Button.h"
 #include "Runtime/UI/Canvas.h"
 #include "Runtime/UI/CanvasScaler.h"
@@ -133,3 +134,29 @@ TEST_F(InterfaceLayoutTest, AButtonsLookFollowsThePointerOverItsScaledRectangle)
 }
 
 }  // namespace
+
+TEST_F(InterfaceLayoutTest, AWorldCanvasStandsAtItsPointOnScreenAndShrinksWithDistance) {
+    SceneObject& eye = Create("Camera");
+    auto& camera = eye.AddComponent<Camera>();
+    camera.fieldOfView = 90;  // at depth d the view is 2d high
+    SceneObject& node = Create("Floating Text");
+    auto& floating = node.AddComponent<Canvas>();
+    floating.space = CanvasSpace::World;
+    floating.worldUnitsPerUnit = 0.01f;
+    auto& rect = node.AddComponent<InterfaceRect>();
+    rect.size = {100, 50};
+    struct Case {
+        Vector3 position;
+        ScreenRect expected;
+    };
+    const Case cases[] = {
+        // 1 world unit is 36 pixels at depth 10: 100 units are 36 pixels.
+        {{0, 0, 10}, {640 - 18, 360 - 9, 36, 18}},
+        {{5, 0, 20}, {640 + 90 - 9, 360 - 4.5f, 18, 9}},
+        {{0, 0, -5}, {0, 0, 0, 0}},  // behind the camera: nothing to draw or hit
+    };
+    for (const Case& c : cases) {
+        node.SetPosition(c.position);
+        ExpectRect(rect.Rect(), c.expected);
+    }
+}
