@@ -7,7 +7,9 @@
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,19 @@
 #include "glfw_gl/GlInterfacePass.h"
 
 using namespace Runtime;
+
+// Counts the allocations of the program, to show that a frame of the pass makes none.
+namespace {
+std::size_t allocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(size ? size : 1)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -282,4 +297,22 @@ TEST_F(InterfacePassTest, AnOutlineRimsTheLettersInItsColour) {
     Render("interface-outline.png");
     EXPECT_GT(Count(0, 0, width, height, dark), letters / 8);
     EXPECT_GT(Count(0, 0, width, height, white), letters * 3 / 4);  // the letters stay
+}
+
+TEST_F(InterfacePassTest, AFrameAllocatesNothingOnceWarm) {
+    SceneObject& canvas = MakeCanvas();
+    for (int i = 0; i < 20; ++i) {
+        SceneObject& row = Element(canvas, "Row", {0.5f, 0.05f * static_cast<float>(i)}, {400, 40});
+        row.AddComponent<Image>().picture = "Bars/Progress";
+        auto& label = row.AddComponent<Text>();
+        label.text = "Достижение " + std::to_string(i);
+        label.fontSize = 20;
+        label.outlineColor = {0, 0, 0, 1};
+    }
+    // The first frames make the buffers and the letters (and the driver its shaders).
+    for (int i = 0; i < 3; ++i) Render();
+    const std::size_t before = allocations;
+    for (int i = 0; i < 3; ++i) pass->Draw({width, height, 1});
+    EXPECT_EQ(allocations, before);
+    EXPECT_EQ(pass->DrawCalls(), 1);
 }

@@ -232,10 +232,13 @@ void GlInterfacePass::Draw(const FrameTarget& target) {
     drawCalls = 0;
     const auto& listed = Runtime::World::Current().Canvases();
     if (listed.empty()) return;
+    // By sorting order, keeping the listed order among equals; an insertion sort, as there
+    // are few canvases and std::stable_sort would allocate.
     canvases.assign(listed.begin(), listed.end());
-    std::stable_sort(canvases.begin(), canvases.end(), [](const auto* a, const auto* b) {
-        return a->sortingOrder < b->sortingOrder;
-    });
+    for (std::size_t i = 1; i < canvases.size(); ++i)
+        for (std::size_t k = i; k > 0 && canvases[k - 1]->sortingOrder > canvases[k]->sortingOrder;
+             --k)
+            std::swap(canvases[k - 1], canvases[k]);
     UploadPictures();
 
     GLint blendSource = 0, blendDestination = 0, blendSourceAlpha = 0, blendDestinationAlpha = 0;
