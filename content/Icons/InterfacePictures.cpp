@@ -206,12 +206,12 @@ void InterfacePictures::Register() {
     atlas.Register("Icons/Clock Hand", 16, 112, [](Painter& p) {
         p.Rect({0.1f, 0.02f}, {0.9f, 0.98f}, white, 0.35f);
     });
-    atlas.Register("Bars/Progress", 128, 24, Bar, PictureFill::Horizontal);
-    atlas.Register("Bars/Background", 128, 24, Bar);
+    atlas.Register("Bars/Progress", 128, 24, Bar, PictureFill::Horizontal, {8, 8, 8, 8});
+    atlas.Register("Bars/Background", 128, 24, Bar, PictureFill::None, {8, 8, 8, 8});
 
     // Buttons and their symbols.
     atlas.Register("Icons/Skip", 96, 96, Skip);
-    atlas.Register("Buttons/Rounded", 128, 64, RoundedButton);
+    atlas.Register("Buttons/Rounded", 128, 64, RoundedButton, PictureFill::None, {30, 30, 30, 30});
     atlas.Register("Buttons/Circle", 96, 96, [](Painter& p) {
         p.Fill(p.CircleShape({0.5f, 0.47f}, 0.46f), shadow, 4);
         p.FillGradient(p.CircleShape({0.5f, 0.52f}, 0.45f), {0.93f, 0.92f, 0.9f, 1}, white);
@@ -234,10 +234,12 @@ void InterfacePictures::Register() {
     });
 
     // Panels, medals and their highlight.
-    atlas.Register("Panels/Panel", 128, 128, [](Painter& p) {
-        p.Fill(p.RectShape({0.03f, 0.02f}, {0.97f, 0.96f}, 0.12f), shadow, 5);
-        p.Rect({0.03f, 0.04f}, {0.97f, 0.98f}, white, 0.12f);
-    });
+    atlas.Register("Panels/Panel", 128, 128,
+                   [](Painter& p) {
+                       p.Fill(p.RectShape({0.03f, 0.02f}, {0.97f, 0.96f}, 0.12f), shadow, 5);
+                       p.Rect({0.03f, 0.04f}, {0.97f, 0.98f}, white, 0.12f);
+                   },
+                   PictureFill::None, {24, 24, 24, 24});
     atlas.Register("Medals/Medal", 96, 96, Medal);
     atlas.Register("Medals/Blink", 96, 96, Glow);
 

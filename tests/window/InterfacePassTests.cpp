@@ -27,6 +27,7 @@
 #include "Runtime/UI/CanvasScaler.h"
 #include "Runtime/UI/Image.h"
 #include "Runtime/UI/InterfaceRect.h"
+#include "Runtime/UI/PictureAtlas.h"
 #include "Runtime/UI/RawImage.h"
 #include "Runtime/UI/Text.h"
 #include "glfw_gl/GlInterfacePass.h"
@@ -315,4 +316,30 @@ TEST_F(InterfacePassTest, AFrameAllocatesNothingOnceWarm) {
     for (int i = 0; i < 3; ++i) pass->Draw({width, height, 1});
     EXPECT_EQ(allocations, before);
     EXPECT_EQ(pass->DrawCalls(), 1);
+}
+
+TEST_F(InterfacePassTest, ASlicedImageKeepsItsBorderAtItsSize) {
+    // A white square in a black frame, 4 of its 32 pixels wide, in a border of 8.
+    PictureAtlas::Instance().Register("Test/Frame", 32, 32,
+                                      [](Painter& p) {
+                                          p.Rect({0, 0}, {1, 1}, {0, 0, 0, 1});
+                                          p.Rect({0.125f, 0.125f}, {0.875f, 0.875f}, {1, 1, 1, 1});
+                                      },
+                                      PictureFill::None, {8, 8, 8, 8});
+    PictureAtlas::Instance().Build();
+    SceneObject& canvas = MakeCanvas();
+    // 100 x 50 pixels from (110, 95): the frame is 2 pixels sliced, 12.5 stretched.
+    auto& image = Element(canvas, "Frame", {0.5f, 0.5f}, {200, 100}).AddComponent<Image>();
+    image.picture = "Test/Frame";
+    struct Case {
+        ImageType type;
+        int at6;  // 6 pixels in from the left edge, at mid height: frame or middle
+    };
+    for (const Case& c : {Case{ImageType::Simple, 0}, Case{ImageType::Sliced, 255}}) {
+        image.type = c.type;
+        Render();
+        EXPECT_NEAR(At(110 + 6, 120).r, c.at6, 2);
+        EXPECT_LT(At(110 + 1, 120).r, 20);  // the frame itself
+        EXPECT_EQ(At(160, 120).r, 255);     // the middle
+    }
 }

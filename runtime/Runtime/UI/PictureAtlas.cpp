@@ -18,8 +18,8 @@ PictureAtlas::PictureAtlas() {
 }
 
 void PictureAtlas::Register(const std::string& name, int w, int h, Drawing drawing,
-                            PictureFill fill) {
-    drawings[name] = {std::max(w, 1), std::max(h, 1), std::move(drawing), fill};
+                            PictureFill fill, PictureBorder border) {
+    drawings[name] = {std::max(w, 1), std::max(h, 1), std::move(drawing), fill, border};
 }
 
 std::vector<std::string> PictureAtlas::Names() const {
@@ -45,8 +45,13 @@ void PictureAtlas::Build() {
             Log::Error("The picture {0} does not fit into the interface atlas", entry->first);
             continue;
         }
-        packed[entry->first] = {
-            spot->x, spot->y, entry->second.width, entry->second.height, {}, entry->second.fill};
+        packed[entry->first] = {spot->x,
+                                spot->y,
+                                entry->second.width,
+                                entry->second.height,
+                                {},
+                                entry->second.fill,
+                                entry->second.border};
     }
     height = static_cast<int>(std::bit_ceil(static_cast<unsigned>(packer.UsedHeight() + gap)));
     pixels.assign(static_cast<std::size_t>(width) * height * 4, 0);

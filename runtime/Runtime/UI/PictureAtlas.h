@@ -24,10 +24,17 @@ namespace Runtime {
 // How a material's "_Progress" (0 to 1) shows on a picture; None: it does not.
 enum class PictureFill { None, Radial, Horizontal };
 
+// Pixels at a picture's edges that a sliced image keeps at their size while the middle
+// stretches (rounded corners of buttons and panels).
+struct PictureBorder {
+    float left = 0, bottom = 0, right = 0, top = 0;
+};
+
 struct AtlasPicture {
     int x = 0, y = 0, width = 0, height = 0;  // pixels in the atlas, origin bottom-left
     TextureRect uv;                           // the same in 0..1 of the atlas
     PictureFill fill = PictureFill::None;
+    PictureBorder border;
 };
 
 class PictureAtlas {
@@ -39,7 +46,7 @@ public:
 
     // Adds or replaces a drawing; it is painted at the next Build.
     void Register(const std::string& name, int width, int height, Drawing drawing,
-                  PictureFill fill = PictureFill::None);
+                  PictureFill fill = PictureFill::None, PictureBorder border = {});
     bool IsRegistered(const std::string& name) const { return drawings.contains(name); }
     std::vector<std::string> Names() const;
 
@@ -60,6 +67,7 @@ private:
         int width = 0, height = 0;
         Drawing drawing;
         PictureFill fill = PictureFill::None;
+        PictureBorder border;
     };
     std::map<std::string, Entry> drawings;
     std::map<std::string, AtlasPicture> packed;

@@ -286,7 +286,7 @@ void GlInterfacePass::DrawNode(Runtime::SceneObject& node, float angle) {
         if (auto* button = node.GetComponent<Runtime::Button>(); button && button->Enabled())
             tint = ButtonTint(*button);
         if (auto* image = node.GetComponent<Runtime::Image>(); image && image->Enabled())
-            AddImage(*image, quad, tint);
+            AddImage(*image, *rect, quad, tint);
         if (auto* raw = node.GetComponent<Runtime::RawImage>(); raw && raw->Enabled())
             AddRawImage(*raw, quad);
         if (auto* text = node.GetComponent<Runtime::Text>(); text && text->Enabled())
@@ -309,7 +309,8 @@ const Runtime::AtlasPicture* GlInterfacePass::FindPicture(const std::string& nam
     return picture;
 }
 
-void GlInterfacePass::AddImage(const Runtime::Image& image, const Quad& quad, Runtime::Color tint) {
+void GlInterfacePass::AddImage(const Runtime::Image& image, const Runtime::InterfaceRect& rect,
+                               const Quad& quad, Runtime::Color tint) {
     const Runtime::AtlasPicture* picture = FindPicture(image.picture);
     if (!picture) return;
     float progress = 1;
@@ -318,9 +319,42 @@ void GlInterfacePass::AddImage(const Runtime::Image& image, const Quad& quad, Ru
         progress = std::clamp(image.material->GetFloat("_Progress"), 0.0f, 1.0f);
     else
         fill = 0;
-    AddQuad(quad, {picture->uv.x, picture->uv.y},
-            {picture->uv.x + picture->uv.width, picture->uv.y + picture->uv.height},
-            Multiply(image.color, tint), 0, fill, progress, Outline{});
+    const Runtime::Color color = Multiply(image.color, tint);
+    const Runtime::Vector2 uvMin{picture->uv.x, picture->uv.y};
+    const Runtime::Vector2 uvMax = uvMin + Runtime::Vector2(picture->uv.width, picture->uv.height);
+    const Runtime::PictureBorder& border = picture->border;
+    const bool sliced = image.type == Runtime::ImageType::Sliced &&
+                        border.left + border.right + border.bottom + border.top > 0;
+    if (!sliced) {
+        AddQuad(quad, uvMin, uvMax, color, 0, fill, progress, Outline{});
+        return;
+    }
+    // Nine parts: the border keeps its size in canvas units (at most half the element), the
+    // middle row and column stretch.
+    const Runtime::Vector2 size = quad.max - quad.min;
+    const Runtime::Vector2 perUnit = glm::abs(rect.PixelsPerUnit());
+    const Runtime::Vector2 low =
+        glm::min(Runtime::Vector2(border.left, border.bottom) * perUnit, size * 0.5f);
+    const Runtime::Vector2 high =
+        glm::min(Runtime::Vector2(border.right, border.top) * perUnit, size * 0.5f);
+    const Runtime::Vector2 pixels{static_cast<float>(picture->width),
+                                  static_cast<float>(picture->height)};
+    const Runtime::Vector2 uvSpan = uvMax - uvMin;
+    const float xs[] = {quad.min.x, quad.min.x + low.x, quad.max.x - high.x, quad.max.x};
+    const float ys[] = {quad.min.y, quad.min.y + low.y, quad.max.y - high.y, quad.max.y};
+    const float us[] = {uvMin.x, uvMin.x + border.left / pixels.x * uvSpan.x,
+                        uvMax.x - border.right / pixels.x * uvSpan.x, uvMax.x};
+    const float vs[] = {uvMin.y, uvMin.y + border.bottom / pixels.y * uvSpan.y,
+                        uvMax.y - border.top / pixels.y * uvSpan.y, uvMax.y};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            Quad part = quad;
+            part.min = {xs[column], ys[row]};
+            part.max = {xs[column + 1], ys[row + 1]};
+            if (part.max.x <= part.min.x || part.max.y <= part.min.y) continue;
+            AddQuad(part, {us[column], vs[row]}, {us[column + 1], vs[row + 1]}, color, 0, 0, 1,
+                    Outline{});
+        }
 }
 
 void GlInterfacePass::AddRawImage(const Runtime::RawImage& image, const Quad& quad) {

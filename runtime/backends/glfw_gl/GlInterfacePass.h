@@ -65,7 +65,8 @@ private:
 
     void DrawCanvas(Runtime::Canvas& canvas);
     void DrawNode(Runtime::SceneObject& node, float angle);
-    void AddImage(const Runtime::Image& image, const Quad& quad, Runtime::Color tint);
+    void AddImage(const Runtime::Image& image, const Runtime::InterfaceRect& rect, const Quad& quad,
+                  Runtime::Color tint);
     void AddRawImage(const Runtime::RawImage& image, const Quad& quad);
     void AddText(const Runtime::Text& text, const Runtime::InterfaceRect& rect, const Quad& quad);
     // A letter's look beyond its colour.
