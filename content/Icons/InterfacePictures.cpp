@@ -41,20 +41,35 @@ void Tile(Painter& p, Vector2 center, float radius) {
     p.Polygon(Hexagon(center, radius, 0.8f), white);
 }
 
-void Wheat(Painter& p) {
-    const Vector2 root{0.5f, 0.1f};
-    for (float lean : {-0.22f, 0.0f, 0.22f}) {
-        const Vector2 top{0.5f + lean, 0.62f - std::abs(lean) * 0.3f};
-        p.Line(root, top, 0.045f, white);
-        // Grains: two rows of small ovals up the ear.
-        for (int k = 0; k < 4; ++k) {
-            const Vector2 at = top + Vector2(lean * 0.25f, 0.07f * static_cast<float>(k) + 0.02f);
-            p.Circle(at + Vector2(-0.04f, 0), 0.038f, white);
-            p.Circle(at + Vector2(0.04f, 0.03f), 0.038f, white);
-        }
-        p.Circle(top + Vector2(lean * 0.25f, 0.33f), 0.032f, white);
+// An ellipse turned `angle` radians from upright, as a polygon.
+std::vector<Vector2> Ellipse(Vector2 center, Vector2 radii, float angle) {
+    std::vector<Vector2> points;
+    const float c = std::cos(angle), s = std::sin(angle);
+    for (int i = 0; i < 20; ++i) {
+        const float t = static_cast<float>(i) * 2 * std::numbers::pi_v<float> / 20;
+        const Vector2 q{std::cos(t) * radii.x, std::sin(t) * radii.y};
+        points.push_back(center + Vector2(q.x * c - q.y * s, q.x * s + q.y * c));
     }
-    p.Line({0.36f, 0.3f}, {0.64f, 0.3f}, 0.06f, shade);  // the band round the sheaf
+    return points;
+}
+
+// Three ears of wheat on stalks that meet at a band.
+void Wheat(Painter& p) {
+    const Vector2 root{0.5f, 0.08f};
+    for (float lean : {-0.5f, 0.0f, 0.5f}) {
+        const Vector2 direction{std::sin(lean), std::cos(lean)};
+        const Vector2 ear = root + direction * 0.6f;
+        p.Line(root, ear, 0.05f, white);
+        p.Polygon(Ellipse(ear + direction * 0.12f, {0.085f, 0.2f}, -lean), white);
+        // Grooves between the grains.
+        const Vector2 side{direction.y, -direction.x};
+        for (int k = 0; k < 3; ++k) {
+            const Vector2 at = ear + direction * (0.04f + 0.08f * static_cast<float>(k));
+            p.Line(at - side * 0.06f, at + direction * 0.04f, 0.018f, shade);
+            p.Line(at + side * 0.06f, at + direction * 0.04f, 0.018f, shade);
+        }
+    }
+    p.Line({0.4f, 0.3f}, {0.6f, 0.3f}, 0.07f, shade);  // the band round the sheaf
 }
 
 void Tree(Painter& p) {
