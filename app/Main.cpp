@@ -1,4 +1,5 @@
-// Hexscape's entry point: reads the command line and runs the game.
+// Hexscape's entry point: reads the command line and runs the game in its window, or
+// without one with --headless.
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -6,6 +7,7 @@
 
 #include "CommandLine.h"
 #include "HeadlessRunner.h"
+#include "WindowRunner.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -19,7 +21,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        return App::RunHeadless(*parsed.options);
+        const App::Options& options = *parsed.options;
+        return options.headless ? App::RunHeadless(options) : App::RunWindow(options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "Error: %s\n", e.what());
         return 1;

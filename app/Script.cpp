@@ -26,6 +26,7 @@ const CommandShape shapes[] = {
     {"skip", CommandKind::Skip, ""},
     {"autoplay", CommandKind::Autoplay, "N"},
     {"wait-over", CommandKind::WaitOver, "[SECONDS]"},
+    {"screenshot", CommandKind::Screenshot, "FILE"},
 };
 
 bool ParseSeconds(const std::string& text, float& out) {
@@ -98,6 +99,10 @@ ScriptParse ParseScript(const std::string& text, const std::string& fileName) {
                         return bad("bad number of seconds '" + arguments[0] + "'");
                     command.seconds = seconds;
                 }
+                break;
+            case CommandKind::Screenshot:
+                if (arguments.size() != 1) return bad("expects one file name");
+                command.path = arguments[0];
                 break;
             default:
                 if (!arguments.empty()) return bad("takes no arguments");

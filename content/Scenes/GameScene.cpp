@@ -4,6 +4,8 @@
 #include "Definitions/CellsDefinitions.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Rendering/Camera.h"
+#include "Runtime/Rendering/Light.h"
+#include "Runtime/Rendering/RenderSettings.h"
 #include "Runtime/Scene/ObjectTemplate.h"
 #include "Runtime/UI/Canvas.h"
 #include "Runtime/UI/CanvasScaler.h"
@@ -53,7 +55,9 @@
 #include "Templates/GameTemplates.h"
 #include "Templates/ScoringTemplates.h"
 #include "UI/GameModeColorProvider.h"
+#include "Utils/CameraDepth.h"
 #include "Utils/ObjectsPool.h"
+#include "VFX/ShadowVFX.h"
 
 namespace Content {
 namespace {
@@ -78,8 +82,19 @@ SceneObject& AddCamera() {
     SceneObject& cameraObject = SceneObject::Create("Main Camera");
     auto& camera = cameraObject.AddComponent<Runtime::Camera>();
     camera.farClip = 36;
+    // The sky behind the board is the fog's colour, so the far edge fades into it.
+    camera.backgroundColor = Runtime::RenderSettings::FogColor();
     cameraObject.SetPosition({0, 12, -8});
     cameraObject.SetEulerAngles({55, 0, 0});
+    cameraObject.AddComponent<Utils::CameraDepth>();
+    cameraObject.AddComponent<VFX::ShadowVFX>();
+
+    // The warm key light, from the upper left of the view.
+    SceneObject& sun = SceneObject::Create("Directional Light");
+    sun.SetEulerAngles({50, 120, 0});
+    auto& light = sun.AddComponent<Runtime::Light>();
+    light.color = {1.0f, 0.92f, 0.78f, 1};
+    light.intensity = 0.8f;
     return cameraObject;
 }
 

@@ -4,6 +4,7 @@
 
 #include "Entities/PreviewCell/PreviewCellBehaviour.h"
 #include "Entities/UI/TimeoutView.h"
+#include "Models/TileModels.h"
 #include "Runtime/Scene/ObjectTemplate.h"
 #include "Runtime/Scene/SceneObject.h"
 #include "Runtime/UI/Button.h"
@@ -41,8 +42,12 @@ void Label(SceneObject& parent, const std::string& name, float fontSize, std::st
 }  // namespace
 
 void GameTemplates::Register() {
-    // The controller that a preview tile carries: press, tap, hold.
-    Add(PreviewController, [](SceneObject& root) { root.AddComponent<PreviewCellBehaviour>(); });
+    // The controller that a preview tile carries: press, tap, hold; and the ring that
+    // marks the tile as not yet placed.
+    Add(PreviewController, [](SceneObject& root) {
+        root.AddComponent<PreviewCellBehaviour>();
+        Models::TileModels::DressPreviewRing(SceneObject::Create("Ring", &root));
+    });
 
     // A tile icon with the stock beside it.
     Add(CellsCounter, [](SceneObject& root) {

@@ -6,15 +6,14 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
+#include <stb/stb_image_write.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <new>
 #include <string>
 #include <vector>
-
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
 
 #include "ContentAssets.h"
 #include "Runtime/Platform/Input.h"
@@ -127,9 +126,12 @@ protected:
         glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
         if (shot) {
-            // Bottom row first, as GL reads it; flipped for the file.
-            stbi_flip_vertically_on_write(1);
-            stbi_write_png(shot, width, height, 4, pixels.data(), width * 4);
+            // GL reads the bottom row first; the file starts at the top.
+            std::vector<std::uint8_t> rows(pixels.size());
+            for (int y = 0; y < height; ++y)
+                std::copy_n(&pixels[static_cast<std::size_t>(height - 1 - y) * width * 4],
+                            width * 4, &rows[static_cast<std::size_t>(y) * width * 4]);
+            stbi_write_png(shot, width, height, 4, rows.data(), width * 4);
         }
     }
     // Screen pixels, origin bottom-left.

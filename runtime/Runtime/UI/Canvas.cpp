@@ -4,8 +4,8 @@
 
 namespace Runtime {
 
-void Canvas::OnEnabled() { World::Current().AddCanvas(*this); }
+void Canvas::OnEnabled() { World::Current().Canvases().Add(*this, listSlot); }
 
-void Canvas::OnDisabled() { World::Current().RemoveCanvas(*this); }
+void Canvas::OnDisabled() { World::Current().Canvases().Remove(listSlot); }
 
 }  // namespace Runtime

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "Runtime/Scene/Component.h"
+#include "Runtime/Scene/EnabledList.h"
 
 namespace Runtime {
 
@@ -24,6 +25,9 @@ public:
 
     void OnEnabled() override;
     void OnDisabled() override;
+
+private:
+    ListSlot listSlot;
 };
 
 }  // namespace Runtime

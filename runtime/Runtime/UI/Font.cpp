@@ -1,4 +1,3 @@
-#define STB_TRUETYPE_IMPLEMENTATION
 #include "Runtime/UI/Font.h"
 
 #include <stb/stb_truetype.h>

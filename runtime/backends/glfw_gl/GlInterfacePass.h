@@ -1,11 +1,10 @@
 // The render pass that draws the interface over the scene: every switched-on canvas in
-// order of sorting order (then the order they were switched on), each element of its tree
-// in hierarchy order (a node's image or raw image, then its text, then its children), with
-// its colour and alpha. Pictures come from the picture atlas (built here on first use) and
-// letters from a glyph atlas of distance fields; images whose material has "_Progress"
-// fill by it the way their picture says (the ring around, bars from the left). Buttons
-// show hover, press and switched-off looks. One draw call per canvas; the buffers are
-// kept between frames, so a frame allocates nothing once they are large enough.
+// order of sorting order, each element of its tree in hierarchy order (a node's image or
+// raw image, then its text, then its children), with its colour and alpha. Pictures come from the
+// picture atlas (built here on first use) and letters from a glyph atlas of distance fields; images
+// whose material has "_Progress" fill by it the way their picture says (the ring around, bars from
+// the left). Buttons show hover, press and switched-off looks. One draw call per canvas; the
+// buffers are kept between frames, so a frame allocates nothing once they are large enough.
 //
 //   renderer.AddPass(std::make_unique<Backends::GlInterfacePass>());
 #pragma once

@@ -1,6 +1,8 @@
 // Interface rectangles on screen: the canvas scaler, anchors, the node's own scale and
 // position, the world's list of canvases, and a button's looks, which hit-test the same
 // rectangles that are drawn.
+#include <set>
+
 #include "Runtime/Platform/Screen.h"
 #include "Runtime/Rendering/Camera.h"
 #include "Runtime/UI/Button.h"
@@ -102,16 +104,22 @@ TEST_F(InterfaceLayoutTest, TheNodesScaleAndPositionMoveTheElementAndItsChildren
 }
 
 TEST_F(InterfaceLayoutTest, TheWorldListsTheSwitchedOnCanvases) {
+    auto listed = [] {
+        std::set<Canvas*> canvases;
+        auto& list = World::Current().Canvases();
+        for (std::size_t i = 0; i < list.Size(); ++i) canvases.insert(&list[i]);
+        return canvases;
+    };
     Canvas* first = canvas->Owner().GetComponent<Canvas>();
     SceneObject& other = Create("Other Canvas");
     Canvas& second = other.AddComponent<Canvas>();
-    EXPECT_EQ(World::Current().Canvases(), (std::vector<Canvas*>{first, &second}));
+    EXPECT_EQ(listed(), (std::set<Canvas*>{first, &second}));
     canvas->Owner().SetActive(false);
-    EXPECT_EQ(World::Current().Canvases(), (std::vector<Canvas*>{&second}));
+    EXPECT_EQ(listed(), (std::set<Canvas*>{&second}));
     canvas->Owner().SetActive(true);
     SceneObject::Destroy(&other);
     Step();
-    EXPECT_EQ(World::Current().Canvases(), (std::vector<Canvas*>{first}));
+    EXPECT_EQ(listed(), (std::set<Canvas*>{first}));
 }
 
 TEST_F(InterfaceLayoutTest, AButtonsLookFollowsThePointerOverItsScaledRectangle) {
