@@ -237,8 +237,13 @@ void AddScoreAndQuests(GameScene& scene) {
                                const AddScoreEvent::Payload& payload) {
         if (spawner) spawner->SpawnScoreText(payload);
     });
-    SceneObject& scoreLabel = InterfaceNode("Score", scene.canvas, {0.5f, 1}, {0, -40});
-    scoreLabel.AddComponent<Runtime::Text>().fontSize = 56;
+    SceneObject& scoreLabel = InterfaceNode("Score", scene.canvas, {0.5f, 1}, {0, -50});
+    scoreLabel.GetComponent<Runtime::InterfaceRect>()->size = {480, 90};
+    auto& scoreShown = scoreLabel.AddComponent<Runtime::Text>();
+    scoreShown.fontSize = 60;
+    scoreShown.font = "DejaVuSans-Bold";
+    scoreShown.outlineColor = {0.36f, 0.24f, 0.15f, 0.9f};  // a warm rim over sky and board
+    scoreShown.outlineWidth = 0.05f;
     scoreLabel.AddComponent<ScoreDisplay>().scoreSystem = &score;
     // The score and the placement ring wear the mode's colour.
     scene.canvas.AddComponent<UI::GameModeColorProvider>().targets = {&scoreLabel, scene.ringNode};

@@ -18,6 +18,11 @@ namespace {
 
 using Runtime::SceneObject;
 
+// The interface's warm palette: cards, their ink, and the grass of a tile.
+constexpr Runtime::Color Cream{1.0f, 0.96f, 0.88f, 0.94f};
+constexpr Runtime::Color Ink{0.36f, 0.24f, 0.15f, 1};
+constexpr Runtime::Color Grass{0.56f, 0.73f, 0.44f, 1};
+
 void Add(const char* path, Runtime::ObjectTemplate::Builder build) {
     std::string name = path;
     name = name.substr(name.rfind('/') + 1);
@@ -31,12 +36,14 @@ Runtime::InterfaceRect& Rect(SceneObject& node, Runtime::Vector2 size) {
     return rect;
 }
 
-void Label(SceneObject& parent, const std::string& name, float fontSize, std::string shown) {
+Runtime::Text& Label(SceneObject& parent, const std::string& name, float fontSize,
+                     std::string shown) {
     SceneObject& node = SceneObject::Create(name, &parent);
-    Rect(node, {160, 64});
+    Rect(node, {160, 64}).anchoredPosition = {20, 0};
     auto& text = node.AddComponent<Runtime::Text>();
     text.fontSize = fontSize;
     text.text = std::move(shown);
+    return text;
 }
 
 }  // namespace
@@ -49,13 +56,22 @@ void GameTemplates::Register() {
         Models::TileModels::DressPreviewRing(SceneObject::Create("Ring", &root));
     });
 
-    // A tile icon with the stock beside it.
+    // A tile icon with the stock beside it, on a cream card that reads over the sky and
+    // the board alike.
     Add(CellsCounter, [](SceneObject& root) {
         Rect(root, {200, 80});
+        auto& card = root.AddComponent<Runtime::Image>();
+        card.picture = "Panels/Panel";
+        card.type = Runtime::ImageType::Sliced;
+        card.color = Cream;
         SceneObject& icon = SceneObject::Create("Icon", &root);
-        Rect(icon, {64, 64}).anchoredPosition = {-60, 0};
-        icon.AddComponent<Runtime::Image>().picture = "Icons/Tile";
-        Label(root, "Count", 48, "0");
+        Rect(icon, {56, 56}).anchoredPosition = {-56, 0};
+        auto& tile = icon.AddComponent<Runtime::Image>();
+        tile.picture = "Icons/Tile";
+        tile.color = Grass;
+        Runtime::Text& count = Label(root, "Count", 44, "0");
+        count.color = Ink;
+        count.font = "DejaVuSans-Bold";
     });
 
     // A round clock: the mask fills by the time left and changes colour as it runs out;

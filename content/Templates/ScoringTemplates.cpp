@@ -28,6 +28,7 @@ void BuildScoreText(SceneObject& root) {
     root.AddComponent<Runtime::InterfaceRect>().size = {240, 60};
     auto& text = root.AddComponent<Runtime::Text>();
     text.fontSize = 28;
+    text.font = "DejaVuSans-Bold";
     text.outlineColor = {0.28f, 0.18f, 0.1f, 0.9f};  // a warm dark rim, readable on any tile
     root.AddComponent<ScoreAddedIndicator>();
 }
