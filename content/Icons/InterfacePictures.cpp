@@ -217,7 +217,8 @@ void InterfacePictures::Register() {
             p.Ring({0.5f, 0.5f}, 0.42f, 0.1f, white);
         },
         PictureFill::Radial);
-    atlas.Register("Icons/Clock", 128, 128, Clock, PictureFill::Radial);
+    // The clock's time left ends where its hand points: the hand turns the other way.
+    atlas.Register("Icons/Clock", 128, 128, Clock, PictureFill::RadialCounterClockwise);
     atlas.Register("Icons/Clock Hand", 16, 112, [](Painter& p) {
         p.Rect({0.1f, 0.02f}, {0.9f, 0.98f}, white, 0.35f);
     });

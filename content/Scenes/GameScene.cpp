@@ -139,7 +139,7 @@ void AddInterface(GameScene& scene) {
     scene.canvasRect = &canvasRect;
     scene.counterPlace = &InterfaceNode("Cells Count", canvas, {0, 1}, {120, -60});
     scene.counterPlace->AddComponent<CellsCountIndicator>();
-    scene.clockPlace = &InterfaceNode("Timeout", canvas, {0.5f, 1}, {0, -80});
+    scene.clockPlace = &InterfaceNode("Timeout", canvas, {0, 1}, {100, -90});
     scene.skipPlace = &InterfaceNode("Skip Cell", canvas, {1, 0}, {-80, 80});
     scene.cellsLeftPlace = &InterfaceNode("Cells Left", canvas, {0, 1}, {120, -60});
     SceneObject& ringNode = InterfaceNode("Placement Indicator", canvas, {0.5f, 0.5f}, {0, 0});

@@ -223,17 +223,18 @@ TEST_F(InterfacePassTest, ButtonsShowHoverPressAndSwitchedOffLooks) {
     EXPECT_GT(At(160, 120).r, 51 * 0.5f + 0.2f * 255 * 0.78f * 0.5f - 3);
 }
 
-TEST_F(InterfacePassTest, TheRingFillsClockwiseFromTheTopByItsMaterialsProgress) {
+TEST_F(InterfacePassTest, RingAndClockFillAroundFromTheTopByTheirMaterialsProgress) {
     SceneObject& canvas = MakeCanvas();
     SceneObject& node = Element(canvas, "Ring", {0.5f, 0.5f}, {400, 400});  // 200 px
     auto& ring = node.AddComponent<Image>();
     ring.picture = "Icons/Ring";
     ring.material = std::make_shared<Material>("Ring");
-    // 0.42 of 200 px from the centre: the middle of the ring's band.
+    // 78 of 200 px from the centre: inside the ring's band (and inside the clock's
+    // face, short of its rim).
     auto onRing = [&](float degreesFromTop) {
         const float a = glm::radians(degreesFromTop);
-        return At(160 + static_cast<int>(84 * std::sin(a)),
-                  120 + static_cast<int>(84 * std::cos(a)));
+        return At(160 + static_cast<int>(78 * std::sin(a)),
+                  120 + static_cast<int>(78 * std::cos(a)));
     };
     struct Case {
         float progress;
@@ -252,6 +253,12 @@ TEST_F(InterfacePassTest, TheRingFillsClockwiseFromTheTopByItsMaterialsProgress)
             EXPECT_GT(onRing(angle).r, 200) << c.progress << " at " << angle;
         for (float angle : c.empty) EXPECT_EQ(onRing(angle).r, 51) << c.progress << " at " << angle;
     }
+    // The clock fills the other way round, towards where its hand turns.
+    ring.picture = "Icons/Clock";
+    ring.material->SetFloat("_Progress", 0.3f);
+    Render();
+    for (float angle : {350.0f, 315.0f, 270.0f}) EXPECT_GT(onRing(angle).r, 200) << angle;
+    for (float angle : {10.0f, 90.0f, 180.0f}) EXPECT_EQ(onRing(angle).r, 51) << angle;
 }
 
 TEST_F(InterfacePassTest, HigherSortingOrderDrawsAboveWhateverTheOrderOfCreation) {

@@ -21,8 +21,10 @@
 
 namespace Runtime {
 
-// How a material's "_Progress" (0 to 1) shows on a picture; None: it does not.
-enum class PictureFill { None, Radial, Horizontal };
+// How a material's "_Progress" (0 to 1) shows on a picture; None: it does not. Radial fills
+// clockwise from the top, RadialCounterClockwise the other way (as a clock hand turned by a
+// positive angle moves); Horizontal from the left.
+enum class PictureFill { None, Radial, Horizontal, RadialCounterClockwise };
 
 // Pixels at a picture's edges that a sliced image keeps at their size while the middle
 // stretches (rounded corners of buttons and panels).

@@ -51,7 +51,7 @@ void main() {
 
 // Pictures are premultiplied in their texture; letters are distance fields, 0.5 on the
 // outline, with an optional rim `params.w` further out. A fill hides what lies beyond the progress:
-// around from the top, clockwise (radial), or from the left (horizontal).
+// around from the top, clockwise or counter-clockwise (radial), or from the left (horizontal).
 constexpr const char* fragmentSource = R"(
 uniform sampler2D pictures;
 uniform sampler2D letters;
@@ -63,12 +63,14 @@ in vec4 vOutline;
 out vec4 fragColor;
 void main() {
     float coverage = 1.0;
-    if (vParams.y > 0.5 && vParams.y < 1.5) {
+    int fill = int(vParams.y + 0.5);
+    if (fill == 1 || fill == 3) {
         vec2 d = vLocal - vec2(0.5);
-        float turn = atan(d.x, d.y) / 6.2831853;
+        float turn = atan(d.x, d.y) / 6.2831853;  // clockwise from the top
         if (turn < 0.0) turn += 1.0;
+        if (fill == 3) turn = 1.0 - turn;
         coverage = turn <= vParams.z ? 1.0 : 0.0;
-    } else if (vParams.y > 1.5) {
+    } else if (fill == 2) {
         coverage = vLocal.x <= vParams.z ? 1.0 : 0.0;
     }
     vec4 tint = vec4(vColor.rgb * vColor.a, vColor.a);
