@@ -261,7 +261,7 @@ TEST_F(InterfacePassTest, RingAndClockFillAroundFromTheTopByTheirMaterialsProgre
     for (float angle : {10.0f, 90.0f, 180.0f}) EXPECT_EQ(onRing(angle).r, 51) << angle;
 }
 
-TEST_F(InterfacePassTest, HigherSortingOrderDrawsAboveWhateverTheOrderOfCreation) {
+TEST_F(InterfacePassTest, HigherSortingOrderDrawsAboveThenTheCanvasSwitchedOnLater) {
     SceneObject& top = MakeCanvas(5);
     SceneObject& bottom = MakeCanvas(0);
     for (auto [canvas, color] :
@@ -273,6 +273,14 @@ TEST_F(InterfacePassTest, HigherSortingOrderDrawsAboveWhateverTheOrderOfCreation
     EXPECT_EQ(pass->DrawCalls(), 2);
     EXPECT_EQ(At(160, 120).r, 255);
     EXPECT_EQ(At(160, 120).b, 0);
+    // Of equal orders, the canvas switched on later is above (as the pointer hits it first).
+    top.GetComponent<Canvas>()->sortingOrder = 0;
+    Render();
+    EXPECT_EQ(At(160, 120).b, 255);
+    top.SetActive(false);
+    top.SetActive(true);
+    Render();
+    EXPECT_EQ(At(160, 120).r, 255);
 }
 
 TEST_F(InterfacePassTest, RawImagesShowTheirTextureRectangleOfAFlag) {

@@ -1,7 +1,7 @@
 // Everything that is loaded: the active scene, the scene of objects that survive scene
 // changes, the per-frame component lists, the running routines and the objects waiting
 // to be destroyed at the end of the frame, and the lists of what the platform draws
-// (renderers, lights, outlines, particle effects and canvases switched on). Scenes are
+// (renderers, lights, outlines, particle effects, canvases switched on). Scenes are
 // registered by name with a builder and loaded synchronously (start-up) or asynchronously
 // (with progress, replacing the active scene). The frame loop (FrameLoop) drives it.
 //
@@ -65,7 +65,6 @@ public:
     EnabledList<Light>& Lights() { return lights; }
     EnabledList<Outline>& Outlines() { return outlines; }
     EnabledList<ParticleEffect>& ParticleEffects() { return particleEffects; }
-    EnabledList<Canvas>& Canvases() { return canvases; }
 
     // Scenes.
     void RegisterScene(const std::string& name, SceneBuilder builder);
@@ -89,6 +88,12 @@ public:
         World& world;
     };
     LifeCallHold HoldLifeCalls() { return LifeCallHold(*this); }
+
+    // The switched-on canvases, in the order they were switched on (Canvas keeps it): of
+    // canvases with the same sorting order, the later one is drawn above and hit first.
+    const std::vector<Canvas*>& Canvases() const { return canvases; }
+    void AddCanvas(Canvas& canvas);
+    void RemoveCanvas(Canvas& canvas);
 
     // Every live, created component of kind T whose object is active, in creation order.
     template <typename T>
@@ -141,7 +146,6 @@ private:
     EnabledList<Light> lights;
     EnabledList<Outline> outlines;
     EnabledList<ParticleEffect> particleEffects;
-    EnabledList<Canvas> canvases;
 
     // Components in creation order: all of them, and those that override Update or
     // LateUpdate. A destroyed one leaves a null in its slots; Compact closes the gaps once
@@ -154,6 +158,7 @@ private:
     std::vector<std::variant<Ref<SceneObject>, Ref<Component>>> destroyQueue;
     int holdDepth = 0;
     std::vector<Ref<Component>> held;
+    std::vector<Canvas*> canvases;
 };
 
 template <typename T>

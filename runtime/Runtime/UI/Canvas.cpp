@@ -4,8 +4,8 @@
 
 namespace Runtime {
 
-void Canvas::OnEnabled() { World::Current().Canvases().Add(*this, listSlot); }
+void Canvas::OnEnabled() { World::Current().AddCanvas(*this); }
 
-void Canvas::OnDisabled() { World::Current().Canvases().Remove(listSlot); }
+void Canvas::OnDisabled() { World::Current().RemoveCanvas(*this); }
 
 }  // namespace Runtime

@@ -10,7 +10,6 @@
 #pragma once
 
 #include "Runtime/Scene/Component.h"
-#include "Runtime/Scene/EnabledList.h"
 
 namespace Runtime {
 
@@ -25,9 +24,6 @@ public:
 
     void OnEnabled() override;
     void OnDisabled() override;
-
-private:
-    ListSlot listSlot;
 };
 
 }  // namespace Runtime

@@ -233,11 +233,11 @@ void GlInterfacePass::UploadGlyphs() {
 void GlInterfacePass::Draw(const FrameTarget& target) {
     drawCalls = 0;
     const auto& listed = Runtime::World::Current().Canvases();
-    if (listed.Empty()) return;
-    // By sorting order; an insertion sort, as there are few canvases and std::stable_sort
-    // would allocate.
-    canvases.clear();
-    for (std::size_t i = 0; i < listed.Size(); ++i) canvases.push_back(&listed[i]);
+    if (listed.empty()) return;
+    // By sorting order, keeping the order they were switched on among equals (the later
+    // above, as the pointer hits it first); an insertion sort, as there are few canvases
+    // and std::stable_sort would allocate.
+    canvases.assign(listed.begin(), listed.end());
     for (std::size_t i = 1; i < canvases.size(); ++i)
         for (std::size_t k = i; k > 0 && canvases[k - 1]->sortingOrder > canvases[k]->sortingOrder;
              --k)

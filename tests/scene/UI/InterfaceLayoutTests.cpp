@@ -1,8 +1,6 @@
 // Interface rectangles on screen: the canvas scaler, anchors, the node's own scale and
 // position, the world's list of canvases, and a button's looks, which hit-test the same
 // rectangles that are drawn.
-#include <set>
-
 #include "Runtime/Platform/Screen.h"
 #include "Runtime/Rendering/Camera.h"
 #include "Runtime/UI/Button.h"
@@ -103,23 +101,18 @@ TEST_F(InterfaceLayoutTest, TheNodesScaleAndPositionMoveTheElementAndItsChildren
     ExpectRect(panel.Rect(), {640 - 100 + 100, 360 - 100 - 20, 200, 200});
 }
 
-TEST_F(InterfaceLayoutTest, TheWorldListsTheSwitchedOnCanvases) {
-    auto listed = [] {
-        std::set<Canvas*> canvases;
-        auto& list = World::Current().Canvases();
-        for (std::size_t i = 0; i < list.Size(); ++i) canvases.insert(&list[i]);
-        return canvases;
-    };
+TEST_F(InterfaceLayoutTest, TheWorldListsTheSwitchedOnCanvasesInTheOrderTheyCameOn) {
     Canvas* first = canvas->Owner().GetComponent<Canvas>();
     SceneObject& other = Create("Other Canvas");
     Canvas& second = other.AddComponent<Canvas>();
-    EXPECT_EQ(listed(), (std::set<Canvas*>{first, &second}));
+    EXPECT_EQ(World::Current().Canvases(), (std::vector<Canvas*>{first, &second}));
     canvas->Owner().SetActive(false);
-    EXPECT_EQ(listed(), (std::set<Canvas*>{&second}));
+    EXPECT_EQ(World::Current().Canvases(), (std::vector<Canvas*>{&second}));
     canvas->Owner().SetActive(true);
+    EXPECT_EQ(World::Current().Canvases(), (std::vector<Canvas*>{&second, first}));
     SceneObject::Destroy(&other);
     Step();
-    EXPECT_EQ(listed(), (std::set<Canvas*>{first}));
+    EXPECT_EQ(World::Current().Canvases(), (std::vector<Canvas*>{first}));
 }
 
 TEST_F(InterfaceLayoutTest, AButtonsLookFollowsThePointerOverItsScaledRectangle) {
