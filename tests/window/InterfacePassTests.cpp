@@ -9,9 +9,7 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -30,21 +28,9 @@
 #include "Runtime/UI/RawImage.h"
 #include "Runtime/UI/Text.h"
 #include "glfw_gl/GlInterfacePass.h"
+#include "window/AllocationCounter.h"
 
 using namespace Runtime;
-
-// Counts the allocations of the program, to show that a frame of the pass makes none.
-namespace {
-std::size_t allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -329,9 +315,9 @@ TEST_F(InterfacePassTest, AFrameAllocatesNothingOnceWarm) {
     }
     // The first frames make the buffers and the letters (and the driver its shaders).
     for (int i = 0; i < 3; ++i) Render();
-    const std::size_t before = allocations;
+    const std::size_t before = AllocationCounter::Count();
     for (int i = 0; i < 3; ++i) pass->Draw({width, height, 1});
-    EXPECT_EQ(allocations, before);
+    EXPECT_EQ(AllocationCounter::Count(), before);
     EXPECT_EQ(pass->DrawCalls(), 1);
 }
 
