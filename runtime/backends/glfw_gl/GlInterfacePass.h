@@ -1,10 +1,12 @@
-// The render pass that draws the interface over the scene: every switched-on canvas in
-// order of sorting order, each element of its tree in hierarchy order (a node's image or
-// raw image, then its text, then its children), with its colour and alpha. Pictures come from the
-// picture atlas (built here on first use) and letters from a glyph atlas of distance fields; images
-// whose material has "_Progress" fill by it the way their picture says (the ring around, bars from
-// the left). Buttons show hover, press and switched-off looks. One draw call per canvas; the
-// buffers are kept between frames, so a frame allocates nothing once they are large enough.
+// The render pass that draws the interface over the scene: every switched-on canvas by
+// sorting order, each element of its tree in hierarchy order (a node's image or raw image,
+// then its text, then its children), with its colour and alpha. Pictures come from the
+// picture atlas (built here on first use), letters from a glyph atlas of distance fields;
+// images whose material has "_Progress" fill by it as their picture says (the ring around,
+// bars from the left). Buttons show hover, press and switched-off looks. A node turned
+// about the screen's normal turns its own quad about its pivot (a clock hand); its
+// children are placed as if unturned. One draw call per canvas; the buffers are kept
+// between frames, so a frame allocates nothing once they are large enough.
 //
 //   renderer.AddPass(std::make_unique<Backends::GlInterfacePass>());
 #pragma once
