@@ -13,7 +13,7 @@ PictureAtlas& PictureAtlas::Instance() {
     return atlas;
 }
 
-PictureAtlas::PictureAtlas() {
+PictureAtlas::PictureAtlas(int width) : width(width) {
     Register(White, 4, 4, [](Painter& p) { p.Rect({0, 0}, {1, 1}, Color::White()); });
 }
 

@@ -43,8 +43,12 @@ class PictureAtlas {
 public:
     using Drawing = std::function<void(Painter&)>;
 
+    // The process-wide atlas that the renderer draws from.
     static PictureAtlas& Instance();
     static constexpr const char* White = "White";
+
+    // An atlas of its own (for tests and tools), `width` pixels wide; it holds "White".
+    explicit PictureAtlas(int width = 1024);
 
     // Adds or replaces a drawing; it is painted at the next Build.
     void Register(const std::string& name, int width, int height, Drawing drawing,
@@ -64,7 +68,6 @@ public:
     int Version() const { return version; }
 
 private:
-    PictureAtlas();
     struct Entry {
         int width = 0, height = 0;
         Drawing drawing;
@@ -73,7 +76,7 @@ private:
     };
     std::map<std::string, Entry> drawings;
     std::map<std::string, AtlasPicture> packed;
-    int width = 1024, height = 0;
+    int width, height = 0;
     std::vector<std::uint8_t> pixels;
     int version = 0;
 };
