@@ -53,6 +53,7 @@
 #include "Systems/ScoreSystem/ScoreTextSpawner.h"
 #include "Systems/SoundsSystem/SoundsSystem.h"
 #include "Templates/GameTemplates.h"
+#include "Templates/InterfacePalette.h"
 #include "Templates/ScoringTemplates.h"
 #include "UI/GameModeColorProvider.h"
 #include "Utils/CameraDepth.h"
@@ -242,7 +243,7 @@ void AddScoreAndQuests(GameScene& scene) {
     auto& scoreShown = scoreLabel.AddComponent<Runtime::Text>();
     scoreShown.fontSize = 60;
     scoreShown.font = "DejaVuSans-Bold";
-    scoreShown.outlineColor = {0.36f, 0.24f, 0.15f, 0.9f};  // a warm rim over sky and board
+    scoreShown.outlineColor = InterfacePalette::Rim;
     scoreShown.outlineWidth = 0.05f;
     scoreLabel.AddComponent<ScoreDisplay>().scoreSystem = &score;
     // The score and the placement ring wear the mode's colour.

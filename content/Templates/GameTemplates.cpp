@@ -12,16 +12,13 @@
 #include "Runtime/UI/InterfaceRect.h"
 #include "Runtime/UI/Text.h"
 #include "Systems/CellPreviewSystem/PlacementIndicator.h"
+#include "Templates/InterfacePalette.h"
 
 namespace Content {
 namespace {
 
 using Runtime::SceneObject;
-
-// The interface's warm palette: cards, their ink, and the grass of a tile.
-constexpr Runtime::Color Cream{1.0f, 0.96f, 0.88f, 0.94f};
-constexpr Runtime::Color Ink{0.36f, 0.24f, 0.15f, 1};
-constexpr Runtime::Color Grass{0.56f, 0.73f, 0.44f, 1};
+using namespace InterfacePalette;
 
 void Add(const char* path, Runtime::ObjectTemplate::Builder build) {
     std::string name = path;
