@@ -18,6 +18,7 @@ struct Options {
     int frames = 120;          // frames a plain headless run lasts, at 60 per second
     bool framesGiven = false;  // --frames was given: a window closes after them too
     bool help = false;
+    bool version = false;
 
     // Without --headless the game opens a window; --screenshot writes what it shows at the
     // end of the run.
@@ -44,5 +45,7 @@ struct ParseResult {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
 std::string Usage();
+// "Hexscape <version>" and a newline.
+std::string Version();
 
 }  // namespace App

@@ -7,6 +7,7 @@
 
 #include "CommandLine.h"
 #include "HeadlessRunner.h"
+#include "Runtime/Resources/AssetPaths.h"
 #include "WindowRunner.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +20,17 @@ int main(int argc, char** argv) {
     if (parsed.options->help) {
         std::printf("%s", App::Usage().c_str());
         return 0;
+    }
+    if (parsed.options->version) {
+        std::printf("%s", App::Version().c_str());
+        return 0;
+    }
+    if (Runtime::AssetPaths::Root().empty()) {
+        std::string places;
+        for (const auto& candidate : Runtime::AssetPaths::DefaultCandidates())
+            places += "\n  " + candidate.string();
+        std::fprintf(stderr, "Error: no assets folder found; looked in:%s\n", places.c_str());
+        return 1;
     }
     try {
         const App::Options& options = *parsed.options;

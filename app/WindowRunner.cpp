@@ -10,6 +10,8 @@
 namespace App {
 namespace {
 
+constexpr int MinimisedFrameRate = 10;
+
 class WindowDisplay : public RunDisplay {
 public:
     ~WindowDisplay() override { Backends::GlfwPlatform::Uninstall(); }
@@ -37,8 +39,11 @@ public:
         Backends::FrameLimiter limiter;
         bool vsync = false;
         while (!Runtime::Application::IsQuitting()) {
-            const int target = Runtime::Application::TargetFrameRate();
-            const bool wantsVsync = Backends::FrameLimiter::UsesVsync(target, window.RefreshRate());
+            // A minimised window shows nothing: a few frames a second keep it answering.
+            const int target =
+                window.IsMinimised() ? MinimisedFrameRate : Runtime::Application::TargetFrameRate();
+            const bool wantsVsync = !window.IsMinimised() &&
+                                    Backends::FrameLimiter::UsesVsync(target, window.RefreshRate());
             if (wantsVsync != vsync) window.SetVsync(vsync = wantsVsync);
             Runtime::FrameLoop::Step(limiter.Wait(vsync ? 0 : target));
         }

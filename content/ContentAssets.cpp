@@ -12,6 +12,7 @@
 #include "Icons/InterfacePictures.h"
 #include "Runtime/Resources/Resources.h"
 #include "Templates/CellTemplates.h"
+#include "Templates/GameTemplates.h"
 #include "Templates/ScoringTemplates.h"
 
 namespace Content {
@@ -27,6 +28,7 @@ void ContentAssets::Register() {
     Runtime::Resources::Register<GameMode>();
     Runtime::Resources::Register<Language>();
     CellTemplates::Register();
+    GameTemplates::Register();
     ScoringTemplates::Register();
     InterfacePictures::Register();
 }

@@ -2,6 +2,8 @@
 // function per group of systems, called in the order the start-up constraints need.
 #include "Definitions/CellSpawnList.h"
 #include "Definitions/CellsDefinitions.h"
+#include "Entities/PreviewCell/PlacementIndicator.h"
+#include "Entities/UI/GameModeColorProvider.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Rendering/Camera.h"
 #include "Runtime/Rendering/Light.h"
@@ -21,7 +23,6 @@
 #include "Systems/CellPlaceSystem/CellPlaceSystemView.h"
 #include "Systems/CellPreviewSystem/CellPreviewSystem.h"
 #include "Systems/CellPreviewSystem/CellPreviewViewSystem.h"
-#include "Systems/CellPreviewSystem/PlacementIndicator.h"
 #include "Systems/CellPreviewSystem/PreviewCellAnimator.h"
 #include "Systems/CellsProviderSystem/Blitz/BlitzCellsProvider.h"
 #include "Systems/CellsProviderSystem/Blitz/BlitzCellsProviderView.h"
@@ -55,7 +56,6 @@
 #include "Templates/GameTemplates.h"
 #include "Templates/InterfacePalette.h"
 #include "Templates/ScoringTemplates.h"
-#include "UI/GameModeColorProvider.h"
 #include "Utils/CameraDepth.h"
 #include "Utils/ObjectsPool.h"
 #include "VFX/ShadowVFX.h"
@@ -247,7 +247,8 @@ void AddScoreAndQuests(GameScene& scene) {
     scoreShown.outlineWidth = 0.05f;
     scoreLabel.AddComponent<ScoreDisplay>().scoreSystem = &score;
     // The score and the placement ring wear the mode's colour.
-    scene.canvas.AddComponent<UI::GameModeColorProvider>().targets = {&scoreLabel, scene.ringNode};
+    scene.canvas.AddComponent<Entities::UI::GameModeColorProvider>().targets = {&scoreLabel,
+                                                                                scene.ringNode};
 
     // The reward of a completed quest: the mode's bonus (Classic tiles, Blitz seconds)
     // and the popup whose items fly to the counter.
@@ -277,8 +278,10 @@ void AddScoreAndQuests(GameScene& scene) {
 void AddPlacement(GameScene& scene) {
     SceneObject& placeNode = SceneObject::Create("CellPlaceSystem", &scene.systems);
     placeNode.AddComponent<CellPlaceSystem>().cellsDescriptor = scene.definitions;
-    placeNode.AddComponent<CellPlaceSystemView>().cellPlaceSound =
-        std::make_shared<Runtime::AudioClip>("Cell Place", 0.3f);
+    auto& view = placeNode.AddComponent<CellPlaceSystemView>();
+    view.cellPlaceSound = std::make_shared<Runtime::AudioClip>("Cell Place", 0.3f);
+    view.placementParticles = FindTemplate(GameTemplates::PlacementDust);
+    view.offset = {0, 0.12f, 0};
 }
 
 // The frame of a game: its start one second in, its end per mode, the continue with the

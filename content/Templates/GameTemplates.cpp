@@ -2,16 +2,17 @@
 
 #include <memory>
 
+#include "Entities/PreviewCell/PlacementIndicator.h"
 #include "Entities/PreviewCell/PreviewCellBehaviour.h"
 #include "Entities/UI/TimeoutView.h"
 #include "Models/TileModels.h"
+#include "Runtime/Rendering/ParticleEffect.h"
 #include "Runtime/Scene/ObjectTemplate.h"
 #include "Runtime/Scene/SceneObject.h"
 #include "Runtime/UI/Button.h"
 #include "Runtime/UI/Image.h"
 #include "Runtime/UI/InterfaceRect.h"
 #include "Runtime/UI/Text.h"
-#include "Systems/CellPreviewSystem/PlacementIndicator.h"
 #include "Templates/InterfacePalette.h"
 
 namespace Content {
@@ -64,6 +65,20 @@ void CountCard(SceneObject& root) {
 }  // namespace
 
 void GameTemplates::Register() {
+    // A puff of warm dust where a tile lands, rising and settling within a second.
+    Add(PlacementDust, [](SceneObject& root) {
+        auto& dust = root.AddComponent<Runtime::ParticleEffect>();
+        dust.count = 18;
+        dust.lifetime = 0.7f;
+        dust.speed = 1.2f;
+        dust.spread = 70;
+        dust.gravity = 2.5f;
+        dust.startSize = 0.09f;
+        dust.endSize = 0.03f;
+        dust.startColor = {0.96f, 0.89f, 0.70f, 0.9f};
+        dust.endColor = {0.96f, 0.92f, 0.80f, 0};
+    });
+
     // The controller that a preview tile carries: press, tap, hold; and the ring that
     // marks the tile as not yet placed.
     Add(PreviewController, [](SceneObject& root) {

@@ -16,15 +16,18 @@ Frustum::Frustum(const Runtime::Matrix4& m) {
     for (Runtime::Vector4& plane : planes) plane /= glm::length(Runtime::Vector3(plane));
 }
 
-bool Frustum::Sees(const Runtime::Bounds& box) const {
+Frustum::Seen Frustum::Sight(const Runtime::Bounds& box) const {
     const Runtime::Vector3 center = box.Center();
     const Runtime::Vector3 half = box.Size() * 0.5f;
+    Seen seen = Seen::Whole;
     for (const Runtime::Vector4& plane : planes) {
         const Runtime::Vector3 normal(plane);
         const float reach = glm::dot(half, glm::abs(normal));
-        if (glm::dot(normal, center) + plane.w < -reach) return false;
+        const float side = glm::dot(normal, center) + plane.w;
+        if (side < -reach) return Seen::None;
+        if (side < reach) seen = Seen::Part;
     }
-    return true;
+    return seen;
 }
 
 Runtime::Bounds Frustum::Transform(const Runtime::Bounds& local, const Runtime::Matrix4& matrix) {

@@ -13,8 +13,11 @@ namespace Backends {
 class Frustum {
 public:
     explicit Frustum(const Runtime::Matrix4& viewProjection);
+    enum class Seen { None, Part, Whole };
+    // How much of the box lies in view (Part: it may cross the edge of the view).
+    Seen Sight(const Runtime::Bounds& box) const;
     // Whether any part of the box may be in view.
-    bool Sees(const Runtime::Bounds& box) const;
+    bool Sees(const Runtime::Bounds& box) const { return Sight(box) != Seen::None; }
     // The world box around a local box moved by `matrix`.
     static Runtime::Bounds Transform(const Runtime::Bounds& local, const Runtime::Matrix4& matrix);
 

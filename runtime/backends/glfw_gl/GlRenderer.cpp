@@ -49,14 +49,24 @@ bool StaticInHierarchy(const Runtime::SceneObject& object) {
 
 Vector3 Rgb(const Runtime::Color& color) { return {color.r, color.g, color.b}; }
 
-Matrix4 Projection(const Runtime::Camera& camera, float aspect) {
+Matrix4 Projection(const Runtime::Camera& camera, float aspect, float farClip) {
     // The camera looks along its +Z, so the projections are the left-handed ones.
     if (camera.orthographic) {
         const float h = camera.orthographicSize, w = h * aspect;
-        return glm::orthoLH_NO(-w, w, -h, h, camera.nearClip, camera.farClip);
+        return glm::orthoLH_NO(-w, w, -h, h, camera.nearClip, farClip);
     }
     return glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect, camera.nearClip,
-                                 camera.farClip);
+                                 farClip);
+}
+
+// How far the camera sees anything: its far clip, or nearer where the fog hides everything
+// in the sky's own colour (what lies beyond the fog's end would be drawn invisibly).
+float VisibleDistance(const Runtime::Camera& camera) {
+    using Runtime::RenderSettings;
+    const bool hidden =
+        RenderSettings::Fog() && camera.backgroundColor == RenderSettings::FogColor();
+    const float fogEnd = std::max(RenderSettings::FogEndDistance(), camera.nearClip * 2);
+    return hidden ? std::min(camera.farClip, fogEnd) : camera.farClip;
 }
 
 }  // namespace
@@ -207,10 +217,11 @@ void GlRenderer::DrawFrame() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     if (camera) {
-        const Matrix4 viewProjection =
-            Projection(*camera, static_cast<float>(width) / static_cast<float>(height)) *
-            camera->WorldToCamera();
-        DrawScene(*camera, viewProjection);
+        const float aspect = static_cast<float>(width) / static_cast<float>(height);
+        const Matrix4 view = camera->WorldToCamera();
+        const Matrix4 viewProjection = Projection(*camera, aspect, camera->farClip) * view;
+        DrawScene(*camera, viewProjection,
+                  Frustum(Projection(*camera, aspect, VisibleDistance(*camera)) * view));
         DrawParticles(*camera, viewProjection);
         if (effect) DrawScreenEffect(*camera, effect->material.get());
         DrawOutlines(viewProjection);
@@ -268,8 +279,8 @@ void GlRenderer::SetFog(GLint enabled, GLint color, GLint range) const {
     glUniform2f(range, RenderSettings::FogStartDistance(), RenderSettings::FogEndDistance());
 }
 
-void GlRenderer::DrawScene(const Runtime::Camera& camera, const Matrix4& viewProjection) {
-    const Frustum view(viewProjection);
+void GlRenderer::DrawScene(const Runtime::Camera& camera, const Matrix4& viewProjection,
+                           const Frustum& view) {
     batches.Begin();
     CollectMoving(view);
     staticChunks.ForEachVisible(
@@ -330,6 +341,7 @@ void GlRenderer::DrawScene(const Runtime::Camera& camera, const Matrix4& viewPro
             glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
                                     static_cast<GLsizei>(batch.matrices.size()));
             ++stats.drawCalls;
+            stats.triangles += static_cast<std::size_t>(gpu.indexCount / 3) * batch.matrices.size();
         }
     }
     glDepthMask(GL_TRUE);

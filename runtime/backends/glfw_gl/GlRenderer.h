@@ -18,6 +18,7 @@
 #include "Runtime/Rendering/Camera.h"
 #include "Runtime/Rendering/MeshRenderer.h"
 #include "Runtime/Scene/EnabledList.h"
+#include "glfw_gl/Frustum.h"
 #include "glfw_gl/GlFrameBuffer.h"
 #include "glfw_gl/GlMeshes.h"
 #include "glfw_gl/GlProgram.h"
@@ -34,6 +35,7 @@ class GlfwWindow;
 struct FrameStats {
     int drawCalls = 0;
     std::size_t instances = 0;
+    std::size_t triangles = 0;
     std::size_t staticRenderers = 0;
     std::size_t movingRenderers = 0;
 };
@@ -78,8 +80,10 @@ private:
     void RemoveMoving(std::size_t index);
 
     void DrawFrame();
-    void DrawScene(const Runtime::Camera& camera, const Runtime::Matrix4& viewProjection);
-    void CollectMoving(const class Frustum& view);
+    // Draws what `view` (the camera's view as far as anything can be seen) holds.
+    void DrawScene(const Runtime::Camera& camera, const Runtime::Matrix4& viewProjection,
+                   const Frustum& view);
+    void CollectMoving(const Frustum& view);
     void DrawParticles(const Runtime::Camera& camera, const Runtime::Matrix4& viewProjection);
     void DrawScreenEffect(const Runtime::Camera& camera, const Runtime::Material* material);
     void DrawOutlines(const Runtime::Matrix4& viewProjection);

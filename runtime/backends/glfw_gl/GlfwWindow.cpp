@@ -142,6 +142,10 @@ int GlfwWindow::RefreshRate() const {
     return mode && mode->refreshRate > 0 ? mode->refreshRate : 60;
 }
 
+bool GlfwWindow::IsMinimised() const {
+    return glfwGetWindowAttrib(handle, GLFW_ICONIFIED) == GLFW_TRUE;
+}
+
 void GlfwWindow::ToggleFullscreen() {
     if (fullscreen) {
         glfwSetWindowMonitor(handle, nullptr, windowedX, windowedY, windowedWidth, windowedHeight,

@@ -38,6 +38,7 @@ public:
     void SetVsync(bool on);
     void ToggleFullscreen();
     bool IsFullscreen() const { return fullscreen; }
+    bool IsMinimised() const;
     // The monitor's refresh rate, 60 when it is unknown.
     int RefreshRate() const;
 

@@ -1,6 +1,7 @@
 // The renderers of objects that stay where they are (static tiles), kept in square chunks
 // of the ground with their model matrices, sorted into runs of one mesh and material. A
-// frame visits only the chunks the camera sees and hands over each run whole, so the cost of
+// frame visits only the chunks the camera sees and hands over each run of a chunk in full
+// view whole (and of a chunk at the edge of the view, the renderers in it), so the cost of
 // a frame follows what is in view, not the size of the board.
 //   chunks.Add(renderer, matrix);   chunks.Remove(renderer);
 //   chunks.ForEachVisible(frustum, [&](auto& mesh, auto& material, auto* matrices, auto n) {...});
@@ -18,7 +19,7 @@ namespace Backends {
 
 class StaticChunks {
 public:
-    static constexpr float ChunkSize = 12;
+    static constexpr float ChunkSize = 6;
 
     // The renderer's mesh and first material are taken as they are now.
     void Add(Runtime::MeshRenderer& renderer, const Runtime::Matrix4& matrix);
@@ -67,10 +68,17 @@ void StaticChunks::ForEachVisible(const Frustum& view, Visit visit) {
     for (std::size_t i = 0; i < chunks.size(); ++i) {
         if (chunks[i].dirty) Rebuild(i);
         const Chunk& chunk = chunks[i];
-        if (chunk.runs.empty() || !view.Sees(chunk.bounds)) continue;
-        for (const Run& run : chunk.runs) {
-            const Item& item = chunk.items[run.first];
-            visit(item.mesh, item.material, chunk.matrices.data() + run.first, run.count);
+        const Frustum::Seen seen =
+            chunk.runs.empty() ? Frustum::Seen::None : view.Sight(chunk.bounds);
+        if (seen == Frustum::Seen::Whole) {
+            for (const Run& run : chunk.runs) {
+                const Item& item = chunk.items[run.first];
+                visit(item.mesh, item.material, chunk.matrices.data() + run.first, run.count);
+            }
+        } else if (seen == Frustum::Seen::Part) {
+            for (std::size_t k = 0; k < chunk.items.size(); ++k)
+                if (view.Sees(chunk.items[k].bounds))
+                    visit(chunk.items[k].mesh, chunk.items[k].material, &chunk.matrices[k], 1);
         }
     }
 }
