@@ -24,6 +24,7 @@
 
 namespace Runtime {
 
+class Canvas;
 class Component;
 class SceneObject;
 class MeshRenderer;
