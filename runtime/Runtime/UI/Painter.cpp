@@ -33,21 +33,29 @@ void Painter::Blend(int x, int y, Color color, float coverage) {
 }
 
 void Painter::Fill(const Shape& shape, Color color, float softness) {
-    Paint(shape, color, color, softness);
+    Paint(shape, color, color, softness, {{0, 0}, {1, 1}});
 }
 
 void Painter::FillGradient(const Shape& shape, Color bottom, Color top) {
-    Paint(shape, bottom, top, 1);
+    Paint(shape, bottom, top, 1, {{0, 0}, {1, 1}});
 }
 
-void Painter::Paint(const Shape& shape, Color bottom, Color top, float softness) {
+void Painter::Paint(const Shape& shape, Color bottom, Color top, float softness, Area area) {
     const float ramp = std::max(softness, 1e-3f);
     const float pixel = 1.0f / static_cast<float>(width);
-    for (int y = 0; y < height; ++y) {
+    // The pixels the area touches, and one more round them for the anti-aliased edge.
+    auto first = [](float at, int size) {
+        return std::clamp(static_cast<int>(std::floor(at * static_cast<float>(size))) - 1, 0, size);
+    };
+    auto last = [](float at, int size) {
+        return std::clamp(static_cast<int>(std::ceil(at * static_cast<float>(size))) + 1, 0, size);
+    };
+    const int x0 = first(area.min.x, width), x1 = last(area.max.x, width);
+    for (int y = first(area.min.y, height); y < last(area.max.y, height); ++y) {
         const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(height);
         const Color color{bottom.r + (top.r - bottom.r) * v, bottom.g + (top.g - bottom.g) * v,
                           bottom.b + (top.b - bottom.b) * v, bottom.a + (top.a - bottom.a) * v};
-        for (int x = 0; x < width; ++x) {
+        for (int x = x0; x < x1; ++x) {
             const Vector2 point{(static_cast<float>(x) + 0.5f) * pixel, v};
             const float distance = shape(point) / pixel;  // in pixels
             Blend(x, y, color, std::clamp(0.5f - distance / ramp, 0.0f, 1.0f));
@@ -99,29 +107,43 @@ Painter::Shape Painter::PolygonShape(std::vector<Vector2> points) const {
     };
 }
 
+Painter::Area Painter::Around(Vector2 center, float radius) const {
+    const Vector2 reach{radius, radius / aspectY};
+    return {center - reach, center + reach};
+}
+
 void Painter::Rect(Vector2 min, Vector2 max, Color color, float cornerRadius) {
-    Fill(RectShape(min, max, cornerRadius), color);
+    Paint(RectShape(min, max, cornerRadius), color, color, 1,
+          {glm::min(min, max), glm::max(min, max)});
 }
 
 void Painter::Circle(Vector2 center, float radius, Color color) {
-    Fill(CircleShape(center, radius), color);
+    Paint(CircleShape(center, radius), color, color, 1, Around(center, radius));
 }
 
 void Painter::Ring(Vector2 center, float radius, float thickness, Color color) {
     const Vector2 c = Metric(center);
-    Fill(
+    Paint(
         [this, c, radius, thickness](Vector2 p) {
             return std::abs(glm::distance(Metric(p), c) - radius) - thickness * 0.5f;
         },
-        color);
+        color, color, 1, Around(center, radius + thickness * 0.5f));
 }
 
 void Painter::Line(Vector2 from, Vector2 to, float lineWidth, Color color) {
-    Fill(LineShape(from, to, lineWidth), color);
+    const Area ends = Around({0, 0}, lineWidth * 0.5f);
+    Paint(LineShape(from, to, lineWidth), color, color, 1,
+          {glm::min(from, to) + ends.min, glm::max(from, to) + ends.max});
 }
 
 void Painter::Polygon(const std::vector<Vector2>& points, Color color) {
-    if (points.size() >= 3) Fill(PolygonShape(points), color);
+    if (points.size() < 3) return;
+    Area area{points.front(), points.front()};
+    for (const Vector2& point : points) {
+        area.min = glm::min(area.min, point);
+        area.max = glm::max(area.max, point);
+    }
+    Paint(PolygonShape(points), color, color, 1, area);
 }
 
 }  // namespace Runtime

@@ -52,7 +52,13 @@ public:
 private:
     // A point in picture units with y scaled like x, for distances.
     Vector2 Metric(Vector2 point) const { return {point.x, point.y * aspectY}; }
-    void Paint(const Shape& shape, Color bottom, Color top, float softness);
+    // A box in picture units that holds a shape; only its pixels (and a rim of one pixel
+    // for the edge) are painted.
+    struct Area {
+        Vector2 min, max;
+    };
+    Area Around(Vector2 center, float radius) const;
+    void Paint(const Shape& shape, Color bottom, Color top, float softness, Area area);
     void Blend(int x, int y, Color color, float coverage);
 
     int width, height;
