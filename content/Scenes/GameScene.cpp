@@ -12,6 +12,7 @@
 #include "Runtime/Rendering/RenderSettings.h"
 #include "Runtime/Scene/ObjectTemplate.h"
 #include "Runtime/UI/Canvas.h"
+#include "Runtime/UI/CanvasScaler.h"
 #include "Runtime/UI/Image.h"
 #include "Scenes/SceneAuthoring.h"
 #include "Scenes/SceneBuilders.h"
@@ -62,6 +63,7 @@
 #include "Systems/ScoreSystem/ScoreTextSpawner.h"
 #include "Systems/SoundsSystem/SoundsSystem.h"
 #include "Templates/GameTemplates.h"
+#include "Templates/InterfacePalette.h"
 #include "Templates/ScoringTemplates.h"
 #include "Utils/CameraDepth.h"
 #include "Utils/ObjectsPool.h"
@@ -145,6 +147,8 @@ struct GameScene {
 void AddInterface(GameScene& scene) {
     SceneObject& canvas = scene.canvas;
     canvas.AddComponent<Runtime::Canvas>();
+    // Laid out for the default 1280x720 window, and scaled by height to the window's size.
+    canvas.AddComponent<Runtime::CanvasScaler>();
     auto& canvasRect = canvas.AddComponent<Runtime::InterfaceRect>();
     canvasRect.anchorMin = {0, 0};
     canvasRect.anchorMax = {1, 1};
@@ -152,7 +156,7 @@ void AddInterface(GameScene& scene) {
     scene.canvasRect = &canvasRect;
     scene.counterPlace = &InterfaceNode("Cells Count", canvas, {0, 1}, {120, -60});
     scene.counterPlace->AddComponent<CellsCountIndicator>();
-    scene.clockPlace = &InterfaceNode("Timeout", canvas, {0.5f, 1}, {0, -80});
+    scene.clockPlace = &InterfaceNode("Timeout", canvas, {0, 1}, {100, -90});
     scene.skipPlace = &InterfaceNode("Skip Cell", canvas, {1, 0}, {-80, 80});
     scene.cellsLeftPlace = &InterfaceNode("Cells Left", canvas, {0, 1}, {120, -60});
     SceneObject& ringNode = InterfaceNode("Placement Indicator", canvas, {0.5f, 0.5f}, {0, 0});
@@ -282,8 +286,13 @@ void AddScoreAndQuests(GameScene& scene) {
                                const AddScoreEvent::Payload& payload) {
         if (spawner) spawner->SpawnScoreText(payload);
     });
-    SceneObject& scoreLabel = InterfaceNode("Score", scene.canvas, {0.5f, 1}, {0, -40});
-    scoreLabel.AddComponent<Runtime::Text>().fontSize = 56;
+    SceneObject& scoreLabel = InterfaceNode("Score", scene.canvas, {0.5f, 1}, {0, -50});
+    scoreLabel.GetComponent<Runtime::InterfaceRect>()->size = {480, 90};
+    auto& scoreShown = scoreLabel.AddComponent<Runtime::Text>();
+    scoreShown.fontSize = 60;
+    scoreShown.font = "DejaVuSans-Bold";
+    scoreShown.outlineColor = InterfacePalette::Rim;
+    scoreShown.outlineWidth = 0.05f;
     scoreLabel.AddComponent<ScoreDisplay>().scoreSystem = &score;
     // The score and the placement ring wear the mode's colour.
     scene.canvas.AddComponent<Entities::UI::GameModeColorProvider>().targets = {&scoreLabel,

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Runtime/Core/Bounds.h"
 #include "Runtime/Core/Math.h"
 
 namespace Runtime {

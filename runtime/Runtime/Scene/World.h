@@ -1,7 +1,7 @@
 // Everything that is loaded: the active scene, the scene of objects that survive scene
-// changes, the per-frame component lists, the switched-on canvases, the lists of what the
-// platform draws (renderers, lights, outlines, particle effects switched on), the running
-// routines and the objects waiting to be destroyed at the end of the frame. Scenes are
+// changes, the per-frame component lists, the running routines and the objects waiting
+// to be destroyed at the end of the frame, and the lists of what the platform draws
+// (renderers, lights, outlines, particle effects, canvases switched on). Scenes are
 // registered by name with a builder and loaded synchronously (start-up) or asynchronously
 // (with progress, replacing the active scene). The frame loop (FrameLoop) drives it.
 //
@@ -31,6 +31,7 @@ class MeshRenderer;
 class Light;
 class Outline;
 class ParticleEffect;
+class Canvas;
 
 // An asynchronous scene load: Progress runs from 0 to 1, IsDone when the scene is active.
 class SceneLoad {
@@ -89,7 +90,8 @@ public:
     };
     LifeCallHold HoldLifeCalls() { return LifeCallHold(*this); }
 
-    // The switched-on canvases, in the order they were switched on (Canvas keeps it).
+    // The switched-on canvases, in the order they were switched on (Canvas keeps it): of
+    // canvases with the same sorting order, the later one is drawn above and hit first.
     const std::vector<Canvas*>& Canvases() const { return canvases; }
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(Canvas& canvas);

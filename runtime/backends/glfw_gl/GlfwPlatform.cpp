@@ -4,6 +4,7 @@
 
 #include "Runtime/Platform/Application.h"
 #include "glfw_gl/DesktopAddressHandler.h"
+#include "glfw_gl/GlInterfacePass.h"
 #include "glfw_gl/OpenAlAudioDevice.h"
 
 namespace Backends {
@@ -19,6 +20,7 @@ GlfwPlatform* GlfwPlatform::Install(std::string& error, bool visible) {
     std::unique_ptr<GlfwWindow> window = GlfwWindow::Open(error, visible);
     if (!window) return nullptr;
     auto renderer = std::make_unique<GlRenderer>(*window);
+    renderer->AddPass(std::make_unique<GlInterfacePass>());
     installed.window = window.get();
     installed.renderer = renderer.get();
     Runtime::Application::SetWindow(std::move(window));
