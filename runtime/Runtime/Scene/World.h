@@ -1,9 +1,10 @@
 // Everything that is loaded: the active scene, the scene of objects that survive scene
-// changes, the per-frame component lists, the running routines and the objects waiting
-// to be destroyed at the end of the frame, and the lists of what the platform draws
-// (renderers, lights, outlines, particle effects switched on). Scenes are registered by name with a
-// builder and loaded synchronously (start-up) or asynchronously (with progress, replacing the
-// active scene). The frame loop (FrameLoop) drives it.
+// changes, the per-frame component lists, the switched-on canvases, the running routines
+// and the objects waiting to be destroyed at the end of the frame, and the lists of what
+// the platform draws (renderers, lights, outlines, particle effects switched on). Scenes
+// are registered by name with a builder and loaded synchronously (start-up) or
+// asynchronously (with progress, replacing the active scene). The frame loop (FrameLoop)
+// drives it.
 //
 //   World::Current().RegisterScene("GameScene", BuildGameScene);
 //   auto load = World::Current().LoadSceneAsync("GameScene");   // load->Progress(), load->IsDone()
@@ -24,6 +25,7 @@
 
 namespace Runtime {
 
+class Canvas;
 class Component;
 class SceneObject;
 class MeshRenderer;
@@ -88,6 +90,11 @@ public:
     };
     LifeCallHold HoldLifeCalls() { return LifeCallHold(*this); }
 
+    // The switched-on canvases, in the order they were switched on (Canvas keeps it).
+    const std::vector<Canvas*>& Canvases() const { return canvases; }
+    void AddCanvas(Canvas& canvas);
+    void RemoveCanvas(Canvas& canvas);
+
     // Every live, created component of kind T whose object is active, in creation order.
     template <typename T>
     std::vector<T*> FindComponents() const;
@@ -151,6 +158,7 @@ private:
     std::vector<std::variant<Ref<SceneObject>, Ref<Component>>> destroyQueue;
     int holdDepth = 0;
     std::vector<Ref<Component>> held;
+    std::vector<Canvas*> canvases;
 };
 
 template <typename T>
