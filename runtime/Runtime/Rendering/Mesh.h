@@ -23,14 +23,6 @@ struct Vertex {
     Vector2 uv{0};
 };
 
-// The smallest box that holds every position (both corners 0 for an empty mesh).
-struct Bounds {
-    Vector3 min{0};
-    Vector3 max{0};
-    Vector3 Center() const { return (min + max) * 0.5f; }
-    Vector3 Size() const { return max - min; }
-};
-
 class Mesh {
 public:
     Mesh(std::string name, std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
@@ -40,6 +32,7 @@ public:
     const std::vector<Vertex>& Vertices() const { return vertices; }
     // Three indices per triangle, each below Vertices().size() (checked at construction).
     const std::vector<std::uint32_t>& Indices() const { return indices; }
+    // The smallest box that holds every position (both corners 0 for an empty mesh).
     const Bounds& GetBounds() const { return bounds; }
 
 private:

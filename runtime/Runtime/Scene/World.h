@@ -1,10 +1,9 @@
 // Everything that is loaded: the active scene, the scene of objects that survive scene
-// changes, the per-frame component lists, the switched-on canvases, the running routines
-// and the objects waiting to be destroyed at the end of the frame, and the lists of what
-// the platform draws (renderers, lights, outlines, particle effects switched on). Scenes
-// are registered by name with a builder and loaded synchronously (start-up) or
-// asynchronously (with progress, replacing the active scene). The frame loop (FrameLoop)
-// drives it.
+// changes, the per-frame component lists, the switched-on canvases, the lists of what the
+// platform draws (renderers, lights, outlines, particle effects switched on), the running
+// routines and the objects waiting to be destroyed at the end of the frame. Scenes are
+// registered by name with a builder and loaded synchronously (start-up) or asynchronously
+// (with progress, replacing the active scene). The frame loop (FrameLoop) drives it.
 //
 //   World::Current().RegisterScene("GameScene", BuildGameScene);
 //   auto load = World::Current().LoadSceneAsync("GameScene");   // load->Progress(), load->IsDone()

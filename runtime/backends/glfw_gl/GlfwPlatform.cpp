@@ -4,6 +4,7 @@
 
 #include "Runtime/Platform/Application.h"
 #include "glfw_gl/DesktopAddressHandler.h"
+#include "glfw_gl/OpenAlAudioDevice.h"
 
 namespace Backends {
 namespace {
@@ -23,6 +24,8 @@ GlfwPlatform* GlfwPlatform::Install(std::string& error, bool visible) {
     Runtime::Application::SetWindow(std::move(window));
     Runtime::Application::SetRenderer(std::move(renderer));
     Runtime::Application::SetAddressHandler(std::make_unique<DesktopAddressHandler>());
+    // Without a sound output the game stays silent (the device says so in the log).
+    OpenAlAudioDevice::Install();
     isInstalled = true;
     return &installed;
 }
@@ -33,6 +36,7 @@ void GlfwPlatform::Uninstall() {
     Runtime::Application::SetRenderer(nullptr);
     Runtime::Application::SetWindow(nullptr);
     Runtime::Application::SetAddressHandler(nullptr);
+    Runtime::Application::SetAudioDevice(nullptr);
     installed = GlfwPlatform();
     isInstalled = false;
 }
