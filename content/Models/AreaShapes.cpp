@@ -10,6 +10,8 @@ namespace {
 
 constexpr float Ground = HexLayout::GroundTop;
 constexpr float PlotHeight = 0.012f;
+// Rows of wheat are low and broad, so that both their sides catch the light.
+constexpr float RowHeight = 0.018f;
 // The plot of a wedge runs out from near the tile's middle, or from further out where lines
 // and pieces take the middle, to just inside the tile's edge.
 constexpr float PlotToMiddle = 0.06f;
@@ -68,8 +70,8 @@ void House(MeshBuilder& builder, const Spot& spot) {
     const Vector2 at{spot.across, spot.out};
     const float s = spot.scale;
     const float eaves = base + 0.05f * s;
-    builder.Prism(MeshBuilder::Rectangle(at, Vector2(0.05f, 0.036f) * s, spot.yaw), base, eaves,
-                  0.004f, Palette::Wall);
+    builder.Prism(MeshBuilder::Rectangle(at, Vector2(0.05f, 0.036f) * s, spot.yaw), base, eaves, 0,
+                  Palette::Wall);
     builder.GableRoof(at, Vector2(0.058f, 0.047f) * s, spot.yaw, eaves, eaves + 0.045f * s,
                       Palette::HouseRoof);
 }
@@ -80,13 +82,13 @@ float AreaShapes::PlotTop() { return Ground + PlotHeight; }
 
 void AreaShapes::Fields(MeshBuilder& builder, EdgeMask edges, bool toMiddle) {
     const float top = PlotTop();
-    builder.SwayAbove(top, 0.028f);
+    builder.SwayAbove(top, RowHeight);
     EachWedge(builder, edges, [&](int) {
-        Plot(builder, Palette::Soil, toMiddle);
+        Plot(builder, Palette::Shade(Palette::Farm, 0.86f), toMiddle);
         // Rows parallel to the tile's edge, so that neighbouring wedges ring the middle.
         for (float out = 0.375f; out > InnerEdge(toMiddle) + 0.03f; out -= 0.048f) {
             const float half = HalfWidth(out) - 0.004f;
-            builder.Ridge({-half, out}, {half, out}, 0.017f, top, top + 0.028f, Palette::Farm);
+            builder.Ridge({-half, out}, {half, out}, 0.021f, top, top + RowHeight, Palette::Farm);
         }
     });
     builder.SwayAbove(0, 0);
@@ -106,8 +108,8 @@ void AreaShapes::Forest(MeshBuilder& builder, EdgeMask edges, bool toMiddle) {
 
 void AreaShapes::Village(MeshBuilder& builder, EdgeMask edges, bool toMiddle) {
     static constexpr std::array<std::array<Spot, 2>, 2> layouts{{
-        {{{-0.075f, 0.315f, 1.0f, 8}, {0.09f, 0.27f, 0.85f, -10}}},
-        {{{0.07f, 0.32f, 1.0f, -6}, {-0.09f, 0.26f, 0.85f, 12}}},
+        {{{-0.08f, 0.32f, 1.2f, 8}, {0.095f, 0.27f, 1.0f, -10}}},
+        {{{0.075f, 0.325f, 1.2f, -6}, {-0.09f, 0.26f, 1.0f, 12}}},
     }};
     EachWedge(builder, edges, [&](int layout) {
         Plot(builder, Palette::Yard, toMiddle);
@@ -132,8 +134,8 @@ void AreaShapes::OpenGrass(MeshBuilder& builder, EdgeMask edges, bool toMiddle) 
             }
         }
         const Vector2 flower = layout == 0 ? Vector2(0.05f, 0.31f) : Vector2(-0.04f, 0.25f);
-        builder.Prism(MeshBuilder::RegularOutline(flower, 0.012f, 5), Ground, Ground + 0.018f,
-                      0.004f, Palette::Flower);
+        builder.Prism(MeshBuilder::RegularOutline(flower, 0.012f, 5), Ground, Ground + 0.018f, 0,
+                      Palette::Flower);
     });
     builder.SwayAbove(0, 0);
 }

@@ -27,7 +27,7 @@ std::vector<int> EdgeMask::Edges() const {
 
 EdgeMask EdgeMask::Turned(int turns) const {
     const int shift = ((turns % 6) + 6) % 6;
-    return EdgeMask(((bits << shift) | (bits >> (6 - shift))) & 0x3F);
+    return FromBits((bits << shift) | (bits >> (6 - shift)));
 }
 
 EdgeMask EdgeMask::Canonical(int& turns) const {

@@ -16,7 +16,11 @@ public:
     EdgeMask() = default;
     // Edges outside 0..5 are an out-of-range error.
     explicit EdgeMask(const std::vector<int>& edges);
-    static EdgeMask FromBits(std::uint8_t bits) { return EdgeMask(bits & 0x3F); }
+    static EdgeMask FromBits(int bits) {
+        EdgeMask mask;
+        mask.bits = static_cast<std::uint8_t>(bits & 0x3F);
+        return mask;
+    }
 
     bool Has(int edge) const { return (bits >> (((edge % 6) + 6) % 6)) & 1; }
     int Count() const;
@@ -26,7 +30,7 @@ public:
     // Every edge moved `turns` steps clockwise (edge e becomes e + turns).
     EdgeMask Turned(int turns) const;
     // The edges not in this set.
-    EdgeMask Complement() const { return EdgeMask(~bits & 0x3F); }
+    EdgeMask Complement() const { return FromBits(~bits); }
     // The one turn of this set that all its turns share, and the clockwise turns that
     // carry it back onto this set: Canonical(turns).Turned(turns) == *this.
     EdgeMask Canonical(int& turns) const;
@@ -36,7 +40,6 @@ public:
     bool operator==(const EdgeMask&) const = default;
 
 private:
-    explicit EdgeMask(int value) : bits(static_cast<std::uint8_t>(value)) {}
     std::uint8_t bits = 0;
 };
 

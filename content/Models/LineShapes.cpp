@@ -14,7 +14,7 @@ constexpr float Ground = HexLayout::GroundTop;
 constexpr float Footing = Ground - 0.02f;
 constexpr float RiverWidth = 0.15f;
 constexpr float BankWidth = 0.035f;
-constexpr float BankTop = Ground + 0.022f;
+constexpr float BankTop = Ground + 0.03f;
 constexpr float RoadWidth = 0.12f;
 constexpr float RoadTop = Ground + 0.01f;
 // Where a line meets the tile's edge: the edge of the ground's top.
@@ -67,9 +67,11 @@ void Along(const Path& path, float spacing, Place place) {
 
 }  // namespace
 
-float LineShapes::WaterTop() { return Ground + 0.006f; }
+// High enough that the water's gentle swell never sinks below the ground.
+float LineShapes::WaterTop() { return Ground + 0.014f; }
 
 void LineShapes::Water(MeshBuilder& builder, EdgeMask edges) {
+    builder.SwayAbove(Footing, WaterTop() - Footing);
     for (const Path& path : Paths(edges))
         builder.Band(path, -RiverWidth / 2, RiverWidth / 2, Footing, WaterTop(), Palette::River);
     if (edges.Count() != 2) {
@@ -77,10 +79,11 @@ void LineShapes::Water(MeshBuilder& builder, EdgeMask edges) {
         builder.Prism(MeshBuilder::RegularOutline({0, 0}, radius, 12), Footing, WaterTop(), 0,
                       Palette::River);
     }
+    builder.SwayAbove(0, 0);
 }
 
-void LineShapes::Banks(MeshBuilder& builder, EdgeMask edges) {
-    const float stop = edges.Count() > 2 ? PoolRadius * 0.85f : 0;
+void LineShapes::Banks(MeshBuilder& builder, EdgeMask edges, float stop) {
+    if (stop == 0 && edges.Count() > 2) stop = PoolRadius * 0.85f;
     const float inner = RiverWidth / 2;
     for (const Path& path : Paths(edges, stop)) {
         builder.Band(path, inner, inner + BankWidth, Footing, BankTop, Palette::Bank);
@@ -97,17 +100,17 @@ void LineShapes::Road(MeshBuilder& builder, EdgeMask edges) {
         builder.Prism(MeshBuilder::RegularOutline({0, 0}, radius, 12), Footing, RoadTop, 0,
                       Palette::Road);
     }
-    // Kerb stones on both sides, kept clear of a junction in the middle.
+    // Kerb stones along the sides, taking turns left and right, kept clear of a junction in
+    // the middle.
     int count = 0;
     for (const Path& path : paths) {
-        Along(path, 0.08f, [&](const Vector2& at, const Vector2& along) {
+        Along(path, 0.06f, [&](const Vector2& at, const Vector2& along) {
             if (edges.Count() > 2 && glm::length(at) < RoadWidth * 1.1f) return;
             const Vector2 side{along.y, -along.x};
-            for (float sign : {-1.0f, 1.0f}) {
-                const Vector2 stone = at + side * (sign * (RoadWidth / 2 + 0.012f));
-                builder.Prism(MeshBuilder::RegularOutline(stone, 0.012f, 5, 37.0f * count++),
-                              Ground - 0.004f, Ground + 0.014f, 0.005f, Palette::Stone);
-            }
+            const float sign = count % 2 == 0 ? 1.0f : -1.0f;
+            const Vector2 stone = at + side * (sign * (RoadWidth / 2 + 0.012f));
+            builder.Prism(MeshBuilder::RegularOutline(stone, 0.013f, 4, 37.0f * count++),
+                          Ground - 0.004f, Ground + 0.014f, 0, Palette::Stone);
         });
     }
 }

@@ -13,7 +13,8 @@ namespace Models {
 class LineShapes {
 public:
     static void Water(MeshBuilder& builder, EdgeMask edges);
-    static void Banks(MeshBuilder& builder, EdgeMask edges);
+    // Banks that stop at `stop` from the middle (0: run to it), where a lake takes over.
+    static void Banks(MeshBuilder& builder, EdgeMask edges, float stop = 0);
     static void Road(MeshBuilder& builder, EdgeMask edges);
 
     // Height of the water's surface.

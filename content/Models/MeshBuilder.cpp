@@ -205,9 +205,6 @@ void MeshBuilder::GableRoof(const Vector2& centre, const Vector2& halfSize, floa
     Face({at(-x, z, eaves), at(x, z, eaves), at(x, 0, ridge), at(-x, 0, ridge)}, inside, color);
     Face({at(x, -z, eaves), at(x, z, eaves), at(x, 0, ridge)}, inside, color);
     Face({at(-x, -z, eaves), at(-x, z, eaves), at(-x, 0, ridge)}, inside, color);
-    // The underside of the eaves, seen from the low camera as a dark rim.
-    Face({at(-x, -z, eaves), at(x, -z, eaves), at(x, z, eaves), at(-x, z, eaves)},
-         at(0, 0, eaves + 1), color);
 }
 
 void MeshBuilder::HexRing(float inner, float outer, float bottom, float top, const Color& color) {

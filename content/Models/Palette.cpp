@@ -45,7 +45,6 @@ std::array<Palette::Named, 6> Palette::Sections() {
              {"Grass", Grass}}};
 }
 
-const Runtime::Color Palette::Soil = FromHex("#C9A24A");
 const Runtime::Color Palette::ForestFloor = FromHex("#5E8F4E");
 const Runtime::Color Palette::Yard = FromHex("#CDBB9A");
 const Runtime::Color Palette::Wall = FromHex("#F2E6CE");

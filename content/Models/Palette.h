@@ -33,7 +33,6 @@ public:
     // The section colours with their names, in the order above.
     static std::array<Named, 6> Sections();
 
-    static const Runtime::Color Soil;
     static const Runtime::Color ForestFloor;
     static const Runtime::Color Yard;
     static const Runtime::Color Wall;

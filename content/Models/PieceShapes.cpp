@@ -71,12 +71,27 @@ void PieceShapes::Bridge(MeshBuilder& builder) {
 }
 
 void PieceShapes::LakeWater(MeshBuilder& builder) {
-    // Above the rivers' banks, so that the rivers run into it.
-    builder.Prism(MeshBuilder::RegularOutline({0, 0}, 0.22f, 14), Top - 0.01f, Top + 0.024f, 0,
-                  Palette::River);
+    builder.SwayAbove(Top, LineShapes::WaterTop() - Top);
+    builder.Prism(MeshBuilder::RegularOutline({0, 0}, LakeRadius, 18), Top - 0.01f,
+                  LineShapes::WaterTop() + 0.004f, 0, Palette::River);
+    builder.SwayAbove(0, 0);
 }
 
-void PieceShapes::LakeShore(MeshBuilder& builder) { Shore(builder, 0.22f, 0.03f, Top + 0.032f, 4); }
+void PieceShapes::LakeShore(MeshBuilder& builder, EdgeMask dryEdges) {
+    constexpr float width = 0.035f;
+    for (int edge : dryEdges.Edges()) {
+        // The arc of the shore across this edge's wedge, with reeds in its middle.
+        const float middle = 60.0f * static_cast<float>(edge);
+        std::vector<Vector2> arc;
+        for (float degrees = middle - 28; degrees <= middle + 28.5f; degrees += 14)
+            arc.push_back(HexLayout::Direction(degrees) * (LakeRadius + width / 2));
+        builder.Band(arc, -width / 2, width / 2, Top - 0.01f, Top + 0.032f, Palette::Bank);
+        for (float degrees : {middle - 9, middle + 12}) {
+            const Vector2 at = HexLayout::Direction(degrees) * (LakeRadius + width * 0.3f);
+            builder.Cone({at.x, Top + 0.02f, at.y}, 0.012f, 0.07f, 3, Palette::Forest, degrees);
+        }
+    }
+}
 
 void PieceShapes::Square(MeshBuilder& builder) {
     const float paving = Top + 0.016f;
@@ -130,13 +145,15 @@ void PieceShapes::Spring(MeshBuilder& builder) {
 }
 
 void PieceShapes::PondWater(MeshBuilder& builder) {
+    builder.SwayAbove(Top, LineShapes::WaterTop() - Top);
     builder.Prism(MeshBuilder::RegularOutline({0.02f, -0.02f}, 0.17f, 12), Top - 0.01f,
                   LineShapes::WaterTop(), 0, Palette::River);
+    builder.SwayAbove(0, 0);
 }
 
 void PieceShapes::PondShore(MeshBuilder& builder) {
     builder.Place({0.02f, 0, -0.02f}, 0);
-    Shore(builder, 0.17f, 0.03f, Top + 0.02f, 5);
+    Shore(builder, 0.17f, 0.03f, Top + 0.03f, 5);
     builder.Place({0, 0, 0}, 0);
 }
 
@@ -146,8 +163,9 @@ void PieceShapes::FreeSlot(MeshBuilder& builder) {
 }
 
 void PieceShapes::PreviewRing(MeshBuilder& builder) {
-    builder.HexRing(HexLayout::CellSize * 1.0f, HexLayout::CellSize * 1.07f, 0.0f, 0.02f,
-                    Color::White());
+    // A halo level with the tile's top, so that it shows all round from above.
+    builder.HexRing(HexLayout::CellSize * 1.03f, HexLayout::CellSize * 1.15f, Top - 0.015f,
+                    Top + 0.005f, Color::White());
 }
 
 }  // namespace Models

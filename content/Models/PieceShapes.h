@@ -5,6 +5,7 @@
 //   Models::PieceShapes::Ground(builder);
 #pragma once
 
+#include "Models/EdgeMask.h"
 #include "Models/MeshBuilder.h"
 
 namespace Models {
@@ -14,7 +15,9 @@ public:
     static void Ground(MeshBuilder& builder);
     static void Bridge(MeshBuilder& builder);
     static void LakeWater(MeshBuilder& builder);
-    static void LakeShore(MeshBuilder& builder);
+    // The lake's shore on the edges that no river enters.
+    static void LakeShore(MeshBuilder& builder, EdgeMask dryEdges);
+    static constexpr float LakeRadius = 0.22f;
     static void Square(MeshBuilder& builder);
     static void Windmill(MeshBuilder& builder);
     // The sails about their hub at the origin, turning about +Z.

@@ -31,10 +31,19 @@ const std::map<std::string, EdgeShape, std::less<>>& EdgeShapes() {
         return [draw](MeshBuilder& builder, EdgeMask edges, bool) { draw(builder, edges); };
     };
     static const std::map<std::string, EdgeShape, std::less<>> shapes{
-        {"Field", AreaShapes::Fields},      {"Trees", AreaShapes::Forest},
-        {"Houses", AreaShapes::Village},    {"Grass", AreaShapes::OpenGrass},
-        {"Water", line(LineShapes::Water)}, {"Banks", line(LineShapes::Banks)},
-        {"Road", line(LineShapes::Road)}};
+        {"Field", AreaShapes::Fields},
+        {"Trees", AreaShapes::Forest},
+        {"Houses", AreaShapes::Village},
+        {"Grass", AreaShapes::OpenGrass},
+        {"Water", line(LineShapes::Water)},
+        {"Road", line(LineShapes::Road)},
+        {"Banks",
+         [](MeshBuilder& builder, EdgeMask edges, bool toMiddle) {
+             LineShapes::Banks(builder, edges, toMiddle ? 0 : PieceShapes::LakeRadius);
+         }},
+        {"Shore", [](MeshBuilder& builder, EdgeMask edges, bool) {
+             PieceShapes::LakeShore(builder, edges);
+         }}};
     return shapes;
 }
 
@@ -47,7 +56,6 @@ const std::map<std::string, std::function<void(MeshBuilder&)>, std::less<>>& Pie
         {"Hex Base", PieceShapes::Ground},
         {"Bridge", PieceShapes::Bridge},
         {"Lake", PieceShapes::LakeWater},
-        {"Lake Shore", PieceShapes::LakeShore},
         {"Square", PieceShapes::Square},
         {"Windmill", PieceShapes::Windmill},
         {"Windmill Sails", PieceShapes::WindmillSails},
@@ -83,14 +91,17 @@ void Turn(SceneObject& node, int turns) {
     node.SetLocalEulerAngles({0, 60.0f * static_cast<float>(turns), 0});
 }
 
+// The mesh name of a shape over a set of edges, and the turns that carry it into place.
+std::string EdgeMeshName(const std::string& shape, EdgeMask edges, bool middleTaken, int& turns) {
+    return shape + " " + edges.Canonical(turns).ToString() + (middleTaken ? AroundMiddle : "");
+}
+
 // A feature over a set of edges: its shape's mesh, turned into place.
 void DressEdges(SceneObject& node, const std::string& shape, EdgeMask edges,
                 const Material& material, bool middleTaken = false) {
     int turns = 0;
-    const std::string bits = edges.Canonical(turns).ToString();
-    Render(node, shape + " " + bits + (middleTaken ? AroundMiddle : ""), material);
+    Render(node, EdgeMeshName(shape, edges, middleTaken, turns), material);
     Turn(node, turns);
-    if (shape == "Water") Part(node, "Banks", "Banks " + bits, ModelMaterials::Tile());
 }
 
 struct Feature {
@@ -131,6 +142,8 @@ void TileModels::Dress(SceneObject& model) {
     std::vector<Feature> features;
     std::vector<int> covered;
     std::vector<int> roads;
+    std::vector<int> rivers;
+    bool lake = false;
     // Land runs in to the middle unless a line or a piece takes it.
     bool middleTaken = false;
     for (SceneObject* child : model.Children()) {
@@ -141,8 +154,10 @@ void TileModels::Dress(SceneObject& model) {
         middleTaken |= kind != "Field" && kind != "Trees" && kind != "Houses" && kind != "Grass" &&
                        kind != "Ground";
         covered.insert(covered.end(), feature->Edges().begin(), feature->Edges().end());
-        if (feature->Kind() == "Road")
-            roads.insert(roads.end(), feature->Edges().begin(), feature->Edges().end());
+        std::vector<int>& line = kind == "Road" ? roads : rivers;
+        if (kind == "Road" || kind == "Water")
+            line.insert(line.end(), feature->Edges().begin(), feature->Edges().end());
+        lake |= kind == "Lake";
     }
     for (const Feature& entry : features) {
         SceneObject& node = *entry.node;
@@ -156,6 +171,9 @@ void TileModels::Dress(SceneObject& model) {
             DressEdges(node, kind, edges, ModelMaterials::Tile());
         } else if (kind == "Water") {
             DressEdges(node, kind, edges, ModelMaterials::Water());
+            // The banks turn with the water; they stop where a lake takes over.
+            int turns = 0;
+            Part(node, "Banks", EdgeMeshName("Banks", edges, lake, turns), ModelMaterials::Tile());
         } else if (kind == "Grass") {
             // Open grass grows on the edges that no section takes.
             const EdgeMask open = EdgeMask(covered).Complement();
@@ -168,9 +186,21 @@ void TileModels::Dress(SceneObject& model) {
             Render(node, "Bridge", ModelMaterials::Tile());
             // The bridge is drawn for a road through edges 1 and 4; turn it onto the road.
             if (!roads.empty()) Turn(node, EdgeMask(roads).Edges().front() + 5);
-        } else if (kind == "Lake" || kind == "Pond") {
+        } else if (kind == "Lake") {
             Render(node, kind, ModelMaterials::Water());
-            Part(node, "Shore", kind + " Shore", ModelMaterials::Tile());
+            DressEdges(SceneObject::Create("Shore", &node), "Shore", EdgeMask(rivers).Complement(),
+                       ModelMaterials::Tile());
+        } else if (kind == "Pond") {
+            Render(node, kind, ModelMaterials::Water());
+            Part(node, "Shore", "Pond Shore", ModelMaterials::Tile());
+            // The meadow around it, on the edges no section takes.
+            const EdgeMask open = EdgeMask(covered).Complement();
+            if (!open.Empty()) {
+                int turns = 0;
+                Turn(Part(node, "Grass", EdgeMeshName("Grass", open, true, turns),
+                          ModelMaterials::Grass()),
+                     turns);
+            }
         } else if (kind == "Square" || kind == "Spring") {
             Render(node, kind, ModelMaterials::Tile());
         } else if (kind == "Windmill") {

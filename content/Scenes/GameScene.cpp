@@ -3,9 +3,10 @@
 #include "Core/OperationSystemManager.h"
 #include "Definitions/CellSpawnList.h"
 #include "Definitions/CellsDefinitions.h"
+#include "Definitions/MusicPack.h"
 #include "Entities/PreviewCell/PlacementIndicator.h"
 #include "Entities/UI/GameModeColorProvider.h"
-#include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioSource.h"
 #include "Runtime/Rendering/Camera.h"
 #include "Runtime/Rendering/Light.h"
 #include "Runtime/Rendering/RenderSettings.h"
@@ -18,6 +19,8 @@
 #include "Scenes/SceneSkeleton.h"
 #include "Services/GameModeFacade.h"
 #include "Services/GameModeService.h"
+#include "Sounds/MusicPieces.h"
+#include "Sounds/SoundEffects.h"
 #include "Systems/CameraSystem/MobileCameraSystem.h"
 #include "Systems/CameraSystem/MobileTouchInput.h"
 #include "Systems/CameraSystem/WindowsButtonInput.h"
@@ -46,6 +49,7 @@
 #include "Systems/GameOverSystem/GameOverSystem.h"
 #include "Systems/GameStartSystem/GameStartSystem.h"
 #include "Systems/GridCreateSystem/GridCreateSystem.h"
+#include "Systems/MusicSystem/MusicSystem.h"
 #include "Systems/PauseSystem/PauseSystem.h"
 #include "Systems/PauseSystem/PauseSystemView.h"
 #include "Systems/QuestRewardSystem/BlitzQuestRewardSystem.h"
@@ -77,6 +81,8 @@ using namespace SceneAuthoring;
 constexpr int FreeSlotPoolSize = 256;
 // Reward popups that may be under way at once (one per quest completed by a placement).
 constexpr int RewardPopupPoolSize = 4;
+// The music's source volume: the pieces are mastered quietly already.
+constexpr float MusicVolume = 0.8f;
 
 // The game modes as the game scene knows them.
 struct GameModes {
@@ -162,8 +168,15 @@ void AddInterface(GameScene& scene) {
     scene.ringNode = &ringNode;
 }
 
-// Sounds first: many systems play through it.
-void AddSounds(GameScene& scene) { scene.skeleton.AddSystem<SoundsSystem>("SoundsSystem"); }
+// Sounds first: many systems play through it. The music plays under the effects.
+void AddSounds(GameScene& scene) {
+    scene.skeleton.AddSystem<SoundsSystem>("SoundsSystem");
+    SceneObject& musicNode = SceneObject::Create("MusicSystem", &scene.systems);
+    musicNode.AddComponent<Runtime::AudioSource>().SetVolume(MusicVolume);
+    auto pack = std::make_shared<MusicPack>();
+    pack->clips = Sounds::MusicPieces::All();
+    musicNode.AddComponent<MusicSystem>().musicPack = std::move(pack);
+}
 
 // The pools: the free slots, kept under the board, and the reward popups.
 void AddPools(GameScene& scene) {
@@ -262,8 +275,8 @@ void AddScoreAndQuests(GameScene& scene) {
     SceneSkeleton& skeleton = scene.skeleton;
     auto& quests = skeleton.AddSystem<QuestsSystem>("QuestsSystem");
     quests.connectionCalculator = std::make_shared<ConnectionCalculator>();
-    quests.questCompleteSound = std::make_shared<Runtime::AudioClip>("Quest Complete", 0.8f);
-    quests.questFailSound = std::make_shared<Runtime::AudioClip>("Quest Fail", 0.6f);
+    quests.questCompleteSound = Sounds::SoundEffects::QuestComplete();
+    quests.questFailSound = Sounds::SoundEffects::QuestFail();
 
     auto& score = skeleton.AddSystem<ScoreSystem>("ScoreSystem");
     score.scoreCalculator = std::make_shared<DirectNeighborScoreCalculator>();
@@ -298,7 +311,7 @@ void AddScoreAndQuests(GameScene& scene) {
     cellRewards.targetUI = scene.counterPlace;
     cellRewards.poolableReward = scene.rewardPopup;
     cellRewards.offset = {0, 1, 0};
-    cellRewards.rewardSound = std::make_shared<Runtime::AudioClip>("Reward Chime", 0.2f);
+    cellRewards.rewardSound = Sounds::SoundEffects::RewardChime();
     quests.questCompleted.Add(
         [rewards = Runtime::Ref<CellRewardSystem>(&cellRewards)](SceneObject& tile) {
             if (rewards) rewards->SpawnReward(tile);
@@ -306,7 +319,7 @@ void AddScoreAndQuests(GameScene& scene) {
 
     auto& previewView = skeleton.AddSystem<CellPreviewViewSystem>("CellPreviewViewSystem");
     previewView.cellsProvider = scene.creativeProvider;
-    previewView.cellRotateSound = std::make_shared<Runtime::AudioClip>("Cell Rotate", 0.2f);
+    previewView.cellRotateSound = Sounds::SoundEffects::CellRotate();
 }
 
 // The placement with its particles and sound, after everything it looks up.
@@ -314,7 +327,7 @@ void AddPlacement(GameScene& scene) {
     SceneObject& placeNode = SceneObject::Create("CellPlaceSystem", &scene.systems);
     placeNode.AddComponent<CellPlaceSystem>().cellsDescriptor = scene.definitions;
     auto& view = placeNode.AddComponent<CellPlaceSystemView>();
-    view.cellPlaceSound = std::make_shared<Runtime::AudioClip>("Cell Place", 0.3f);
+    view.cellPlaceSound = Sounds::SoundEffects::CellPlace();
     view.placementParticles = FindTemplate(GameTemplates::PlacementDust);
     view.offset = {0, 0.12f, 0};
 }

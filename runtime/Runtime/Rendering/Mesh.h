@@ -1,6 +1,9 @@
 // A triangle mesh as data: vertices (position, normal, colour, texture coordinate), an index
-// list of triangles and the bounds of its positions. Meshes are shared read-only by pointer;
-// a backend uploads each once and keeps it as long as the mesh lives.
+// list of triangles and the bounds of its positions. A triangle is seen from the side its
+// normal faces, where cross(b - a, c - a) points (the renderer does not draw its back); on
+// "Grass" and "Water" surfaces texture coordinate x is the vertex's sway weight (0 to 1). Meshes
+// are shared read-only by pointer; a backend uploads each once and keeps it as long as the mesh
+// lives.
 //   auto mesh = std::make_shared<Runtime::Mesh>("Hex Base", vertices, indices);
 //   renderer.mesh = mesh;
 #pragma once
@@ -9,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/Core/Bounds.h"
 #include "Runtime/Core/Math.h"
 
 namespace Runtime {

@@ -296,7 +296,10 @@ void GlRenderer::DrawScene(const Runtime::Camera& camera, const Matrix4& viewPro
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
+    // Triangles face where cross(b - a, c - a) points; in the left-handed world seen
+    // through the left-handed projection, that side winds clockwise on screen.
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
     glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform1f(u.time, static_cast<float>(std::fmod(Runtime::Time::RealTime(), 3600.0)));
     const auto& lights = Runtime::World::Current().Lights();
@@ -346,6 +349,7 @@ void GlRenderer::DrawScene(const Runtime::Camera& camera, const Matrix4& viewPro
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
 }
 

@@ -19,13 +19,13 @@ out vec4 v_color;
 out vec2 v_uv;
 void main() {
     vec4 world = a_model * vec4(a_position, 1.0);
-    if (u_animate > 0.5 && u_kind == 1) {
-        world.y += 0.012 * sin(u_time * 1.6 + world.x * 2.1 + world.z * 1.7);
-    } else if (u_animate > 0.5 && u_kind == 2) {
-        // Blades sway by their height above the tile.
-        float height = max(a_position.y, 0.0);
-        world.x += height * 0.06 * sin(u_time * 1.3 + world.x * 0.9 + world.z * 0.4);
-        world.z += height * 0.04 * cos(u_time * 1.1 + world.z * 0.8);
+    // Texture coordinate x is the vertex's sway weight: 0 still, 1 moves the most.
+    float sway = u_animate > 0.5 ? clamp(a_uv.x, 0.0, 1.0) : 0.0;
+    if (u_kind == 1) {
+        world.y += sway * 0.012 * sin(u_time * 1.6 + world.x * 2.1 + world.z * 1.7);
+    } else if (u_kind == 2) {
+        world.x += sway * 0.03 * sin(u_time * 1.3 + world.x * 0.9 + world.z * 0.4);
+        world.z += sway * 0.02 * cos(u_time * 1.1 + world.z * 0.8);
     }
     v_world = world.xyz;
     v_normal = mat3(a_model) * a_normal;

@@ -5,6 +5,7 @@
 #include "Runtime/Platform/Application.h"
 #include "glfw_gl/DesktopAddressHandler.h"
 #include "glfw_gl/GlInterfacePass.h"
+#include "glfw_gl/OpenAlAudioDevice.h"
 
 namespace Backends {
 namespace {
@@ -25,6 +26,8 @@ GlfwPlatform* GlfwPlatform::Install(std::string& error, bool visible) {
     Runtime::Application::SetWindow(std::move(window));
     Runtime::Application::SetRenderer(std::move(renderer));
     Runtime::Application::SetAddressHandler(std::make_unique<DesktopAddressHandler>());
+    // Without a sound output the game stays silent (the device says so in the log).
+    OpenAlAudioDevice::Install();
     isInstalled = true;
     return &installed;
 }
@@ -35,6 +38,7 @@ void GlfwPlatform::Uninstall() {
     Runtime::Application::SetRenderer(nullptr);
     Runtime::Application::SetWindow(nullptr);
     Runtime::Application::SetAddressHandler(nullptr);
+    Runtime::Application::SetAudioDevice(nullptr);
     installed = GlfwPlatform();
     isInstalled = false;
 }

@@ -1,6 +1,6 @@
 // The desktop platform: opens the window and fills every seam of the application with the
-// window's own (window and input, the GL renderer, the desktop address handler; the audio
-// device is installed beside them). Keeps the window and renderer at hand for the runner.
+// window's own (window and input, the GL renderer, the desktop address handler, the OpenAL
+// audio device). Keeps the window and renderer at hand for the runner.
 //   std::string error;
 //   GlfwPlatform* platform = GlfwPlatform::Install(error);   // null without a display
 //   platform->Renderer().Capture("shot.png", error);
