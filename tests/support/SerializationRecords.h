@@ -4,12 +4,14 @@
 // sample's values must match that file.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "Utils/Serialization/OrderedMap.h"
@@ -55,6 +57,7 @@ struct Sample {
     std::optional<std::string> missing;
     Color color = Color::Red;
     Spot spot;
+    Leaf kept;  // a class record held by value here, by reference in the peer
     std::shared_ptr<Leaf> first;
     std::shared_ptr<Leaf> second;
     std::shared_ptr<Leaf> none;
@@ -74,6 +77,7 @@ struct Sample {
         visit("missing", self.missing);
         visit("color", self.color);
         visit("spot", self.spot);
+        visit("kept", self.kept);
         visit("first", self.first);
         visit("second", self.second);
         visit("none", self.none);
@@ -81,6 +85,22 @@ struct Sample {
         visit("leaves", self.leaves);
         visit("names", self.names);
         visit("labels", self.labels);
+    }
+    // Equal values, and the same objects shared in both graphs.
+    friend bool operator==(const Sample& a, const Sample& b) {
+        const auto same = [](const std::shared_ptr<Leaf>& x, const std::shared_ptr<Leaf>& y) {
+            return x && y ? *x == *y : x == y;
+        };
+        const auto sharing = [](const Sample& s) {
+            return std::tuple(s.first == s.second, !s.leaves.empty() && s.first == s.leaves[0]);
+        };
+        const auto values = [](const Sample& s) {
+            return std::tie(s.flag, s.count, s.total, s.ratio, s.title, s.note, s.missing, s.color,
+                            s.spot, s.kept, s.spots, s.names, s.labels);
+        };
+        return values(a) == values(b) && sharing(a) == sharing(b) && same(a.first, b.first) &&
+               same(a.second, b.second) && same(a.none, b.none) &&
+               std::equal(a.leaves.begin(), a.leaves.end(), b.leaves.begin(), b.leaves.end(), same);
     }
 };
 
@@ -131,6 +151,7 @@ inline Sample MakeSample() {
     sample.note = "a note";
     sample.color = Color::Blue;
     sample.spot = {3, -4};
+    sample.kept = {"ash", 0.125f, Color::Red};
     sample.first = shared;
     sample.second = shared;
     sample.spots = {{1, 2}, {-5, 6}, {0, 0}};

@@ -26,10 +26,10 @@ void RecordWriter::WriteMetadata(const SchemaVisitor& schema, bool system) {
     if (!system) out.Int32(Nrbf::LibraryId);
 }
 
-void RecordWriter::BeginArray(std::size_t length, Nrbf::BinaryType elementType,
+void RecordWriter::BeginArray(std::int32_t id, std::size_t length, Nrbf::BinaryType elementType,
                               const std::string& name) {
     out.Record(Nrbf::RecordType::BinaryArray);
-    out.Int32(out.NewId());
+    out.Int32(id);
     out.Byte(static_cast<std::uint8_t>(Nrbf::BinaryArrayType::Single));
     out.Int32(1);  // rank
     out.Int32(static_cast<std::int32_t>(length));

@@ -1,6 +1,7 @@
 // Writes a record and everything it references as one data file, driven by the records'
-// `Members` declarations: records by value inline, shared records once each (after the
-// record that first names them, referred to after), strings once per text.
+// `Members` declarations, in the layout the platform's serializer writes: records by value
+// and enumerations inline; arrays, dictionaries and shared records as a reference in place
+// and the object after (a shared record once, referred to after); strings once per text.
 //   std::vector<std::uint8_t> bytes = Detail::RecordWriter().WriteFile(gameData);
 #pragma once
 
@@ -126,18 +127,33 @@ private:
         } else if constexpr (SharedRecord<M>) {
             WriteShared(value);
         } else if constexpr (TextArray<M>) {
-            out.Record(Nrbf::RecordType::ArraySingleString);
-            out.Int32(out.NewId());
-            out.Int32(static_cast<std::int32_t>(value.size()));
-            for (const auto& element : value) WriteValue(element);
+            Defer([this, &value](std::int32_t id) {
+                out.Record(Nrbf::RecordType::ArraySingleString);
+                out.Int32(id);
+                out.Int32(static_cast<std::int32_t>(value.size()));
+                for (const auto& element : value) WriteValue(element);
+            });
         } else if constexpr (RecordArray<M>) {
-            BeginArray(value.size(), Nrbf::BinaryType::Class, TypeName<typename M::value_type>());
-            for (const auto& element : value) WriteValue(element);
+            Defer([this, &value](std::int32_t id) {
+                BeginArray(id, value.size(), Nrbf::BinaryType::Class,
+                           TypeName<typename M::value_type>());
+                for (const auto& element : value) WriteValue(element);
+            });
         } else if constexpr (Dictionary<M>) {
-            WriteDictionary(value);
+            Defer([this, &value](std::int32_t id) { WriteDictionary(id, value); });
         } else {
             static_assert(sizeof(M) == 0, "not a member type of data files");
         }
+    }
+
+    // Arrays, dictionaries and shared records are written as the platform writes objects of
+    // classes: a reference in place, the object itself after the record that holds it.
+    template <typename F>
+    std::int32_t Defer(F write) {
+        const std::int32_t id = out.NewId();
+        out.Reference(id);
+        deferred.push_back([write, id] { write(id); });
+        return id;
     }
 
     template <typename M>
@@ -146,24 +162,24 @@ private:
             out.Null();
             return;
         }
-        auto [entry, added] = shared.try_emplace(value.get(), 0);
-        if (added) {
-            const std::int32_t id = out.NewId();
-            entry->second = id;
-            deferred.push_back([this, value, id] {
-                WriteClass(*value, id, TypeName<typename M::element_type>(), false);
-            });
+        const auto known = shared.find(value.get());
+        if (known != shared.end()) {
+            out.Reference(known->second);
+            return;
         }
-        out.Reference(entry->second);
+        const auto* record = value.get();
+        shared.emplace(record, Defer([this, record](std::int32_t id) {
+                           WriteClass(*record, id, TypeName<typename M::element_type>(), false);
+                       }));
     }
 
     // The platform's dictionary: Version, Comparer, HashSize and the pairs (null when empty).
     template <typename M>
-    void WriteDictionary(const M& map) {
+    void WriteDictionary(std::int32_t id, const M& map) {
         using K = typename M::key_type;
         using V = typename M::mapped_type;
         const std::string pairName = PairName<K, V>();
-        if (!out.BeginClass(out.NewId(), TypeName<M>(), true)) {
+        if (!out.BeginClass(id, TypeName<M>(), true)) {
             SchemaVisitor schema;
             schema.names = {"Version", "Comparer", "HashSize", "KeyValuePairs"};
             schema.types = {MemberTypeOf<std::int32_t>(),
@@ -173,22 +189,38 @@ private:
             WriteMetadata(schema, true);
         }
         out.Int32(static_cast<std::int32_t>(map.size()));
-        if (!out.BeginClass(out.NewId(), ComparerName<K>(), true)) {
-            WriteMetadata({}, true);
-        }
+        Defer([this](std::int32_t comparer) {
+            if (!out.BeginClass(comparer, ComparerName<K>(), true)) WriteMetadata({}, true);
+        });
         out.Int32(DictionaryHashSize(map.size()));
         if (map.empty()) {
             out.Null();
             return;
         }
-        BeginArray(map.size(), Nrbf::BinaryType::SystemClass, pairName);
-        for (const auto& [key, value] : map) {
-            WriteClass(KeyValuePair<K, V>{key, value}, out.NewId(), pairName, true);
-        }
+        Defer([this, &map, pairName](std::int32_t array) {
+            BeginArray(array, map.size(), Nrbf::BinaryType::SystemClass, pairName);
+            for (const auto& [key, value] : map) {
+                WriteClass(PairView<K, V>{key, value}, out.NewId(), pairName, true);
+            }
+        });
     }
 
+    // A dictionary entry being written, as its pair record.
+    template <typename K, typename V>
+    struct PairView {
+        const K& key;
+        const V& value;
+
+        template <typename Self, typename Visitor>
+        static void Members(Self& self, Visitor& visit) {
+            visit("key", self.key);
+            visit("value", self.value);
+        }
+    };
+
     // An array record of one dimension whose elements are class records or references.
-    void BeginArray(std::size_t length, Nrbf::BinaryType elementType, const std::string& name);
+    void BeginArray(std::int32_t id, std::size_t length, Nrbf::BinaryType elementType,
+                    const std::string& name);
 
     NrbfWriter out;
     std::unordered_map<const void*, std::int32_t> shared;  // record -> its object id
