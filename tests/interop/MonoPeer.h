@@ -3,12 +3,16 @@
 //   MonoPeer peer;
 //   std::string text = peer.Read(Utils::Serialization::Write(record));   // Mono's view of our file
 //   std::vector<std::uint8_t> bytes = peer.Write("sample");              // Mono's own file
+// ExpectSameInMono(sample, record) checks a record against the peer's sample of that name.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "Utils/Serialization/Serialization.h"
 #include "support/TemporaryDirectory.h"
 
 class MonoPeer {
@@ -31,3 +35,14 @@ private:
     TemporaryDirectory folder;
     int files = 0;
 };
+
+// Both ways: our file of `ours` reads in Mono as the peer's sample `sample` prints; the
+// peer's file of it reads here as `ours`; and our file survives a Mono round trip.
+template <typename T>
+void ExpectSameInMono(const std::string& sample, const T& ours) {
+    namespace Serialization = Utils::Serialization;
+    MonoPeer peer;
+    EXPECT_EQ(peer.Read(Serialization::Write(ours)), peer.Print(sample));
+    EXPECT_EQ(Serialization::Read<T>(peer.Write(sample)), ours);
+    EXPECT_EQ(Serialization::Read<T>(peer.Rewrite(Serialization::Write(ours))), ours);
+}

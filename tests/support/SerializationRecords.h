@@ -126,6 +126,7 @@ struct Table {
     Utils::Serialization::OrderedMap<Color, Entry> entries;
     Utils::Serialization::OrderedMap<Color, std::uint32_t> counts;
     std::map<std::int32_t, std::string> names;
+    Utils::Serialization::OrderedMap<std::string, std::int32_t> scores;
     Utils::Serialization::OrderedMap<Color, std::uint32_t> empty;
     static constexpr std::string_view RecordName = "Tests.Table";
     template <typename Self, typename Visitor>
@@ -134,6 +135,7 @@ struct Table {
         visit("entries", self.entries);
         visit("counts", self.counts);
         visit("names", self.names);
+        visit("scores", self.scores);
         visit("empty", self.empty);
     }
     friend bool operator==(const Table&, const Table&) = default;
@@ -170,6 +172,8 @@ inline Table MakeTable() {
     table.counts[Color::Green] = 7;
     table.counts[Color::Red] = 4294967295u;
     table.names = {{2, "two"}, {-1, "minus one"}};
+    table.scores["beta"] = -8;
+    table.scores["alpha"] = 3;
     return table;
 }
 

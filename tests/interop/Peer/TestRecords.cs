@@ -47,6 +47,7 @@ namespace Tests {
     public Dictionary<Color, Entry> entries;
     public Dictionary<Color, uint> counts;
     public Dictionary<int, string> names;
+    public Dictionary<string, int> scores;
     public Dictionary<Color, uint> empty;
 }
 
@@ -75,6 +76,7 @@ static class TestSamples {
         table.entries[Color.Green] = new Entry { value = -3, progress = 1.0f, tier = Color.Blue };
         table.counts = new Dictionary<Color, uint> { [Color.Green] = 7, [Color.Red] = 4294967295u };
         table.names = new Dictionary<int, string> { [-1] = "minus one", [2] = "two" };
+        table.scores = new Dictionary<string, int> { ["beta"] = -8, ["alpha"] = 3 };
         table.empty = new Dictionary<Color, uint>();
         return table;
     }
