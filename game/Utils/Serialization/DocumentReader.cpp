@@ -20,6 +20,7 @@ std::size_t PrimitiveSize(PrimitiveType type) { return type == PrimitiveType::Bo
 DocumentReader::DocumentReader(std::span<const std::uint8_t> bytes, const ReadLimits& limits)
     : bytes(bytes), limits(limits) {
     budget = std::min(limits.maxBuiltBytes, bytes.size() * 64 + (1u << 20));
+    objectIndex.reserve(std::min(bytes.size(), limits.maxBytes) / 16);
 }
 
 void DocumentReader::Fail(const std::string& what, std::size_t offset) const {

@@ -42,24 +42,24 @@ void NrbfWriter::Reference(std::int32_t id) {
 }
 
 void NrbfWriter::String(std::string_view text) {
-    auto [entry, added] = strings.try_emplace(std::string(text), nextId);
-    if (!added) {
-        Reference(entry->second);
+    if (const auto known = strings.find(text); known != strings.end()) {
+        Reference(known->second);
         return;
     }
+    strings.emplace(text, nextId);
     Record(Nrbf::RecordType::BinaryObjectString);
     Int32(NewId());
     Text(text);
 }
 
 bool NrbfWriter::BeginClass(std::int32_t id, std::string_view name, bool system) {
-    auto [entry, added] = classes.try_emplace(std::string(name), id);
-    if (!added) {
+    if (const auto known = classes.find(name); known != classes.end()) {
         Record(Nrbf::RecordType::ClassWithId);
         Int32(id);
-        Int32(entry->second);
+        Int32(known->second);
         return true;
     }
+    classes.emplace(name, id);
     Record(system ? Nrbf::RecordType::SystemClassWithMembersAndTypes
                   : Nrbf::RecordType::ClassWithMembersAndTypes);
     Int32(id);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -44,8 +45,13 @@ public:
 private:
     std::vector<std::uint8_t> bytes;
     std::int32_t nextId = Nrbf::LibraryId + 1;
-    std::unordered_map<std::string, std::int32_t> strings;  // text -> its object id
-    std::unordered_map<std::string, std::int32_t> classes;  // name -> first record's id
+    // Looked up by string_view, without copying the text.
+    struct TextHash : std::hash<std::string_view> {
+        using is_transparent = void;
+    };
+    using TextMap = std::unordered_map<std::string, std::int32_t, TextHash, std::equal_to<>>;
+    TextMap strings;  // text -> its object id
+    TextMap classes;  // name -> first record's id
 };
 
 }  // namespace Utils::Serialization::Detail

@@ -31,7 +31,7 @@ class RecordWriter {
 public:
     template <Record T>
     std::vector<std::uint8_t> WriteFile(const T& root) {
-        WriteClass(root, Nrbf::RootId, TypeName<T>(), false);
+        WriteClass(root, Nrbf::RootId, T::RecordName, false);
         // Shared records are written in the order they were first referred to.
         for (std::size_t next = 0; next < deferred.size(); ++next) {
             auto write = std::move(deferred[next]);  // writing may add to the list
@@ -93,7 +93,7 @@ private:
 
     // Class record `id` of `value`, whose type declares `Members`.
     template <typename T>
-    void WriteClass(const T& value, std::int32_t id, const std::string& name, bool system) {
+    void WriteClass(const T& value, std::int32_t id, std::string_view name, bool system) {
         if (!out.BeginClass(id, name, system)) {
             SchemaVisitor schema;
             T::Members(value, schema);
@@ -120,10 +120,10 @@ private:
         } else if constexpr (std::is_same_v<M, std::optional<std::string>>) {
             value ? out.String(*value) : out.Null();
         } else if constexpr (Enumeration<M>) {
-            WriteClass(EnumValue{static_cast<std::int32_t>(value)}, out.NewId(), TypeName<M>(),
+            WriteClass(EnumValue{static_cast<std::int32_t>(value)}, out.NewId(), EnumName<M>::value,
                        false);
         } else if constexpr (Record<M>) {
-            WriteClass(value, out.NewId(), TypeName<M>(), false);
+            WriteClass(value, out.NewId(), M::RecordName, false);
         } else if constexpr (SharedRecord<M>) {
             WriteShared(value);
         } else if constexpr (TextArray<M>) {
@@ -169,7 +169,7 @@ private:
         }
         const auto* record = value.get();
         shared.emplace(record, Defer([this, record](std::int32_t id) {
-                           WriteClass(*record, id, TypeName<typename M::element_type>(), false);
+                           WriteClass(*record, id, M::element_type::RecordName, false);
                        }));
     }
 
