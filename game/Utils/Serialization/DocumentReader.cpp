@@ -397,9 +397,10 @@ std::uint32_t DocumentReader::AddObject(std::int32_t id, Object object, std::siz
         object.first = static_cast<std::uint32_t>(document.values.size());
         object.count = static_cast<std::uint32_t>(stack.size() - base);
     }
-    while (!pending.empty() && pending.back().slot >= base) {
-        const PendingReference& reference = pending.back();
-        fixups.push_back({object.first + (reference.slot - base), reference.id, reference.offset});
+    while (!pending.empty() && pending.back().at >= base) {
+        const Reference& reference = pending.back();
+        references.push_back(
+            {object.first + (reference.at - base), reference.id, reference.offset});
         pending.pop_back();
     }
     document.values.insert(document.values.end(), stack.begin() + base, stack.end());
@@ -409,13 +410,13 @@ std::uint32_t DocumentReader::AddObject(std::int32_t id, Object object, std::siz
 }
 
 void DocumentReader::ResolveReferences() {
-    for (const Fixup& fixup : fixups) {
-        const auto found = objectIndex.find(fixup.id);
+    for (const Reference& reference : references) {
+        const auto found = objectIndex.find(reference.id);
         if (found == objectIndex.end()) {
-            Fail("reference to object " + std::to_string(fixup.id) + ", which the file lacks",
-                 fixup.offset);
+            Fail("reference to object " + std::to_string(reference.id) + ", which the file lacks",
+                 reference.offset);
         }
-        document.values[fixup.value].bits = found->second;
+        document.values[reference.at].bits = found->second;
     }
 }
 

@@ -31,9 +31,10 @@ private:
         std::vector<Nrbf::BinaryType> memberTypes;
         std::vector<Nrbf::PrimitiveType> primitives;  // per member, for primitive members
     };
-    // A reference whose object may come later: the stack slot and the id it names.
-    struct PendingReference {
-        std::size_t slot;
+    // A reference whose object may come later: where the value sits (a slot of the stack of
+    // values being read, then a value of the document), the id it names and its byte.
+    struct Reference {
+        std::size_t at;
         std::int32_t id;
         std::size_t offset;
     };
@@ -66,14 +67,9 @@ private:
     ReadLimits limits;
     std::size_t budget = 0;
     Document document;
-    std::vector<Value> stack;
-    std::vector<PendingReference> pending;
-    struct Fixup {
-        std::size_t value;
-        std::int32_t id;
-        std::size_t offset;
-    };
-    std::vector<Fixup> fixups;
+    std::vector<Value> stack;           // values of the objects being read, innermost last
+    std::vector<Reference> pending;     // references among them
+    std::vector<Reference> references;  // references among the document's values
     std::unordered_map<std::int32_t, std::uint32_t> objectIndex;
     std::unordered_map<std::int32_t, ClassLayout> layouts;
     std::unordered_map<std::int32_t, std::string> libraries;
