@@ -65,6 +65,7 @@ struct Sample {
     std::vector<std::shared_ptr<Leaf>> leaves;
     std::vector<std::string> names;
     std::vector<std::optional<std::string>> labels;
+    std::vector<Spot> nothing;
     static constexpr std::string_view RecordName = "Tests.Sample";
     template <typename Self, typename Visitor>
     static void Members(Self& self, Visitor& visit) {
@@ -85,6 +86,7 @@ struct Sample {
         visit("leaves", self.leaves);
         visit("names", self.names);
         visit("labels", self.labels);
+        visit("nothing", self.nothing);
     }
     // Equal values, and the same objects shared in both graphs.
     friend bool operator==(const Sample& a, const Sample& b) {
@@ -96,7 +98,7 @@ struct Sample {
         };
         const auto values = [](const Sample& s) {
             return std::tie(s.flag, s.count, s.total, s.ratio, s.title, s.note, s.missing, s.color,
-                            s.spot, s.kept, s.spots, s.names, s.labels);
+                            s.spot, s.kept, s.spots, s.names, s.labels, s.nothing);
         };
         return values(a) == values(b) && sharing(a) == sharing(b) && same(a.first, b.first) &&
                same(a.second, b.second) && same(a.none, b.none) &&

@@ -33,6 +33,7 @@ namespace Tests {
     public Leaf[] leaves;
     public string[] names;
     public string[] labels;
+    public Spot[] nothing;
 }
 
 [Serializable] public class Entry {
@@ -64,6 +65,7 @@ static class TestSamples {
             leaves = new[] { shared, null, new Leaf { name = "elm", weight = -1.0f, color = Color.Blue } },
             names = new[] { "north", "south", "north" },
             labels = new[] { "Forest", null, "Forest", "" },
+            nothing = new Spot[0],
         };
     }
 
