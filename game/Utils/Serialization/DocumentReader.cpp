@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <random>
 
 #include "Utils/Serialization/FormatError.h"
 
@@ -17,8 +18,21 @@ std::size_t PrimitiveSize(PrimitiveType type) { return type == PrimitiveType::Bo
 
 }  // namespace
 
+std::size_t DocumentReader::IdHash::operator()(std::int32_t id) const {
+    // splitmix64's finaliser over the salted id.
+    std::uint64_t x = salt ^ static_cast<std::uint32_t>(id);
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+    return static_cast<std::size_t>(x ^ (x >> 31));
+}
+
 DocumentReader::DocumentReader(std::span<const std::uint8_t> bytes, const ReadLimits& limits)
     : bytes(bytes), limits(limits) {
+    const IdHash hash{(static_cast<std::uint64_t>(std::random_device{}()) << 32) |
+                      std::random_device{}()};
+    objectIndex = decltype(objectIndex)(0, hash);
+    layouts = decltype(layouts)(0, hash);
+    libraries = decltype(libraries)(0, hash);
     budget = std::min(limits.maxBuiltBytes, bytes.size() * 64 + (1u << 20));
     objectIndex.reserve(std::min(bytes.size(), limits.maxBytes) / 16);
 }

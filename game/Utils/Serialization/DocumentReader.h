@@ -70,9 +70,14 @@ private:
     std::vector<Value> stack;           // values of the objects being read, innermost last
     std::vector<Reference> pending;     // references among them
     std::vector<Reference> references;  // references among the document's values
-    std::unordered_map<std::int32_t, std::uint32_t> objectIndex;
-    std::unordered_map<std::int32_t, ClassLayout> layouts;
-    std::unordered_map<std::int32_t, std::string> libraries;
+    // Ids hashed with a salt of each reader, so a file cannot choose ids that collide.
+    struct IdHash {
+        std::uint64_t salt;
+        std::size_t operator()(std::int32_t id) const;
+    };
+    std::unordered_map<std::int32_t, std::uint32_t, IdHash> objectIndex;
+    std::unordered_map<std::int32_t, ClassLayout, IdHash> layouts;
+    std::unordered_map<std::int32_t, std::string, IdHash> libraries;
 };
 
 }  // namespace Utils::Serialization
