@@ -173,7 +173,8 @@ private:
                        }));
     }
 
-    // The platform's dictionary: Version, Comparer, HashSize and the pairs (null when empty).
+    // The platform's dictionary: Version (the changes made to it, here the entries added),
+    // Comparer, HashSize (its buckets) and the pairs in order (null when empty).
     template <typename M>
     void WriteDictionary(std::int32_t id, const M& map) {
         using K = typename M::key_type;
