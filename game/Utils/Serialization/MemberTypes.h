@@ -54,6 +54,16 @@ concept RecordArray = IsVector<T>::value &&
 template <typename T>
 concept Dictionary = IsMap<T>::value;
 
+// An enumeration's value as the platform writes it: a class with one member `value__`.
+struct EnumValue {
+    std::int32_t value = 0;
+
+    template <typename Self, typename Visitor>
+    static void Members(Self& self, Visitor& visit) {
+        visit("value__", self.value);
+    }
+};
+
 // One entry of a dictionary as the platform writes it: a system class with `key`, `value`.
 template <typename K, typename V>
 struct KeyValuePair {

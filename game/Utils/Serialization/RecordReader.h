@@ -3,8 +3,7 @@
 // left at their defaults. Only the types the records declare are built; a value of another
 // kind, a record that contains itself or a graph that would build without bound is a
 // FormatError, a root of another class a Runtime::InvalidCastError.
-//   Data::GameData data = Detail::RecordReader(document, limits,
-//   fileLength).ReadRoot<Data::GameData>();
+//   auto data = Detail::RecordReader(document, limits, length).ReadRoot<Data::GameData>();
 #pragma once
 
 #include <cstddef>
@@ -17,7 +16,6 @@
 
 #include "Utils/Serialization/Document.h"
 #include "Utils/Serialization/MemberTypes.h"
-#include "Utils/Serialization/RecordWriter.h"
 
 namespace Utils::Serialization::Detail {
 

@@ -17,16 +17,6 @@
 
 namespace Utils::Serialization::Detail {
 
-// An enumeration's value as the platform writes it: a class with one member `value__`.
-struct EnumValue {
-    std::int32_t value = 0;
-
-    template <typename Self, typename Visitor>
-    static void Members(Self& self, Visitor& visit) {
-        visit("value__", self.value);
-    }
-};
-
 class RecordWriter {
 public:
     template <Record T>
