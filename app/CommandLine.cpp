@@ -6,6 +6,10 @@
 
 #include "ParseNumber.h"
 
+#ifndef HEXSCAPE_VERSION
+#error "HEXSCAPE_VERSION must be the project's version"
+#endif
+
 namespace App {
 namespace {
 
@@ -67,6 +71,11 @@ const std::vector<Flag>& Flags() {
              o.script = v;
              return true;
          }},
+        {"--version", "", "print the game's version and stop",
+         [](Options& o, const std::string&) {
+             o.version = true;
+             return true;
+         }},
         {"--help", "", "print this list and stop",
          [](Options& o, const std::string&) {
              o.help = true;
@@ -99,13 +108,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& commandLine) {
         if (!flag->apply(options, value))
             return {std::nullopt, "Bad value '" + value + "' for " + argument + " (see --help)"};
     }
-    if (options.help) return {options, ""};
+    if (options.help || options.version) return {options, ""};
     if (options.autoplay && options.script)
         return {std::nullopt, "Options --autoplay and --script cannot be used together"};
     if (options.PlaysGame() && options.scene != "GameScene")
         return {std::nullopt, "A game (--autoplay or --script) is played in GameScene only"};
     return {options, ""};
 }
+
+std::string Version() { return std::string("Hexscape ") + HEXSCAPE_VERSION + "\n"; }
 
 std::string Usage() {
     std::ostringstream out;
