@@ -1,22 +1,14 @@
 #include "Systems/GameStartSystem/GameStartSystem.h"
 
 #include "Entities/Cell/CellBehaviour.h"
-#include "Services/GameModeService.h"
-#include "Services/GameSessionService.h"
 
 void GameStartSystem::OnStarted() { StartRoutine(StartPlay()); }
 
-bool GameStartSystem::HasSavedGame() const {
-    const GameModePtr mode = Services::GameModeService::Instance().CurrentGameMode();
-    if (!mode) return false;
-    const Services::IGameSessionService& sessions =
-        gameSessionService ? *gameSessionService : Services::GameSessionService::Instance();
-    return sessions.HasGameSession(*mode);
-}
-
 Runtime::Routine GameStartSystem::StartPlay() {
     co_await Runtime::WaitSeconds(StartDelay);
-    if (!HasSavedGame()) {
+    // The board creator has either rebuilt the saved board or set a file it could not use
+    // aside by now, so an empty board is a game without tiles, whatever files exist.
+    if (cellPlaceSystem->TotalCellsPlaced() == 0) {
         ICellsProvider::Template first = cellsProvider->PopCell();
         CellBehaviour* cell = cellFactory->MakeCell(first);
         cellPlaceSystem->PlaceCellAt(*cell, 0, 0, 0);
