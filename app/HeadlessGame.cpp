@@ -11,9 +11,11 @@
 #include "Entities/Quest/Quest.h"
 #include "Runtime/Core/TextForm.h"
 #include "Runtime/Core/Time.h"
+#include "Runtime/Platform/Application.h"
 #include "Runtime/Scene/FrameLoop.h"
 #include "Runtime/Scene/World.h"
 #include "Runtime/UI/Button.h"
+#include "Services/GameSessionFacade.h"
 #include "Systems/CellPlaceSystem/ICellPlaceSystem.h"
 #include "Systems/CellPreviewSystem/ICellPreviewSystem.h"
 #include "Systems/CellsProviderSystem/Blitz/BlitzCellsProvider.h"
@@ -23,6 +25,7 @@
 #include "Systems/GameContinueSystem/IGameContinueSystem.h"
 #include "Systems/GameOverSystem/GameOverSystem.h"
 #include "Systems/PauseSystem/IPauseSystem.h"
+#include "Systems/QuestsSystem/QuestsSystem.h"
 #include "Systems/ScoreSystem/IScoreSystem.h"
 
 namespace App {
@@ -96,8 +99,31 @@ void HeadlessGame::Start() {
             quests.emplace_back(quest);
     });
 
+    // A resumed game has its board before play begins; its quests count on from here.
+    if (placeSystem->TotalCellsPlaced() > 0) ReportResumed();
+
     if (!WaitForSlots(FramesFor(StartWait)))
         print("No free slot was offered after the start; the game waits");
+}
+
+void HeadlessGame::ReportResumed() {
+    placements = placeSystem->TotalCellsPlaced();
+    std::ostringstream line;
+    line << "Resumed: " << placements << " tiles, score " << Score() << ", " << SupplyText() << ", "
+         << (gameOverSystem->CanContinue() ? "may" : "may not") << " be continued";
+    std::ostringstream open;
+    int openCount = 0;
+    for (Quest* quest : Require<QuestsSystem>("quests system")->Quests()) {
+        quests.emplace_back(quest);
+        if (quest->State() == QuestState::Completed) ++reportedCompleted;
+        if (quest->State() == QuestState::Failed) ++reportedFailed;
+        if (!quest->IsQuestActive()) continue;
+        open << (openCount++ ? ", " : "") << quest->QuestDescriptor()->Name() << " at "
+             << PointText(quest->Cell()->Point()) << " size " << quest->CellsToConnect().value_or(0)
+             << " (" << quest->CalculateLeftCells() << " left)";
+    }
+    line << ", open quests " << openCount << (openCount ? ": " + open.str() : "");
+    print(line.str());
 }
 
 bool HeadlessGame::WaitForSlots(int maxFrames) {
@@ -202,6 +228,20 @@ void HeadlessGame::Skip() {
     StepFrame();
     pointer.Release();  // the click
     print("Skipped a tile");
+    StepFrame();
+}
+
+void HeadlessGame::Leave() {
+    auto facades = Runtime::World::Current().FindComponents<Services::GameSessionFacade>();
+    if (facades.empty()) throw GameCommandError("The game scene has no saved-game facade");
+    print("Leaving the game through the pause panel's exit");
+    facades.front()->Save();
+    StepFrame();
+}
+
+void HeadlessGame::Background() {
+    print("Sending the application to the background");
+    Runtime::Application::Pause(true);
     StepFrame();
 }
 

@@ -64,6 +64,11 @@ public:
     void Resume();
     void Continue();
     void Skip();
+    // Leaves the game through the pause panel's exit, which saves it whatever its state.
+    void Leave();
+    // Sends the application to the background: the game is saved while it may still be
+    // continued, its saved game deleted otherwise.
+    void Background();
     // Lets time pass until the game is over; false if `seconds` ran out first.
     bool WaitOver(float seconds);
     // The automatic player: up to `placements` turns, each a tap on a free slot (one where
@@ -84,6 +89,7 @@ private:
     };
 
     void StepFrame();
+    void ReportResumed();
     void ReportTurns();
     std::string SupplyText() const;
     std::uint32_t Score() const;

@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -23,6 +24,8 @@
 #include "Services/GameModeService.h"
 #include "Services/LanguagesService.h"
 #include "Services/SettingsService.h"
+#include "Utils/DataFile.h"
+#include "Utils/Serialization/Serialization.h"
 #include "headless/HeadlessPlatform.h"
 
 namespace App {
@@ -130,9 +133,26 @@ int RunCommands(HeadlessGame& game, const std::vector<ScriptCommand>& commands,
     return 0;
 }
 
+// Prints a data file as JSON; a file that cannot be read or decoded is exit code 2.
+int DumpDataFile(const std::string& path) {
+    const std::optional<std::string> bytes = ReadFile(path);
+    if (!bytes) return Fail("Cannot read the data file '" + path + "'", 2);
+    try {
+        const Utils::Serialization::Document document =
+            Utils::Serialization::ReadDocument(Utils::DataFile::Bytes(*bytes));
+        Print(Utils::Serialization::ToJson(document).dump(
+            2, ' ', false, nlohmann::json::error_handler_t::replace));
+    } catch (const Utils::Serialization::FormatError& error) {
+        return Fail("The data file '" + path + "' cannot be decoded: " + error.what(), 2);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int RunHeadless(const Options& options) {
+    if (options.dumpSave) return DumpDataFile(*options.dumpSave);
+
     // A script is read and checked in full before anything starts.
     std::vector<ScriptCommand> commands;
     if (options.script) {
@@ -201,6 +221,8 @@ int RunHeadless(const Options& options) {
             game.Autoplay(*options.autoplay);
         else
             result = RunCommands(game, commands, *options.script);
+        if (result == 0 && options.leave) game.Leave();
+        if (result == 0 && options.background) game.Background();
     } catch (const GameCommandError& error) {
         result = Fail(error.what(), 1);
     }

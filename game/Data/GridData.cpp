@@ -15,4 +15,5 @@ void GridData::Check() const {
         if (!seen.insert(point).second)
             throw Data::RecordError(
                 Runtime::Format("The saved board has two tiles at {0}:{1}", point.x, point.y));
+    for (const CellData& cell : cells) cell.Resolve();
 }

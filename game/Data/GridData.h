@@ -14,7 +14,8 @@ public:
     std::vector<Data::Point> points;
     std::vector<CellData> cells;
 
-    // A Data::RecordError unless both arrays have the same length and no point comes twice.
+    // A Data::RecordError unless both arrays have the same length, no point comes twice
+    // and every tile resolves (CellData::Resolve).
     void Check() const;
 
     static constexpr std::string_view RecordName = "GridData";

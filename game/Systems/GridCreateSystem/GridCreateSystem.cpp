@@ -36,16 +36,17 @@ void GridCreateSystem::Rebuild(const GridData& saved) {
     for (std::size_t i = 0; i < saved.points.size() && i < saved.cells.size(); ++i) {
         const Data::Point at = saved.points[i];
         const CellData& data = saved.cells[i];
-        CellBehaviour* tile = cellFactory->MakeCell(data.cellTemplate);
+        const CellData::Assets assets = data.Resolve();
+        CellBehaviour* tile = cellFactory->MakeCell(assets.cellTemplate);
         tile->SetPoint(data.point);
-        tile->SetSections(CellSections(data.sectionPoints, data.sections, 0));
-        tile->SetCellType(data.cellType);
+        tile->SetSections(CellSections(data.sectionPoints, assets.sections, 0));
+        tile->SetCellType(assets.cellType);
         if (Quest* quest = tile->Owner().GetComponent<Quest>()) {
             quest->SetState(data.questState);
-            quest->SetQuestDescriptor(data.questDescriptor);
+            quest->SetQuestDescriptor(assets.questDescriptor);
             if (data.questState != QuestState::None) {
                 quest->SetCellsToConnect(data.cellsToConnect);
-                quest->AssignQuest(data.questDescriptor);
+                quest->AssignQuest(assets.questDescriptor);
             }
         }
         cellPlaceSystem->PlaceCellAt(*tile, at.x, at.y, data.rotation);
