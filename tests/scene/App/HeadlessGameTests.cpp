@@ -1,6 +1,7 @@
 // Whole games in the authored game scene, played through the player's input path by the
 // headless runner's game driver: the start, the end of each mode, the continue, pausing.
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -83,15 +84,20 @@ TEST_F(HeadlessGameTest, ANewGameStartsWithItsFirstTile) {
     EXPECT_TRUE(log.Errors().empty());
 }
 
-TEST_F(HeadlessGameTest, AResumedGameGetsNoFirstTile) {
-    std::ofstream(folder.Path() /
-                  Resources::Load<GameMode>("DataObjects/Game Modes/Classic")->SaveFileName())
-        .close();
+TEST_F(HeadlessGameTest, AnEmptySaveFileIsKeptAsideAndANewGameStarts) {
+    const std::string name =
+        Resources::Load<GameMode>("DataObjects/Game Modes/Classic")->SaveFileName();
+    std::ofstream(folder.Path() / name).close();
     HeadlessGame& play = Play("Classic");
-    play.Frames(120);
-    EXPECT_EQ(Get<ICellPlaceSystem>().TotalCellsPlaced(), 0);
-    EXPECT_EQ(Get<ClassicCellsProvider>().CellsLeft(), 10);
-    EXPECT_EQ(play.Placements(), 0);
+    EXPECT_EQ(Get<ICellPlaceSystem>().TotalCellsPlaced(), 1);
+    EXPECT_EQ(Get<ClassicCellsProvider>().CellsLeft(), 9);
+    EXPECT_EQ(play.Placements(), 1);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / name));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / (name + ".unreadable-1")));
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find(name + " cannot be read (the file is empty)"),
+              std::string::npos)
+        << log.Errors()[0];
 }
 
 TEST_F(HeadlessGameTest, OnlyTheCurrentModesObjectsTakePart) {
