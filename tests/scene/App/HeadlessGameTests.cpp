@@ -24,50 +24,11 @@
 #include "Systems/GameContinueSystem/GameContinueSystem.h"
 #include "Systems/GameOverSystem/GameOverSystem.h"
 #include "Systems/PauseSystem/IPauseSystem.h"
-#include "support/SceneTest.h"
-#include "support/TemporaryDirectory.h"
+#include "support/HeadlessGameTest.h"
 
 using namespace Runtime;
 using App::HeadlessGame;
 using Core::EngineBehaviour;
-
-class HeadlessGameTest : public SceneTest {
-protected:
-    HeadlessGameTest() {
-        StoragePaths::SetDataDirectory(folder.Path());
-        Content::RegisterScenes();
-    }
-    ~HeadlessGameTest() override {
-        Services::GameModeService::Instance().SetCurrentGameMode(nullptr);
-        StoragePaths::SetDataDirectory({});
-    }
-
-    // Loads the game scene in the mode and waits until play begins.
-    HeadlessGame& Play(const std::string& mode, std::uint32_t seed = 7) {
-        Random::Seed(seed);
-        Services::GameModeService::Instance().SetCurrentGameMode(
-            Resources::Load<GameMode>(std::string(GameMode::Folder) + mode));
-        World::Current().LoadScene(Content::GameSceneName);
-        game = std::make_unique<HeadlessGame>(
-            [this](const std::string& line) { lines.push_back(line); }, seed);
-        game->Start();
-        return *game;
-    }
-
-    template <typename T>
-    T& Get() {
-        return EngineBehaviour::Get<T>();
-    }
-    bool Has(const std::string& text) const {
-        for (const auto& line : lines)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
-
-    TemporaryDirectory folder;
-    std::unique_ptr<HeadlessGame> game;
-    std::vector<std::string> lines;
-};
 
 TEST_F(HeadlessGameTest, ANewGameStartsWithItsFirstTile) {
     HeadlessGame& play = Play("Classic");
@@ -95,8 +56,7 @@ TEST_F(HeadlessGameTest, AnEmptySaveFileIsKeptAsideAndANewGameStarts) {
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / name));
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / (name + ".unreadable-1")));
     ASSERT_EQ(log.Errors().size(), 1u);
-    EXPECT_NE(log.Errors()[0].find(name + " cannot be read (the file is empty)"),
-              std::string::npos)
+    EXPECT_NE(log.Errors()[0].find(name + " cannot be read (the file is empty)"), std::string::npos)
         << log.Errors()[0];
 }
 
