@@ -6,9 +6,11 @@
 //   std::shared_ptr<Data::GameData> back = loader.Load("classic.dat");   // null if none
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "Utils/DataFile.h"
@@ -28,13 +30,18 @@ public:
         return DataFile::Exists(GetPath(fileName));
     }
 
-    // Null for a missing or empty file. A file that cannot be decoded is a
-    // Serialization::FormatError, a root of another class a Runtime::InvalidCastError, and
-    // a record with a Check() that refuses it throws what Check throws.
+    // Null for a missing or empty file; otherwise what Decode makes of it.
     std::shared_ptr<T> Load(const std::string& fileName) override {
         const std::optional<std::string> content = DataFile::Read(GetPath(fileName));
-        if (!content || content->empty()) return nullptr;
-        auto record = std::make_shared<T>(Serialization::Read<T>(DataFile::Bytes(*content)));
+        return content ? Decode(DataFile::Bytes(*content)) : nullptr;
+    }
+
+    // The record of a file's bytes; null for none. Bytes that cannot be decoded are a
+    // Serialization::FormatError, a root of another class a Runtime::InvalidCastError, and
+    // a record with a Check() that refuses it throws what Check throws.
+    static std::shared_ptr<T> Decode(std::span<const std::uint8_t> bytes) {
+        if (bytes.empty()) return nullptr;
+        auto record = std::make_shared<T>(Serialization::Read<T>(bytes));
         if constexpr (requires { record->Check(); }) record->Check();
         return record;
     }
