@@ -2,6 +2,8 @@
 // game looks like before its first move, the background save and delete, and the files the
 // game cannot use.
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -289,4 +291,26 @@ TEST_F(SavedGameTest, EverySavingSystemStandsAfterTheBoardsCreator) {
         }
         EXPECT_TRUE(boardSeen);
     }
+}
+
+// Real saves of every mode (the load fuzzer's seeds, or the files of HEXSCAPE_SAVE_CORPUS)
+// resume in the authored scene, or are set aside, and never let an error escape.
+TEST_F(SavedGameTest, EverySeedOfTheLoadFuzzerResumesOrIsSetAside) {
+    const char* corpus = std::getenv("HEXSCAPE_SAVE_CORPUS");
+    const std::filesystem::path folder = corpus ? std::filesystem::path(corpus)
+                                                : std::filesystem::path(HEXSCAPE_SOURCE_ASSETS) /
+                                                      "../fuzz/seeds/SavedGameLoadFuzzer";
+    int resumed = 0, files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::filesystem::copy_file(entry.path(), SaveFile("Classic"),
+                                   std::filesystem::copy_options::overwrite_existing);
+        log.Clear();
+        Play("Classic");
+        ++files;
+        EXPECT_LE(log.Errors().size(), 1u) << entry.path();
+        if (log.Errors().empty()) ++resumed;
+        std::filesystem::remove(SaveFile("Classic"));
+    }
+    std::printf("%d of %d saves resumed\n", resumed, files);
+    EXPECT_GT(resumed, 0);
 }
