@@ -1,7 +1,8 @@
 // Starts the play of a game one second (of game time) after the scene starts: a board
 // without tiles (a new game, or a saved one that was left before its first tile) gets its
 // first tile at (0, 0) without rotation, taken from the supply and counted like any other;
-// a resumed game already has its board. Either way the free slots are built.
+// a resumed game already has its board. Either way the supply reports its count (so a game
+// resumed without tiles left ends) and the free slots are built.
 #pragma once
 
 #include "Core/Dependency.h"

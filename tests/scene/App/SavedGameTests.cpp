@@ -231,6 +231,24 @@ TEST_F(SavedGameTest, AResumedGameThatWasContinuedEndsWithThePanel) {
     EXPECT_TRUE(Has("Game-over panel: score"));
 }
 
+TEST_F(SavedGameTest, AnEndedGameLeftThroughThePausePanelEndsAgainWhenResumed) {
+    HeadlessGame& play = Play("Classic");
+    play.Autoplay(500);
+    ASSERT_TRUE(play.WaitOver(2));
+    ASSERT_TRUE(play.ContinueOffered());
+    play.Leave();  // saved whatever the game's state
+    const auto saved = SavedRecord("Classic");
+    ASSERT_LE(saved->cellsLeft, 0);
+    EXPECT_FALSE(saved->canContinue);
+
+    lines.clear();
+    HeadlessGame& resumed = Play("Classic");
+    EXPECT_TRUE(resumed.WaitOver(1));
+    EXPECT_TRUE(Has("Game-over panel: score")) << "no second offer to continue";
+    EXPECT_EQ(resumed.Placements(), static_cast<int>(saved->gridData->cells.size()))
+        << "no tile beyond the stock";
+}
+
 TEST_F(SavedGameTest, TheBackgroundSavesAGameThatMayGoOnAndDeletesOneThatMayNot) {
     HeadlessGame& play = Play("Classic");
     play.Background();

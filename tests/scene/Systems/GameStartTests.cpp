@@ -114,11 +114,11 @@ TEST_F(GameStartTest, ANewGameGetsItsFirstTileAfterOneSecond) {
               (Notes{"pop", "make Forest", "place at 0,0 turned 0", "report count", "slots"}));
 }
 
-TEST_F(GameStartTest, AResumedGameOnlyGetsItsFreeSlots) {
+TEST_F(GameStartTest, AResumedGameReportsItsCountAndGetsItsFreeSlots) {
     Build();
     place->onBoard = 4;  // what the board's creator rebuilt
     Step(62);
-    EXPECT_EQ(notes, (Notes{"slots"}));
+    EXPECT_EQ(notes, (Notes{"report count", "slots"}));
 }
 
 TEST_F(GameStartTest, ASaveFileAloneMakesNoResumedGame) {
