@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::span<const std::uint8_t> bytes(data, size);
     try {
         const auto json = Serialization::ToJson(Serialization::ReadDocument(bytes));
-        (void)json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        (void)json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     } catch (const Serialization::FormatError&) {
     }
     ReadAs<Tests::Sample>(bytes);

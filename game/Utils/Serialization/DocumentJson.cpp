@@ -19,7 +19,7 @@ public:
         }
     }
 
-    nlohmann::json Print(const Value& value, std::size_t depth) {
+    nlohmann::ordered_json Print(const Value& value, std::size_t depth) {
         switch (value.kind) {
             case Value::Kind::Null:
                 return nullptr;
@@ -41,23 +41,23 @@ public:
             throw FormatError("records nested deeper than " + std::to_string(maxDepth),
                               object.offset);
         }
-        nlohmann::json json = nlohmann::json::object();
+        nlohmann::ordered_json json = nlohmann::ordered_json::object();
+        if (object.kind == Object::Kind::Class) json["$type"] = document.TypeOf(object).name;
         if (references[value.bits] > 1) {
             ids[value.bits] = ++lastId;
             json["$id"] = lastId;
         }
         const std::span<const Value> values = document.ValuesOf(object);
         if (object.kind == Object::Kind::Array) {
-            nlohmann::json elements = nlohmann::json::array();
+            nlohmann::ordered_json elements = nlohmann::ordered_json::array();
             for (const Value& element : values) elements.push_back(Print(element, depth + 1));
             if (json.empty()) return elements;
             json["$values"] = std::move(elements);
             return json;
         }
-        const TypeInfo& type = document.TypeOf(object);
-        json["$type"] = type.name;
+        const std::vector<std::string>& names = document.TypeOf(object).memberNames;
         for (std::size_t i = 0; i < values.size(); ++i) {
-            json[type.memberNames[i]] = Print(values[i], depth + 1);
+            json[names[i]] = Print(values[i], depth + 1);
         }
         return json;
     }
@@ -72,7 +72,7 @@ private:
 
 }  // namespace
 
-nlohmann::json ToJson(const Document& document) {
+nlohmann::ordered_json ToJson(const Document& document) {
     return JsonPrinter(document).Print({Value::Kind::Object, document.root}, 0);
 }
 

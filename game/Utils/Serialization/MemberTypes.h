@@ -144,8 +144,4 @@ std::string ComparerName() {
     return generic + QualifiedName<K>() + "]";
 }
 
-// The bucket count of a dictionary that grew by adding `count` entries: 3 buckets, then
-// the next prime of twice the size each time the entries fill them.
-std::int32_t DictionaryHashSize(std::size_t count);
-
 }  // namespace Utils::Serialization::Detail

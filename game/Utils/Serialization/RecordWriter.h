@@ -17,6 +17,10 @@
 
 namespace Utils::Serialization::Detail {
 
+// The bucket count of a dictionary that grew by adding `count` entries: 3 buckets, then
+// the next prime of twice the size each time the entries fill them.
+std::int32_t DictionaryHashSize(std::size_t count);
+
 class RecordWriter {
 public:
     template <Record T>

@@ -152,11 +152,11 @@ TEST(Serialization, TheDumpShowsSharedObjectsOnce) {
         Serialization::ReadDocument(Serialization::Write(Tests::MakeSample())));
     EXPECT_EQ(json["$type"], "Tests.Sample");
     EXPECT_EQ(json["title"], Tests::MakeSample().title);
-    EXPECT_EQ(json["color"], (nlohmann::json{{"$type", "Tests.Color"}, {"value__", 7}}));
+    EXPECT_EQ(json["color"], (nlohmann::ordered_json{{"$type", "Tests.Color"}, {"value__", 7}}));
     EXPECT_EQ(json["first"]["$id"], 1);
     EXPECT_EQ(json["first"]["name"], "oak");
-    EXPECT_EQ(json["second"], (nlohmann::json{{"$ref", 1}}));
-    EXPECT_EQ(json["leaves"][0], (nlohmann::json{{"$ref", 1}}));
+    EXPECT_EQ(json["second"], (nlohmann::ordered_json{{"$ref", 1}}));
+    EXPECT_EQ(json["leaves"][0], (nlohmann::ordered_json{{"$ref", 1}}));
     EXPECT_TRUE(json["none"].is_null());
-    EXPECT_EQ(json["labels"], (nlohmann::json{"Forest", nullptr, "Forest", ""}));
+    EXPECT_EQ(json["labels"], (nlohmann::ordered_json{"Forest", nullptr, "Forest", ""}));
 }

@@ -166,6 +166,8 @@ TEST(SerializationSafety, NestingAndSizeAreBounded) {
     Serialization::ReadLimits deeper;
     deeper.maxDepth = 200;
     EXPECT_NO_THROW(Serialization::Read<Node>(chain.data, deeper));
+    EXPECT_THROW(Serialization::ToJson(Serialization::ReadDocument(chain.data)),
+                 Serialization::FormatError);
 
     Serialization::ReadLimits small;
     small.maxBytes = 100;
