@@ -6,6 +6,10 @@
 
 #include "ParseNumber.h"
 
+#ifndef HEXSCAPE_VERSION
+#error "HEXSCAPE_VERSION must be the project's version"
+#endif
+
 namespace App {
 namespace {
 
@@ -90,6 +94,11 @@ const std::vector<Flag>& Flags() {
              o.dumpSave = v;
              return true;
          }},
+        {"--version", "", "print the game's version and stop",
+         [](Options& o, const std::string&) {
+             o.version = true;
+             return true;
+         }},
         {"--help", "", "print this list and stop",
          [](Options& o, const std::string&) {
              o.help = true;
@@ -122,7 +131,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& commandLine) {
         if (!flag->apply(options, value))
             return {std::nullopt, "Bad value '" + value + "' for " + argument + " (see --help)"};
     }
-    if (options.help) return {options, ""};
+    if (options.help || options.version) return {options, ""};
     if (options.autoplay && options.script)
         return {std::nullopt, "Options --autoplay and --script cannot be used together"};
     if (options.PlaysGame() && options.scene != "GameScene")
@@ -134,6 +143,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& commandLine) {
                 "Options --leave and --background end a game (--autoplay or --script)"};
     return {options, ""};
 }
+
+std::string Version() { return std::string("Hexscape ") + HEXSCAPE_VERSION + "\n"; }
 
 std::string Usage() {
     std::ostringstream out;

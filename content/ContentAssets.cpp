@@ -11,6 +11,7 @@
 #include "Definitions/Reward.h"
 #include "Runtime/Resources/Resources.h"
 #include "Templates/CellTemplates.h"
+#include "Templates/GameTemplates.h"
 #include "Templates/ScoringTemplates.h"
 
 namespace Content {
@@ -26,6 +27,7 @@ void ContentAssets::Register() {
     Runtime::Resources::Register<GameMode>();
     Runtime::Resources::Register<Language>();
     CellTemplates::Register();
+    GameTemplates::Register();
     ScoringTemplates::Register();
 }
 
