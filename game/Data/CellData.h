@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "Data/Point.h"
-#include "Entities/Quest/QuestState.h"
+#include "Data/QuestState.h"
 #include "Runtime/Scene/ObjectTemplate.h"
 
 class CellSection;
