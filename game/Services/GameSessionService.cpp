@@ -52,7 +52,6 @@ void GameSessionService::Save(const GameMode& gameMode) {
 void GameSessionService::Save() { Save(CurrentGameMode()); }
 
 std::shared_ptr<const Data::GameData> GameSessionService::Load(const GameMode& gameMode) {
-    SaveFileOf(gameMode);
     gameData = gameDataLoader.LoadOrKeepAside(gameMode.SaveFileName());
     if (gameData)
         if (Core::EngineBehaviour* engine = Core::EngineBehaviour::Instance())
