@@ -51,8 +51,8 @@ public:
     HeadlessGame(Print print, std::uint32_t seed);
 
     // Runs the scene's start-up and waits until play can begin (the first tile and the
-    // free slots of a new game, or the free slots of a resumed one). Throws
-    // GameCommandError when the scene does not start.
+    // free slots of a new game, or the free slots of a resumed one, after a line telling
+    // what it restored). Throws GameCommandError when the scene does not start.
     void Start();
 
     void Frames(int count);
