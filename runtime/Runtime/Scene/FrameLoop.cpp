@@ -3,6 +3,7 @@
 #include "Runtime/Core/Time.h"
 #include "Runtime/Platform/Application.h"
 #include "Runtime/Platform/Input.h"
+#include "Runtime/Platform/PointerRouter.h"
 #include "Runtime/Scene/World.h"
 
 namespace Runtime {
@@ -11,6 +12,7 @@ void FrameLoop::Step(float unscaledDelta) {
     World& world = World::Current();
     Time::BeginFrame(unscaledDelta);
     Application::CurrentWindow().PollInput();
+    PointerRouter::Update();
     world.ProcessSceneLoads();
     world.RunStarts();
     world.RunUpdates();
