@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Data/GameData.h"
@@ -18,6 +19,7 @@
 #include "Services/GameSessionService.h"
 #include "Services/ISessionSystemListener.h"
 #include "Services/SettingsService.h"
+#include "Systems/CameraSystem/ICameraInputSystem.h"
 #include "Systems/CellFactory/ICellFactory.h"
 #include "Systems/CellPlaceSystem/ICellPlaceSystem.h"
 #include "Systems/CellsProviderSystem/Blitz/BlitzCellsProvider.h"
@@ -109,6 +111,8 @@ TEST_F(SavedGameTest, ALeftClassicGameComesBackAsItWasAndPlaysToItsEnd) {
     const std::vector<QuestView> quests = Quests();
     const std::uint32_t score = Get<IScoreSystem>().Score();
     const std::int32_t stock = Get<ClassicCellsProvider>().CellsLeft();
+    ASSERT_NE(Get<ICameraInputSystem>().ExtremePoints(), nullptr);
+    const Data::ExtremePoints bounds = *Get<ICameraInputSystem>().ExtremePoints();
     play.Leave();
     EXPECT_TRUE(log.Contains("Game is saved to " + SaveFile("Classic").string()));
 
@@ -134,6 +138,11 @@ TEST_F(SavedGameTest, ALeftClassicGameComesBackAsItWasAndPlaysToItsEnd) {
     EXPECT_EQ(Get<ClassicCellsProviderView>().CellsCountLabel()->text, std::to_string(stock))
         << "the counter shows the saved stock before the first placement";
     EXPECT_TRUE(Get<GameOverSystem>().CanContinue());
+    ASSERT_NE(Get<ICameraInputSystem>().ExtremePoints(), nullptr);
+    const Data::ExtremePoints& panned = *Get<ICameraInputSystem>().ExtremePoints();
+    EXPECT_EQ(std::tie(panned.minX, panned.maxX, panned.minZ, panned.maxZ),
+              std::tie(bounds.minX, bounds.maxX, bounds.minZ, bounds.maxZ))
+        << "the camera pans in the saved bounds";
     EXPECT_EQ(Get<ICellPlaceSystem>().TotalCellsPlaced(), static_cast<std::int32_t>(board.size()))
         << "no first tile for a resumed game";
     EXPECT_FALSE(Get<ICellPlaceSystem>().EmptyCells().empty());
