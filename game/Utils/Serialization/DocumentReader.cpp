@@ -30,11 +30,9 @@ DocumentReader::DocumentReader(std::span<const std::uint8_t> bytes, const ReadLi
     : bytes(bytes), limits(limits) {
     const IdHash hash{(static_cast<std::uint64_t>(std::random_device{}()) << 32) |
                       std::random_device{}()};
-    objectIndex = decltype(objectIndex)(0, hash);
     layouts = decltype(layouts)(0, hash);
     libraries = decltype(libraries)(0, hash);
     budget = std::min(limits.maxBuiltBytes, bytes.size() * 64 + (1u << 20));
-    objectIndex.reserve(std::min(bytes.size(), limits.maxBytes) / 16);
 }
 
 void DocumentReader::Fail(const std::string& what, std::size_t offset) const {
@@ -172,11 +170,9 @@ Document DocumentReader::Read() {
     }
     if (pos != bytes.size()) Fail("unexpected bytes after the end record", pos);
     ResolveReferences();
-    const auto root = objectIndex.find(rootId);
-    if (root == objectIndex.end()) {
-        Fail("the root object " + std::to_string(rootId) + " is missing", 1);
-    }
-    document.root = root->second;
+    const std::uint32_t* root = Find(rootId);
+    if (!root) Fail("the root object " + std::to_string(rootId) + " is missing", 1);
+    document.root = *root;
     return std::move(document);
 }
 
@@ -243,7 +239,7 @@ std::uint32_t DocumentReader::ObjectRecord(RecordType type, std::size_t start, s
                           static_cast<std::uint32_t>(text.size()),
                           static_cast<std::uint32_t>(start)};
             document.text += text;
-            return AddObject(id, object, stack.size(), start);
+            return AddObject(id, object, stack.size());
         }
         case RecordType::BinaryArray:
         case RecordType::ArraySinglePrimitive:
@@ -331,9 +327,8 @@ std::uint32_t DocumentReader::ClassRecord(RecordType type, std::size_t start, st
             ValueRecord(depth + 1, 1, false);
         }
     }
-    return AddObject(id,
-                     {Object::Kind::Class, layout.type, 0, 0, static_cast<std::uint32_t>(start)},
-                     base, start);
+    return AddObject(
+        id, {Object::Kind::Class, layout.type, 0, 0, static_cast<std::uint32_t>(start)}, base);
 }
 
 std::uint32_t DocumentReader::ArrayRecord(RecordType type, std::size_t start, std::size_t depth) {
@@ -390,8 +385,7 @@ std::uint32_t DocumentReader::ArrayRecord(RecordType type, std::size_t start, st
     } else {
         Elements(length, depth);
     }
-    return AddObject(id, {Object::Kind::Array, 0, 0, 0, static_cast<std::uint32_t>(start)}, base,
-                     start);
+    return AddObject(id, {Object::Kind::Array, 0, 0, 0, static_cast<std::uint32_t>(start)}, base);
 }
 
 void DocumentReader::Elements(std::int32_t length, std::size_t depth) {
@@ -400,13 +394,10 @@ void DocumentReader::Elements(std::int32_t length, std::size_t depth) {
     }
 }
 
-std::uint32_t DocumentReader::AddObject(std::int32_t id, Object object, std::size_t base,
-                                        std::size_t start) {
+std::uint32_t DocumentReader::AddObject(std::int32_t id, Object object, std::size_t base) {
     const auto index = static_cast<std::uint32_t>(document.objects.size());
-    if (!objectIndex.try_emplace(id, index).second) {
-        Fail("object id " + std::to_string(id) + " is defined twice", start);
-    }
-    Spend(sizeof(Object) + 2 * sizeof(std::int32_t));
+    Spend(sizeof(Object) + sizeof(objectIds[0]));
+    objectIds.emplace_back(id, index);
     if (object.kind != Object::Kind::String) {
         object.first = static_cast<std::uint32_t>(document.values.size());
         object.count = static_cast<std::uint32_t>(stack.size() - base);
@@ -424,14 +415,28 @@ std::uint32_t DocumentReader::AddObject(std::int32_t id, Object object, std::siz
 }
 
 void DocumentReader::ResolveReferences() {
+    std::sort(objectIds.begin(), objectIds.end());
+    for (std::size_t i = 1; i < objectIds.size(); ++i) {
+        if (objectIds[i].first == objectIds[i - 1].first) {
+            const std::uint32_t later = std::max(objectIds[i].second, objectIds[i - 1].second);
+            Fail("object id " + std::to_string(objectIds[i].first) + " is defined twice",
+                 document.objects[later].offset);
+        }
+    }
     for (const Reference& reference : references) {
-        const auto found = objectIndex.find(reference.id);
-        if (found == objectIndex.end()) {
+        const std::uint32_t* found = Find(reference.id);
+        if (!found) {
             Fail("reference to object " + std::to_string(reference.id) + ", which the file lacks",
                  reference.offset);
         }
-        document.values[reference.at].bits = found->second;
+        document.values[reference.at].bits = *found;
     }
+}
+
+const std::uint32_t* DocumentReader::Find(std::int32_t id) const {
+    const auto found = std::lower_bound(objectIds.begin(), objectIds.end(),
+                                        std::pair<std::int32_t, std::uint32_t>(id, 0));
+    return found != objectIds.end() && found->first == id ? &found->second : nullptr;
 }
 
 }  // namespace Utils::Serialization

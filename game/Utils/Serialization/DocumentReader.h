@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Utils/Serialization/Document.h"
@@ -59,8 +60,11 @@ private:
     std::uint32_t ArrayRecord(Nrbf::RecordType type, std::size_t start, std::size_t depth);
     void Elements(std::int32_t length, std::size_t depth);
     // Moves the values pushed since `base` into the document as the object's values.
-    std::uint32_t AddObject(std::int32_t id, Object object, std::size_t base, std::size_t start);
+    std::uint32_t AddObject(std::int32_t id, Object object, std::size_t base);
+    // Checks that no id is defined twice and points every reference at its object.
     void ResolveReferences();
+    // The index of the object with `id`, or nullptr.
+    const std::uint32_t* Find(std::int32_t id) const;
 
     std::span<const std::uint8_t> bytes;
     std::size_t pos = 0;
@@ -70,12 +74,13 @@ private:
     std::vector<Value> stack;           // values of the objects being read, innermost last
     std::vector<Reference> pending;     // references among them
     std::vector<Reference> references;  // references among the document's values
+    // Each object's id and index, sorted by id once the file is read.
+    std::vector<std::pair<std::int32_t, std::uint32_t>> objectIds;
     // Ids hashed with a salt of each reader, so a file cannot choose ids that collide.
     struct IdHash {
         std::uint64_t salt;
         std::size_t operator()(std::int32_t id) const;
     };
-    std::unordered_map<std::int32_t, std::uint32_t, IdHash> objectIndex;
     std::unordered_map<std::int32_t, ClassLayout, IdHash> layouts;
     std::unordered_map<std::int32_t, std::string, IdHash> libraries;
 };
