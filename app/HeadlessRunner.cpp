@@ -5,7 +5,6 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -24,8 +23,6 @@
 #include "Services/GameModeService.h"
 #include "Services/LanguagesService.h"
 #include "Services/SettingsService.h"
-#include "Utils/DataFile.h"
-#include "Utils/Serialization/Serialization.h"
 #include "headless/HeadlessPlatform.h"
 
 namespace App {
@@ -87,7 +84,30 @@ void LoadSettings() {
     Services::SettingsService::Instance().Load();
 }
 
-int RunCommands(HeadlessGame& game, const std::vector<ScriptCommand>& commands,
+// The headless display: nothing to show; a run without a player steps its frames.
+class HeadlessDisplay : public RunDisplay {
+public:
+    bool Install(std::string&) override {
+        Backends::HeadlessPlatform::Install();
+        return true;
+    }
+    void RunFrames(const Options& options) override {
+        Runtime::FrameLoop::Run(options.frames, HeadlessGame::FrameTime);
+    }
+    bool CanScreenshot() const override { return false; }
+    bool Screenshot(const std::string&, std::string& error) override {
+        error = "A screenshot needs the window (leave out --headless)";
+        return false;
+    }
+};
+
+void TakeScreenshot(RunDisplay& display, const std::string& path) {
+    std::string error;
+    if (!display.Screenshot(path, error)) throw GameCommandError(error);
+    Print("Screenshot: " + path);
+}
+
+int RunCommands(HeadlessGame& game, RunDisplay& display, const std::vector<ScriptCommand>& commands,
                 const std::string& fileName) {
     for (const ScriptCommand& command : commands) {
         try {
@@ -123,6 +143,9 @@ int RunCommands(HeadlessGame& game, const std::vector<ScriptCommand>& commands,
                     if (!game.WaitOver(command.seconds.value_or(600)))
                         throw GameCommandError("The game did not end in time");
                     break;
+                case CommandKind::Screenshot:
+                    TakeScreenshot(display, command.path);
+                    break;
             }
         } catch (const GameCommandError& error) {
             return Fail(fileName + ":" + std::to_string(command.line) + ": " + command.text + ": " +
@@ -133,26 +156,14 @@ int RunCommands(HeadlessGame& game, const std::vector<ScriptCommand>& commands,
     return 0;
 }
 
-// Prints a data file as JSON; a file that cannot be read or decoded is exit code 2.
-int DumpDataFile(const std::string& path) {
-    const std::optional<std::string> bytes = ReadFile(path);
-    if (!bytes) return Fail("Cannot read the data file '" + path + "'", 2);
-    try {
-        const Utils::Serialization::Document document =
-            Utils::Serialization::ReadDocument(Utils::DataFile::Bytes(*bytes));
-        Print(Utils::Serialization::ToJson(document).dump(
-            2, ' ', false, nlohmann::json::error_handler_t::replace));
-    } catch (const Utils::Serialization::FormatError& error) {
-        return Fail("The data file '" + path + "' cannot be decoded: " + error.what(), 2);
-    }
-    return 0;
-}
-
 }  // namespace
 
 int RunHeadless(const Options& options) {
-    if (options.dumpSave) return DumpDataFile(*options.dumpSave);
+    HeadlessDisplay display;
+    return RunGame(options, display);
+}
 
+int RunGame(const Options& options, RunDisplay& display) {
     // A script is read and checked in full before anything starts.
     std::vector<ScriptCommand> commands;
     if (options.script) {
@@ -164,9 +175,16 @@ int RunHeadless(const Options& options) {
         ScriptParse parsed = ParseScript(*text, *options.script);
         if (!parsed.error.empty()) return Fail(parsed.error, 2);
         commands = std::move(parsed.commands);
+        for (const ScriptCommand& command : commands)
+            if (command.kind == CommandKind::Screenshot && !display.CanScreenshot())
+                return Fail(*options.script + ":" + std::to_string(command.line) + ": " +
+                                command.text +
+                                ": a screenshot needs the window (leave out"
+                                " --headless)",
+                            2);
     }
 
-    Backends::HeadlessPlatform::Install();
+    if (std::string error; !display.Install(error)) return Fail(error, 1);
 
     // The player's files: the chosen folder, or for a played game a fresh one, so that no
     // saved game or setting of an earlier run changes it (and the run's --no-tutorial and
@@ -211,9 +229,17 @@ int RunHeadless(const Options& options) {
 
     Runtime::World::Current().LoadScene(options.scene);
     if (!options.PlaysGame()) {
-        Runtime::FrameLoop::Run(options.frames, HeadlessGame::FrameTime);
+        display.RunFrames(options);
+        int result = 0;
+        if (options.screenshot) {
+            try {
+                TakeScreenshot(display, *options.screenshot);
+            } catch (const GameCommandError& error) {
+                result = Fail(error.what(), 1);
+            }
+        }
         Runtime::Application::Quit();
-        return 0;
+        return result;
     }
 
     HeadlessGame game(Print, *seed);
@@ -225,9 +251,10 @@ int RunHeadless(const Options& options) {
         if (options.autoplay)
             game.Autoplay(*options.autoplay);
         else
-            result = RunCommands(game, commands, *options.script);
+            result = RunCommands(game, display, commands, *options.script);
         if (result == 0 && options.leave) game.Leave();
         if (result == 0 && options.background) game.Background();
+        if (result == 0 && options.screenshot) TakeScreenshot(display, *options.screenshot);
     } catch (const GameCommandError& error) {
         result = Fail(error.what(), 1);
     }

@@ -9,6 +9,7 @@
 #include "Definitions/Language.h"
 #include "Definitions/QuestDescriptor.h"
 #include "Definitions/Reward.h"
+#include "Icons/InterfacePictures.h"
 #include "Runtime/Resources/Resources.h"
 #include "Templates/CellTemplates.h"
 #include "Templates/GameTemplates.h"
@@ -29,6 +30,7 @@ void ContentAssets::Register() {
     CellTemplates::Register();
     GameTemplates::Register();
     ScoringTemplates::Register();
+    InterfacePictures::Register();
 }
 
 }  // namespace Content
