@@ -10,6 +10,8 @@ namespace {
 
 constexpr float Ground = HexLayout::GroundTop;
 constexpr float PlotHeight = 0.012f;
+// Rows of wheat are low and broad, so that both their sides catch the light.
+constexpr float RowHeight = 0.018f;
 // The plot of a wedge runs out from near the tile's middle, or from further out where lines
 // and pieces take the middle, to just inside the tile's edge.
 constexpr float PlotToMiddle = 0.06f;
@@ -80,13 +82,13 @@ float AreaShapes::PlotTop() { return Ground + PlotHeight; }
 
 void AreaShapes::Fields(MeshBuilder& builder, EdgeMask edges, bool toMiddle) {
     const float top = PlotTop();
-    builder.SwayAbove(top, 0.028f);
+    builder.SwayAbove(top, RowHeight);
     EachWedge(builder, edges, [&](int) {
         Plot(builder, Palette::Shade(Palette::Farm, 0.86f), toMiddle);
         // Rows parallel to the tile's edge, so that neighbouring wedges ring the middle.
         for (float out = 0.375f; out > InnerEdge(toMiddle) + 0.03f; out -= 0.048f) {
             const float half = HalfWidth(out) - 0.004f;
-            builder.Ridge({-half, out}, {half, out}, 0.017f, top, top + 0.028f, Palette::Farm);
+            builder.Ridge({-half, out}, {half, out}, 0.021f, top, top + RowHeight, Palette::Farm);
         }
     });
     builder.SwayAbove(0, 0);

@@ -11,8 +11,11 @@
 #include <memory>
 #include <string>
 
-#include "Runtime/Rendering/Mesh.h"
 #include "Runtime/Scene/SceneObject.h"
+
+namespace Runtime {
+class Mesh;
+}
 
 namespace Models {
 

@@ -9,13 +9,11 @@
 #include <cstdint>
 #include <optional>
 
-#include "Runtime/Core/Bounds.h"
 #include "Runtime/Core/Math.h"
 #include "Runtime/Scene/Component.h"
 
 namespace Runtime {
 
-// An axis-aligned box in world space.
 class Collider : public Component {
 public:
     // The distance along the ray (a unit direction) to where it enters the shape as it

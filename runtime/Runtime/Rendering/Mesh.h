@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/Core/Bounds.h"
 #include "Runtime/Core/Math.h"
 
 namespace Runtime {

@@ -6,7 +6,13 @@
 #include "Scenes/SceneBuilders.h"
 #include "Services/ISettingsService.h"
 #include "Sounds/MusicPieces.h"
+#include "Sounds/SoundEffects.h"
+#include "Systems/CellPlaceSystem/CellPlaceSystem.h"
+#include "Systems/CellPlaceSystem/CellPlaceSystemView.h"
+#include "Systems/CellPreviewSystem/CellPreviewViewSystem.h"
 #include "Systems/MusicSystem/MusicSystem.h"
+#include "Systems/QuestRewardSystem/CellRewardSystem.h"
+#include "Systems/QuestsSystem/QuestsSystem.h"
 #include "support/SceneTest.h"
 
 using namespace Runtime;
@@ -113,14 +119,28 @@ TEST_F(MusicSystemTest, TheMusicSwitchStopsAndStartsAtOnce) {
     EXPECT_TRUE(log.Errors().empty());
 }
 
-TEST_F(MusicSystemTest, TheGameScenePlaysTheSynthesisedPieces) {
+// The game scene as it ships: its systems play the synthesised sounds, not placeholders.
+TEST_F(MusicSystemTest, TheGameScenePlaysTheSynthesisedSounds) {
     Content::RegisterScenes();
     World::Current().LoadScene(Content::GameSceneName);
     Step(2);
-    auto& music = Core::EngineBehaviour::Get<MusicSystem>();
+    using Core::EngineBehaviour;
+    auto& music = EngineBehaviour::Get<MusicSystem>();
     ASSERT_NE(music.musicPack, nullptr);
     EXPECT_EQ(music.musicPack->clips, Sounds::MusicPieces::All());
     EXPECT_LT(music.Source().Volume(), 1.0f);
+
+    auto& quests = EngineBehaviour::Get<QuestsSystem>();
+    EXPECT_EQ(quests.questCompleteSound, Sounds::SoundEffects::QuestComplete());
+    EXPECT_EQ(quests.questFailSound, Sounds::SoundEffects::QuestFail());
+    EXPECT_EQ(EngineBehaviour::Get<CellRewardSystem>().rewardSound,
+              Sounds::SoundEffects::RewardChime());
+    EXPECT_EQ(EngineBehaviour::Get<CellPreviewViewSystem>().cellRotateSound,
+              Sounds::SoundEffects::CellRotate());
+    auto* placeView =
+        EngineBehaviour::Get<CellPlaceSystem>().Owner().GetComponent<CellPlaceSystemView>();
+    ASSERT_NE(placeView, nullptr);
+    EXPECT_EQ(placeView->cellPlaceSound, Sounds::SoundEffects::CellPlace());
 }
 
 }  // namespace
