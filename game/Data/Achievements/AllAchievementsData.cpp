@@ -1,0 +1,59 @@
+#include "Data/Achievements/AllAchievementsData.h"
+
+#include <algorithm>
+
+namespace Data::Achievements {
+
+using Systems::AchievementSystem::AchievementTierType;
+using Systems::AchievementSystem::AchievementType;
+
+AllAchievementsData::AllAchievementsData() {
+    for (AchievementType type :
+         {AchievementType::Handyman, AchievementType::FieldFarm, AchievementType::FieldRoad,
+          AchievementType::FieldHouse, AchievementType::FieldRiver, AchievementType::FieldForest,
+          AchievementType::QuestFarm, AchievementType::QuestForest, AchievementType::QuestHouse,
+          AchievementType::QuestRiver, AchievementType::QuestRoad, AchievementType::BuildFarm,
+          AchievementType::BuildForest, AchievementType::BuildHouse, AchievementType::BuildRiver,
+          AchievementType::BuildRoad, AchievementType::InviteFriend, AchievementType::UniqueCell})
+        Data.Set(type, AchievementData{});
+}
+
+std::int32_t AllAchievementsData::IncreaseValue(AchievementType type, std::int32_t value) {
+    AchievementData& entry = Data.At(type);
+    // Counts saturate rather than wrap: a count that turned negative would lose its tier.
+    const std::int64_t sum = static_cast<std::int64_t>(entry.value) + value;
+    entry.value = static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
+    return entry.value;
+}
+
+std::int32_t AllAchievementsData::SetValue(AchievementType type, std::int32_t value) {
+    AchievementData& entry = Data.At(type);
+    entry.value = std::max(entry.value, value);
+    return entry.value;
+}
+
+void AllAchievementsData::SetTierType(AchievementType type, AchievementTierType tierType) {
+    AchievementData& entry = Data.At(type);
+    if (tierType <= entry.currentTierType) return;
+    isIndicatorActive = true;
+    entry.isIndicatorActive = true;
+    entry.currentTierType = tierType;
+}
+
+void AllAchievementsData::SetProgress(AchievementType type, float progress) {
+    Data.At(type).progress = progress;
+}
+
+bool AllAchievementsData::IsGoldTier(AchievementType type) const {
+    return Data.At(type).currentTierType == AchievementTierType::Gold;
+}
+
+bool AllAchievementsData::IsAchievementIndicatorActive(AchievementType type) const {
+    return Data.At(type).isIndicatorActive;
+}
+
+void AllAchievementsData::DisableAchievementIndicator(AchievementType type) {
+    Data.At(type).isIndicatorActive = false;
+}
+
+}  // namespace Data::Achievements
