@@ -1,17 +1,24 @@
 // The game scene: the board, the turn loop, score and quests, and the frame of a game, one
 // function per group of systems, called in the order the start-up constraints need.
 #include "Definitions/CellSpawnList.h"
+#include "Definitions/CellType.h"
 #include "Definitions/CellsDefinitions.h"
+#include "Definitions/StatisticGameMode.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Rendering/Camera.h"
 #include "Runtime/Scene/ObjectTemplate.h"
 #include "Runtime/UI/Canvas.h"
 #include "Runtime/UI/Image.h"
+#include "Scenes/AchievementRows.h"
 #include "Scenes/SceneAuthoring.h"
 #include "Scenes/SceneBuilders.h"
 #include "Scenes/SceneSkeleton.h"
+#include "Services/AchievementFacade.h"
 #include "Services/GameModeFacade.h"
 #include "Services/GameModeService.h"
+#include "Services/StatisticFacade.h"
+#include "Services/StatisticService.h"
+#include "Systems/AchievementSystem/AchievementSystem.h"
 #include "Systems/CellFactory/CellFactory.h"
 #include "Systems/CellPlaceRulesSystem/CellPlaceRulesSystem.h"
 #include "Systems/CellPlaceSystem/CellPlaceSystem.h"
@@ -49,6 +56,7 @@
 #include "Systems/ScoreSystem/ScoreSystem.h"
 #include "Systems/ScoreSystem/ScoreTextSpawner.h"
 #include "Systems/SoundsSystem/SoundsSystem.h"
+#include "Systems/StatisticSystem/StatisticSystem.h"
 #include "Templates/GameTemplates.h"
 #include "Templates/ScoringTemplates.h"
 #include "UI/GameModeColorProvider.h"
@@ -201,9 +209,8 @@ void AddPreview(GameScene& scene) {
 }
 
 // What a placement does, in the order its subscribers run: quests (the new tile's own,
-// completions with their rewards, failures), the score, then the outlines. All of them
-// come after the board's creator, so that the tiles of a resumed game earn and check
-// nothing.
+// completions with their rewards, failures), then the score. All of them come after the
+// board's creator, so that the tiles of a resumed game earn and check nothing.
 void AddScoreAndQuests(GameScene& scene) {
     SceneSkeleton& skeleton = scene.skeleton;
     auto& quests = skeleton.AddSystem<QuestsSystem>("QuestsSystem");
@@ -243,14 +250,44 @@ void AddScoreAndQuests(GameScene& scene) {
         [rewards = Runtime::Ref<CellRewardSystem>(&cellRewards)](SceneObject& tile) {
             if (rewards) rewards->SpawnReward(tile);
         });
-
-    auto& previewView = skeleton.AddSystem<CellPreviewViewSystem>("CellPreviewViewSystem");
-    previewView.cellsProvider = scene.creativeProvider;
-    previewView.cellRotateSound = std::make_shared<Runtime::AudioClip>("Cell Rotate", 0.2f);
 }
 
-// The placement with its particles and sound, after everything it looks up.
+// The player's progress: the statistics, then the achievements, counting after the score.
+// The achievement rows give each achievement its goal; each scored mode names the
+// statistics it keeps, and a new game counts as one played.
+void AddProgress(GameScene& scene) {
+    scene.skeleton.AddSystem<Systems::StatisticSystem::StatisticSystem>("StatisticSystem");
+    scene.skeleton.AddSystem<Systems::AchievementSystem::AchievementSystem>("AchievementSystem")
+        .uniqueCellType = LoadAsset<CellType>(std::string(CellType::Folder) + "Unique");
+
+    SceneObject& achievements = SceneObject::Create("Achievements");
+    SceneObject& rows = SceneObject::Create("Achievement Rows", &achievements);
+    AchievementRows::Build(rows);
+    achievements.AddComponent<Services::AchievementFacade>().achievements = &rows;
+
+    SceneObject& statistics = SceneObject::Create("Statistics");
+    const auto modeStatistics = [&](const std::string& name, const GameModePtr& mode,
+                                    std::shared_ptr<const StatisticGameMode> kept) {
+        auto& facade =
+            ModeSpecific(statistics, name, mode).AddComponent<Services::StatisticFacade>();
+        facade.gameMode = std::move(kept);
+        facade.setGameModeOnCreate = true;
+    };
+    const std::string folder = StatisticGameMode::Folder;
+    modeStatistics("Classic Statistics", scene.modes.classic,
+                   LoadAsset<StatisticGameMode>(folder + "Classic"));
+    modeStatistics("Blitz Statistics", scene.modes.blitz,
+                   LoadAsset<StatisticGameMode>(folder + "Blitz"));
+    modeStatistics("Creative Statistics", scene.modes.creative, nullptr);
+}
+
+// The outlines, then the placement with its particles and sound, after everything it looks
+// up.
 void AddPlacement(GameScene& scene) {
+    auto& previewView = scene.skeleton.AddSystem<CellPreviewViewSystem>("CellPreviewViewSystem");
+    previewView.cellsProvider = scene.creativeProvider;
+    previewView.cellRotateSound = std::make_shared<Runtime::AudioClip>("Cell Rotate", 0.2f);
+
     SceneObject& placeNode = SceneObject::Create("CellPlaceSystem", &scene.systems);
     placeNode.AddComponent<CellPlaceSystem>().cellsDescriptor = scene.definitions;
     placeNode.AddComponent<CellPlaceSystemView>().cellPlaceSound =
@@ -263,7 +300,9 @@ void AddPlacement(GameScene& scene) {
 void AddFlow(GameScene& scene) {
     SceneSkeleton& skeleton = scene.skeleton;
     const GameModes& modes = scene.modes;
-    skeleton.AddSystem<GameStartSystem>("GameStartSystem");
+    skeleton.AddSystem<GameStartSystem>("GameStartSystem").onNewGame.Add([] {
+        Services::StatisticService::Instance().IncreaseGameCount();
+    });
     skeleton.AddSystem<GameOverSystem>("GameOverSystem");
     ModeSpecific(scene.systems, "ClassicGameOver", modes.classic)
         .AddComponent<ClassicGameOver>()
@@ -307,6 +346,7 @@ void BuildGameScene(Runtime::Scene&) {
     AddBoard(scene);
     AddPreview(scene);
     AddScoreAndQuests(scene);
+    AddProgress(scene);
     AddPlacement(scene);
     AddFlow(scene);
 }

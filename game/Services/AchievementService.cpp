@@ -2,6 +2,7 @@
 
 #include "Runtime/Core/Errors.h"
 #include "Runtime/Scene/SceneObject.h"
+#include "Services/DataFiles.h"
 
 namespace Services {
 
@@ -9,7 +10,7 @@ using Data::Achievements::AllAchievementsData;
 using Systems::AchievementSystem::AchievementTierType;
 
 void AchievementService::Initialized() {
-    loader = MakeDefaultLoader();
+    loader = DataFiles::Loader<AllAchievementsData>();
     LoadData();
 }
 
@@ -28,10 +29,10 @@ void AchievementService::SaveData() {
 }
 
 void AchievementService::SetAchievementsRow(Runtime::SceneObject& container) {
-    achievementRows = {};
+    achievementRows.clear();
     for (Entities::UI::AchievementRow* row :
          container.GetComponentsInChildren<Entities::UI::AchievementRow>(true))
-        achievementRows.Set(row->type, Runtime::Ref<Entities::UI::AchievementRow>(row));
+        achievementRows[row->type] = Runtime::Ref<Entities::UI::AchievementRow>(row);
 }
 
 template <typename ValueOperation>
@@ -40,11 +41,11 @@ void AchievementService::Collect(const Counters& gameData, ValueOperation operat
     for (const auto& [type, amount] : gameData) {
         const std::int32_t newValue = operation(table, type, amount);
         if (table.IsGoldTier(type)) continue;
-        const Runtime::Ref<Entities::UI::AchievementRow>* row = achievementRows.Find(type);
-        if (row == nullptr || !*row || !(*row)->achievementGoal)
+        auto row = achievementRows.find(type);
+        if (row == achievementRows.end() || !row->second || !row->second->achievementGoal)
             throw Runtime::KeyNotFoundError("No achievement row with a goal for achievement " +
                                             std::to_string(static_cast<std::int32_t>(type)));
-        const AchievementGoal& goal = *(*row)->achievementGoal;
+        const AchievementGoal& goal = *row->second->achievementGoal;
         table.SetTierType(type, goal.GetAchievementTier(table.Get(type).currentTierType, newValue));
         table.SetProgress(type, goal.CalculateProgress(table.Get(type).currentTierType, newValue));
     }

@@ -14,7 +14,7 @@
 #include "Runtime/Scene/Object.h"
 #include "Services/IAchievementService.h"
 #include "Utils/ILoader.h"
-#include "Utils/OrderedDictionary.h"
+#include "Utils/Serialization/OrderedMap.h"
 
 namespace Runtime {
 class SceneObject;
@@ -45,7 +45,8 @@ public:
 
     Data::Achievements::AllAchievementsData& AchievementsData() { return *achievementsData; }
     // Rows belong to their scene; one whose scene is gone reads as empty.
-    const Utils::OrderedDictionary<AchievementType, Runtime::Ref<Entities::UI::AchievementRow>>&
+    const Utils::Serialization::OrderedMap<AchievementType,
+                                           Runtime::Ref<Entities::UI::AchievementRow>>&
     AchievementRows() const {
         return achievementRows;
     }
@@ -63,7 +64,7 @@ private:
     std::unique_ptr<Utils::ILoader<Data::Achievements::AllAchievementsData>> loader;
     std::shared_ptr<Data::Achievements::AllAchievementsData> achievementsData =
         std::make_shared<Data::Achievements::AllAchievementsData>();
-    Utils::OrderedDictionary<AchievementType, Runtime::Ref<Entities::UI::AchievementRow>>
+    Utils::Serialization::OrderedMap<AchievementType, Runtime::Ref<Entities::UI::AchievementRow>>
         achievementRows;
 };
 

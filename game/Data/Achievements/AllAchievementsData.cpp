@@ -1,6 +1,9 @@
 #include "Data/Achievements/AllAchievementsData.h"
 
 #include <algorithm>
+#include <string>
+
+#include "Runtime/Core/Errors.h"
 
 namespace Data::Achievements {
 
@@ -15,11 +18,23 @@ AllAchievementsData::AllAchievementsData() {
           AchievementType::QuestRiver, AchievementType::QuestRoad, AchievementType::BuildFarm,
           AchievementType::BuildForest, AchievementType::BuildHouse, AchievementType::BuildRiver,
           AchievementType::BuildRoad, AchievementType::InviteFriend, AchievementType::UniqueCell})
-        Data.Set(type, AchievementData{});
+        Data.emplace(type, AchievementData{});
+}
+
+AchievementData& AllAchievementsData::Entry(AchievementType type) {
+    auto found = Data.find(type);
+    if (found == Data.end())
+        throw Runtime::KeyNotFoundError("The achievements table has no achievement " +
+                                        std::to_string(static_cast<std::int32_t>(type)));
+    return found->second;
+}
+
+const AchievementData& AllAchievementsData::Get(AchievementType type) const {
+    return const_cast<AllAchievementsData&>(*this).Entry(type);
 }
 
 std::int32_t AllAchievementsData::IncreaseValue(AchievementType type, std::int32_t value) {
-    AchievementData& entry = Data.At(type);
+    AchievementData& entry = Entry(type);
     // Counts saturate rather than wrap: a count that turned negative would lose its tier.
     const std::int64_t sum = static_cast<std::int64_t>(entry.value) + value;
     entry.value = static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
@@ -27,13 +42,13 @@ std::int32_t AllAchievementsData::IncreaseValue(AchievementType type, std::int32
 }
 
 std::int32_t AllAchievementsData::SetValue(AchievementType type, std::int32_t value) {
-    AchievementData& entry = Data.At(type);
+    AchievementData& entry = Entry(type);
     entry.value = std::max(entry.value, value);
     return entry.value;
 }
 
 void AllAchievementsData::SetTierType(AchievementType type, AchievementTierType tierType) {
-    AchievementData& entry = Data.At(type);
+    AchievementData& entry = Entry(type);
     if (tierType <= entry.currentTierType) return;
     isIndicatorActive = true;
     entry.isIndicatorActive = true;
@@ -41,19 +56,19 @@ void AllAchievementsData::SetTierType(AchievementType type, AchievementTierType 
 }
 
 void AllAchievementsData::SetProgress(AchievementType type, float progress) {
-    Data.At(type).progress = progress;
+    Entry(type).progress = progress;
 }
 
 bool AllAchievementsData::IsGoldTier(AchievementType type) const {
-    return Data.At(type).currentTierType == AchievementTierType::Gold;
+    return Get(type).currentTierType == AchievementTierType::Gold;
 }
 
 bool AllAchievementsData::IsAchievementIndicatorActive(AchievementType type) const {
-    return Data.At(type).isIndicatorActive;
+    return Get(type).isIndicatorActive;
 }
 
 void AllAchievementsData::DisableAchievementIndicator(AchievementType type) {
-    Data.At(type).isIndicatorActive = false;
+    Entry(type).isIndicatorActive = false;
 }
 
 }  // namespace Data::Achievements

@@ -10,7 +10,7 @@
 
 #include "Data/Achievements/AchievementData.h"
 #include "Systems/AchievementSystem/AchievementType.h"
-#include "Utils/OrderedDictionary.h"
+#include "Utils/Serialization/OrderedMap.h"
 
 namespace Data::Achievements {
 
@@ -33,10 +33,10 @@ public:
     bool IsAchievementIndicatorActive(AchievementType type) const;
     void DisableAchievementIndicator(AchievementType type);
 
-    const AchievementData& Get(AchievementType type) const { return Data.At(type); }
+    const AchievementData& Get(AchievementType type) const;
 
     bool isIndicatorActive = false;
-    Utils::OrderedDictionary<AchievementType, AchievementData> Data;
+    Utils::Serialization::OrderedMap<AchievementType, AchievementData> Data;
 
     static constexpr std::string_view RecordName = "Data.Achievements.AllAchievementsData";
     template <typename Self, typename Visitor>
@@ -45,6 +45,9 @@ public:
         visit("Data", self.Data);
     }
     bool operator==(const AllAchievementsData&) const = default;
+
+private:
+    AchievementData& Entry(AchievementType type);
 };
 
 }  // namespace Data::Achievements

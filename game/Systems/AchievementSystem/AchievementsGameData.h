@@ -8,13 +8,13 @@
 #include <cstdint>
 
 #include "Systems/AchievementSystem/AchievementType.h"
-#include "Utils/OrderedDictionary.h"
+#include "Utils/Serialization/OrderedMap.h"
 
 namespace Systems::AchievementSystem {
 
 class AchievementsGameData {
 public:
-    using Counters = Utils::OrderedDictionary<AchievementType, std::int32_t>;
+    using Counters = Utils::Serialization::OrderedMap<AchievementType, std::int32_t>;
 
     AchievementsGameData();
 
@@ -25,6 +25,9 @@ public:
 
     Counters IncreaseData;
     Counters SettableData;
+
+private:
+    static std::int32_t& Counter(Counters& counters, AchievementType type);
 };
 
 }  // namespace Systems::AchievementSystem

@@ -21,6 +21,7 @@ Runtime::Routine GameStartSystem::StartPlay() {
         CellBehaviour* cell = cellFactory->MakeCell(first);
         cellPlaceSystem->PlaceCellAt(*cell, 0, 0, 0);
         cellsProvider->NotifyCellsCountChange();
+        onNewGame.Invoke();
     }
     cellPlaceSystem->RegenerateEmptyCells();
 }

@@ -1,10 +1,12 @@
 // Starts the play of a game one second (of game time) after the scene starts: a new game
 // gets its first tile at (0, 0) without rotation, taken from the supply and counted like
-// any other; a resumed game already has its board. Either way the free slots are built.
+// any other, and onNewGame runs (the statistics count a game played); a resumed game
+// already has its board. Either way the free slots are built.
 #pragma once
 
 #include "Core/Dependency.h"
 #include "Core/System.h"
+#include "Runtime/Core/Callbacks.h"
 #include "Runtime/Core/Routine.h"
 #include "Systems/CellFactory/ICellFactory.h"
 #include "Systems/CellPlaceSystem/ICellPlaceSystem.h"
@@ -22,6 +24,8 @@ public:
 
     // The saved games to ask; the process-wide service unless set (tests).
     Services::IGameSessionService* gameSessionService = nullptr;
+    // Authored: what a new game's start sets off.
+    Runtime::Callbacks<> onNewGame;
 
 private:
     Runtime::Routine StartPlay();
