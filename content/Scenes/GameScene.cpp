@@ -46,6 +46,8 @@
 #include "Systems/GridCreateSystem/GridCreateSystem.h"
 #include "Systems/PauseSystem/PauseSystem.h"
 #include "Systems/PauseSystem/PauseSystemView.h"
+#include "Systems/PlayGamesSystem/LeaderboardController.h"
+#include "Systems/PlayGamesSystem/PlayGamesSystem.h"
 #include "Systems/QuestRewardSystem/BlitzQuestRewardSystem.h"
 #include "Systems/QuestRewardSystem/CellRewardSystem.h"
 #include "Systems/QuestRewardSystem/ClassicQuestRewardSystem.h"
@@ -252,13 +254,22 @@ void AddScoreAndQuests(GameScene& scene) {
         });
 }
 
-// The player's progress: the statistics, then the achievements, counting after the score.
+// The player's progress: the statistics, then the achievements, counting after the score,
+// and the leaderboards that take the statistics' new bests.
 // The achievement rows give each achievement its goal; each scored mode names the
 // statistics it keeps, and a new game counts as one played.
 void AddProgress(GameScene& scene) {
     scene.skeleton.AddSystem<Systems::StatisticSystem::StatisticSystem>("StatisticSystem");
     scene.skeleton.AddSystem<Systems::AchievementSystem::AchievementSystem>("AchievementSystem")
         .uniqueCellType = LoadAsset<CellType>(std::string(CellType::Folder) + "Unique");
+
+    // New bests go to the current mode's leaderboard; the sign-in starts with the game.
+    auto& playGames = scene.skeleton.AddSystem<Systems::PlayGamesSystem>("PlayGamesSystem");
+    playGames.signInOnStart = true;
+    ModeSpecific(playGames.Owner(), "Classic Leaderboard", scene.modes.classic)
+        .AddComponent<Systems::ClassicLeaderboardController>();
+    ModeSpecific(playGames.Owner(), "Blitz Leaderboard", scene.modes.blitz)
+        .AddComponent<Systems::BlitzLeaderboardController>();
 
     SceneObject& achievements = SceneObject::Create("Achievements");
     SceneObject& rows = SceneObject::Create("Achievement Rows", &achievements);

@@ -1,8 +1,9 @@
 // Counts, while a game is played, what advances the achievements: tiles of the unique type,
 // tiles per section kind, completed quests per section kind and the largest region built
 // per kind. CollectData merges the counts into the achievements service, recomputes
-// Handyman and saves; it runs when the application goes to the background or quits, and
-// when the player leaves the game. Each collection merges only what came since the last.
+// Handyman and saves; it runs when the application goes to the background or quits, when
+// the game ends and when the player leaves the game. Each collection merges only what came
+// since the last.
 #pragma once
 
 #include <memory>
@@ -15,6 +16,7 @@
 #include "Systems/AchievementSystem/AchievementsGameData.h"
 #include "Systems/AchievementSystem/IAchievementSystem.h"
 #include "Systems/CellPlaceSystem/ICellPlaceSystem.h"
+#include "Systems/GameOverSystem/IEndGameListener.h"
 #include "Systems/GridCreateSystem/IGridCreateSystem.h"
 #include "Systems/QuestsSystem/IQuestsSystem.h"
 
@@ -23,13 +25,14 @@ class GridBehaviour;
 
 namespace Systems::AchievementSystem {
 
-class AchievementSystem : public Core::System, public IAchievementSystem {
+class AchievementSystem : public Core::System, public IAchievementSystem, public IEndGameListener {
 public:
     // Takes the board and subscribes the listeners to placements and completed quests.
     void Initialize() override;
     void OnDestroyed() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+    void OnEndGame() override { CollectData(); }
 
     // IAchievementSystem
     void UniqueCellListener(CellBehaviour* cell) override;

@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 
 #include <cstdlib>
-#include <random>
 #include <stdexcept>
 
 #include "Runtime/Core/Log.h"
@@ -79,14 +78,6 @@ private:
 
 namespace {
 
-std::string NewPlayerId() {
-    std::random_device device;
-    std::string id = "local-";
-    const char* digits = "0123456789abcdef";
-    for (int i = 0; i < 16; ++i) id += digits[device() % 16];
-    return id;
-}
-
 std::string ProfileName() {
     const char* user = std::getenv("USER");
     return user && *user ? user : "Player";
@@ -127,7 +118,8 @@ SignInStatus LocalGameServicesClient::SignIn(bool createProfile) {
             return SignInStatus::Success;
         }
         if (!createProfile) return SignInStatus::Canceled;
-        const std::string id = NewPlayerId();
+        // One profile per data directory: its identifier only needs to be unique there.
+        const std::string id = "local-1";
         database->Prepare("INSERT INTO profile (id, name) VALUES (?1, ?2)")
             .Bind(1, id)
             .Bind(2, ProfileName())
