@@ -24,6 +24,10 @@ struct Options {
     std::optional<int> autoplay;  // placements the automatic player makes at most
     std::optional<std::string> script;
 
+    // The leaderboard server (--leaderboard URL), and a run that only shows a leaderboard.
+    std::optional<std::string> leaderboardServer;
+    std::optional<std::string> leaderboardShow;  // classic or blitz
+
     // The player's files and settings: --data-dir, --no-tutorial, --lang.
     Services::SettingsArguments settings;
 

@@ -11,7 +11,9 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "GameServicesSetup.h"
 #include "HeadlessGame.h"
+#include "ProgressReport.h"
 #include "Runtime/Core/Random.h"
 #include "Runtime/Localization/Localization.h"
 #include "Runtime/Platform/Application.h"
@@ -159,6 +161,8 @@ int RunHeadless(const Options& options) {
     } catch (const std::invalid_argument& error) {
         return Fail(error.what(), 2);
     }
+    InstallGameServices(options.leaderboardServer);
+    if (options.leaderboardShow) return ShowLeaderboard(*options.leaderboardShow);
 
     std::optional<std::uint32_t> seed = options.seed;
     if (!seed && options.PlaysGame()) seed = std::random_device()();
@@ -193,6 +197,7 @@ int RunHeadless(const Options& options) {
         return 0;
     }
 
+    const ProgressReport before = ProgressReport::Take();
     HeadlessGame game(Print, *seed);
     int result = 0;
     try {
@@ -206,6 +211,7 @@ int RunHeadless(const Options& options) {
     }
     Print(std::string(game.IsOver() ? "Game over" : "Game stopped") + ": " + game.Summary());
     Runtime::Application::Quit();
+    for (const std::string& line : ProgressReport::Take().ChangesSince(before)) Print(line);
     return result;
 }
 

@@ -1,7 +1,9 @@
 #include "Leaderboard/LeaderboardServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -56,10 +58,13 @@ LeaderboardServer::~LeaderboardServer() { Stop(); }
 bool LeaderboardServer::Bind() {
     if (options.port == 0) {
         port = http->bind_to_any_port(options.bind.c_str());
-        return port > 0;
+    } else if (http->bind_to_port(options.bind.c_str(), options.port)) {
+        port = options.port;
     }
-    if (!http->bind_to_port(options.bind.c_str(), options.port)) return false;
-    port = options.port;
+    if (port <= 0 || listening < 0) return false;
+    // The HTTP library listens with a queue of five pending connections, which a burst of
+    // players overflows (their requests then fail); listening again on Linux widens it.
+    ::listen(listening, SOMAXCONN);
     return true;
 }
 
@@ -71,6 +76,16 @@ void LeaderboardServer::Stop() {
 
 void LeaderboardServer::Routes() {
     http->set_payload_max_length(Protocol::MaxBodyBytes);
+    http->set_socket_options([this](socket_t socket) {
+        httplib::default_socket_options(socket);
+        listening = socket;
+    });
+    const int threads = std::max(1, options.threads);
+    http->new_task_queue = [threads] {
+        return new httplib::ThreadPool(static_cast<std::size_t>(threads));
+    };
+    // An idle connection gives its thread back soon.
+    http->set_keep_alive_timeout(1);
 
     // Who is asking: the player (identifier and name) whose token the request carries.
     auto authorised =

@@ -25,6 +25,8 @@ public:
         std::string bind = "127.0.0.1";
         int port = 8080;  // 0: any free port (see Port)
         std::set<std::string> leaderboards = {"leaderboard_classic", "leaderboard_blitz"};
+        // Requests served at once; each open keep-alive connection holds one.
+        int threads = 64;
         // Origins whose pages may call the server from a browser; none by default.
         std::set<std::string> allowedOrigins;
     };
@@ -45,6 +47,7 @@ private:
     Options options;
     ScoreStore& store;
     std::unique_ptr<httplib::Server> http;
+    int listening = -1;  // the listening socket, once bound
     int port = 0;
 };
 

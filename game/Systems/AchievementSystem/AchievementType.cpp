@@ -34,12 +34,20 @@ std::optional<SectionAchievements> Find(SectionType section) {
 
 SectionAchievements FindOrOutOfRange(SectionType section) {
     if (auto found = Find(section)) return *found;
-    throw Runtime::OutOfRangeError("Section type " +
-                                   std::to_string(static_cast<std::int32_t>(section)) +
-                                   " is out of range");
+    throw Runtime::OutOfRangeError(
+        "Section type " + std::to_string(static_cast<std::int32_t>(section)) + " is out of range");
 }
 
 }  // namespace
+
+const char* AchievementTypeName(AchievementType type) {
+    static constexpr const char* Names[] = {
+        "FieldFarm",  "FieldHouse", "FieldForest", "FieldRiver", "FieldRoad",  "InviteFriend",
+        "UniqueCell", "QuestFarm",  "QuestForest", "QuestHouse", "QuestRiver", "QuestRoad",
+        "BuildFarm",  "BuildHouse", "BuildForest", "BuildRiver", "BuildRoad",  "Handyman"};
+    const auto index = static_cast<std::size_t>(type);
+    return index < std::size(Names) ? Names[index] : "Unknown";
+}
 
 AchievementType FieldAchievement(SectionType section) { return FindOrOutOfRange(section).field; }
 AchievementType BuildAchievement(SectionType section) { return FindOrOutOfRange(section).build; }

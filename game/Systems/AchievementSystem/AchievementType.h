@@ -30,6 +30,9 @@ enum class AchievementType : std::int32_t {
     Handyman = 17,
 };
 
+// The achievement's name as written in the code ("FieldFarm").
+const char* AchievementTypeName(AchievementType type);
+
 // The achievement a section kind advances by name (House is FieldHouse, not the number of
 // House); a kind outside the five known ones is an OutOfRangeError.
 AchievementType FieldAchievement(SectionType section);
