@@ -5,6 +5,7 @@
 #pragma once
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
@@ -40,8 +41,14 @@ public:
         std::vector<char*> argv;
         for (std::string& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);
-        if (::posix_spawnp(&process, "redis-server", nullptr, nullptr, argv.data(), environ) != 0)
-            throw std::runtime_error("redis-server could not be started");
+        // Its banner and log stay out of the test's output.
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        const int spawned =
+            ::posix_spawnp(&process, "redis-server", &quiet, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&quiet);
+        if (spawned != 0) throw std::runtime_error("redis-server could not be started");
         for (int attempt = 0; attempt < 200; ++attempt) {
             if (Answers()) return;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
