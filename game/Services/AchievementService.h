@@ -13,6 +13,7 @@
 #include "Entities/UI/AchievementRow.h"
 #include "Runtime/Scene/Object.h"
 #include "Services/IAchievementService.h"
+#include "Services/PersistedRecord.h"
 #include "Utils/ILoader.h"
 #include "Utils/Serialization/OrderedMap.h"
 
@@ -32,8 +33,8 @@ public:
 
     // IAchievementService
     // A missing or empty file gives a new table.
-    void LoadData() override;
-    void SaveData() override;
+    void LoadData() override { table.Load(); }
+    void SaveData() override { table.Save(); }
     void CollectIncreaseData(const Counters& gameData) override;
     void CollectSettableData(const Counters& gameData) override;
     void InviteFriendListener() override;
@@ -43,7 +44,7 @@ public:
     // type replaces an earlier one.
     void SetAchievementsRow(Runtime::SceneObject& container);
 
-    Data::Achievements::AllAchievementsData& AchievementsData() { return *achievementsData; }
+    Data::Achievements::AllAchievementsData& AchievementsData() { return table.Record(); }
     // Rows belong to their scene; one whose scene is gone reads as empty.
     const Utils::Serialization::OrderedMap<AchievementType,
                                            Runtime::Ref<Entities::UI::AchievementRow>>&
@@ -52,7 +53,9 @@ public:
     }
 
     // Replaces the file layer (tests keep the table in memory this way) and loads again.
-    void SetLoader(std::unique_ptr<Utils::ILoader<Data::Achievements::AllAchievementsData>> value);
+    void SetLoader(std::unique_ptr<Utils::ILoader<Data::Achievements::AllAchievementsData>> value) {
+        table.SetLoader(std::move(value));
+    }
 
 private:
     friend class Core::Service<AchievementService>;
@@ -61,9 +64,7 @@ private:
     template <typename ValueOperation>
     void Collect(const Counters& gameData, ValueOperation operation);
 
-    std::unique_ptr<Utils::ILoader<Data::Achievements::AllAchievementsData>> loader;
-    std::shared_ptr<Data::Achievements::AllAchievementsData> achievementsData =
-        std::make_shared<Data::Achievements::AllAchievementsData>();
+    PersistedRecord<Data::Achievements::AllAchievementsData> table{FileName};
     Utils::Serialization::OrderedMap<AchievementType, Runtime::Ref<Entities::UI::AchievementRow>>
         achievementRows;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "Utils/ILoader.h"
 
@@ -11,6 +12,11 @@ namespace Services::DataFiles {
 template <typename T>
 std::unique_ptr<Utils::ILoader<T>> Loader() {
     return nullptr;  // wired to the data-file loader when it lands
+}
+
+template <typename T>
+std::shared_ptr<T> LoadOrFresh(Utils::ILoader<T>& loader, const std::string& fileName) {
+    return loader.Load(fileName);
 }
 
 }  // namespace Services::DataFiles

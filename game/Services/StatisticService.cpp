@@ -1,30 +1,10 @@
 #include "Services/StatisticService.h"
 
-#include "Services/DataFiles.h"
-
 namespace Services {
 
-using Table = Data::Statistics::StatisticData;
 using Systems::StatisticSystem::StatisticType;
 
-void StatisticService::Initialized() {
-    loader = DataFiles::Loader<Table>();
-    LoadData();
-}
-
-void StatisticService::SetLoader(std::unique_ptr<Utils::ILoader<Table>> value) {
-    loader = std::move(value);
-    LoadData();
-}
-
-void StatisticService::LoadData() {
-    std::shared_ptr<Table> loaded = loader ? loader->Load(FileName) : nullptr;
-    statisticData = loaded ? std::move(loaded) : std::make_shared<Table>();
-}
-
-void StatisticService::SaveData() {
-    if (loader) loader->Save(*statisticData, FileName);
-}
+void StatisticService::Initialized() { table.UseDataFiles(); }
 
 void StatisticService::CurrentGameMode(std::shared_ptr<const StatisticGameMode> mode) {
     currentGameMode = std::move(mode);
@@ -32,24 +12,24 @@ void StatisticService::CurrentGameMode(std::shared_ptr<const StatisticGameMode> 
 
 void StatisticService::CollectScoreData(std::uint32_t value) {
     if (!currentGameMode) return;
-    if (statisticData->TryToSetValue(currentGameMode->maxScore, value))
+    if (table.Record().TryToSetValue(currentGameMode->maxScore, value))
         OnNewHighscoreSet.Raise(value);
 }
 
 void StatisticService::CollectHexesData(std::uint32_t value) {
     if (!currentGameMode) return;
-    statisticData->TryToSetValue(currentGameMode->maxHexes, value);
+    table.Record().TryToSetValue(currentGameMode->maxHexes, value);
 }
 
 void StatisticService::IncreaseGameCount() {
     if (!currentGameMode) return;
-    statisticData->IncreaseValue(currentGameMode->playedGames);
+    table.Record().IncreaseValue(currentGameMode->playedGames);
     SaveData();
 }
 
 std::uint32_t StatisticService::TotalGamesPlayed() const {
-    return statisticData->Get(StatisticType::BlitzPlayedGames) +
-           statisticData->Get(StatisticType::ClassicPlayedGames);
+    return table.Record().Get(StatisticType::BlitzPlayedGames) +
+           table.Record().Get(StatisticType::ClassicPlayedGames);
 }
 
 }  // namespace Services

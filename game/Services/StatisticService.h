@@ -13,6 +13,7 @@
 #include "Definitions/StatisticGameMode.h"
 #include "Runtime/Core/Event.h"
 #include "Services/IStatisticService.h"
+#include "Services/PersistedRecord.h"
 #include "Utils/ILoader.h"
 
 namespace Services {
@@ -31,10 +32,10 @@ public:
     // Counts a game of the current mode and saves.
     void IncreaseGameCount() override;
     // A missing or empty file gives a new table.
-    void LoadData() override;
-    void SaveData() override;
+    void LoadData() override { table.Load(); }
+    void SaveData() override { table.Save(); }
 
-    Data::Statistics::StatisticData& StatisticData() { return *statisticData; }
+    Data::Statistics::StatisticData& StatisticData() { return table.Record(); }
     const std::shared_ptr<const StatisticGameMode>& GetCurrentGameMode() const {
         return currentGameMode;
     }
@@ -43,15 +44,15 @@ public:
     Runtime::Event<std::uint32_t> OnNewHighscoreSet;
 
     // Replaces the file layer (tests keep the table in memory this way) and loads again.
-    void SetLoader(std::unique_ptr<Utils::ILoader<Data::Statistics::StatisticData>> value);
+    void SetLoader(std::unique_ptr<Utils::ILoader<Data::Statistics::StatisticData>> value) {
+        table.SetLoader(std::move(value));
+    }
 
 private:
     friend class Core::Service<StatisticService>;
     StatisticService() = default;
 
-    std::unique_ptr<Utils::ILoader<Data::Statistics::StatisticData>> loader;
-    std::shared_ptr<Data::Statistics::StatisticData> statisticData =
-        std::make_shared<Data::Statistics::StatisticData>();
+    PersistedRecord<Data::Statistics::StatisticData> table{FileName};
     std::shared_ptr<const StatisticGameMode> currentGameMode;
 };
 
