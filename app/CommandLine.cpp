@@ -7,6 +7,10 @@
 #include "GameServicesSetup.h"
 #include "ParseNumber.h"
 
+#ifndef HEXSCAPE_VERSION
+#error "HEXSCAPE_VERSION must be the project's version"
+#endif
+
 namespace App {
 namespace {
 
@@ -83,6 +87,11 @@ const std::vector<Flag>& Flags() {
              o.leaderboardShow = v;
              return true;
          }},
+        {"--version", "", "print the game's version and stop",
+         [](Options& o, const std::string&) {
+             o.version = true;
+             return true;
+         }},
         {"--help", "", "print this list and stop",
          [](Options& o, const std::string&) {
              o.help = true;
@@ -115,7 +124,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& commandLine) {
         if (!flag->apply(options, value))
             return {std::nullopt, "Bad value '" + value + "' for " + argument + " (see --help)"};
     }
-    if (options.help) return {options, ""};
+    if (options.help || options.version) return {options, ""};
     if (options.autoplay && options.script)
         return {std::nullopt, "Options --autoplay and --script cannot be used together"};
     if (options.leaderboardShow && options.PlaysGame())
@@ -124,6 +133,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& commandLine) {
         return {std::nullopt, "A game (--autoplay or --script) is played in GameScene only"};
     return {options, ""};
 }
+
+std::string Version() { return std::string("Hexscape ") + HEXSCAPE_VERSION + "\n"; }
 
 std::string Usage() {
     std::ostringstream out;

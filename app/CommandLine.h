@@ -17,6 +17,7 @@ struct Options {
     std::string scene = "GameScene";
     int frames = 120;  // frames a plain headless run lasts, at 60 per second
     bool help = false;
+    bool version = false;
 
     // A headless game: the mode, the seed of the shared random generator, and who plays.
     std::string mode = "classic";  // classic, blitz or creative
@@ -42,5 +43,7 @@ struct ParseResult {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
 std::string Usage();
+// "Hexscape <version>" and a newline.
+std::string Version();
 
 }  // namespace App

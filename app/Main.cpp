@@ -6,6 +6,7 @@
 
 #include "CommandLine.h"
 #include "HeadlessRunner.h"
+#include "Runtime/Resources/AssetPaths.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -17,6 +18,17 @@ int main(int argc, char** argv) {
     if (parsed.options->help) {
         std::printf("%s", App::Usage().c_str());
         return 0;
+    }
+    if (parsed.options->version) {
+        std::printf("%s", App::Version().c_str());
+        return 0;
+    }
+    if (Runtime::AssetPaths::Root().empty()) {
+        std::string places;
+        for (const auto& candidate : Runtime::AssetPaths::DefaultCandidates())
+            places += "\n  " + candidate.string();
+        std::fprintf(stderr, "Error: no assets folder found; looked in:%s\n", places.c_str());
+        return 1;
     }
     try {
         return App::RunHeadless(*parsed.options);

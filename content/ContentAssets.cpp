@@ -15,6 +15,7 @@
 #include "Definitions/StatisticGameMode.h"
 #include "Runtime/Resources/Resources.h"
 #include "Templates/CellTemplates.h"
+#include "Templates/GameTemplates.h"
 #include "Templates/ScoringTemplates.h"
 
 namespace Content {
@@ -34,6 +35,7 @@ void ContentAssets::Register() {
     Runtime::Resources::Register<StatisticGameMode>();
     Runtime::Resources::Register<Statistic>();
     CellTemplates::Register();
+    GameTemplates::Register();
     ScoringTemplates::Register();
 }
 

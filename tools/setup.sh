@@ -10,7 +10,7 @@ packages=(
   libglfw3-dev libgl-dev libgles-dev libopenal-dev libstb-dev fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri
   mono-mcs mono-runtime
-  clang-14 clang-format clang-tidy ccache
+  clang-14 clang-format clang-tidy ccache desktop-file-utils
   libsqlite3-dev redis-server libhiredis-dev libcpp-httplib-dev
 )
 

@@ -4,6 +4,8 @@
 #include "Definitions/CellType.h"
 #include "Definitions/CellsDefinitions.h"
 #include "Definitions/StatisticGameMode.h"
+#include "Entities/PreviewCell/PlacementIndicator.h"
+#include "Entities/UI/GameModeColorProvider.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Rendering/Camera.h"
 #include "Runtime/Scene/ObjectTemplate.h"
@@ -25,7 +27,6 @@
 #include "Systems/CellPlaceSystem/CellPlaceSystemView.h"
 #include "Systems/CellPreviewSystem/CellPreviewSystem.h"
 #include "Systems/CellPreviewSystem/CellPreviewViewSystem.h"
-#include "Systems/CellPreviewSystem/PlacementIndicator.h"
 #include "Systems/CellPreviewSystem/PreviewCellAnimator.h"
 #include "Systems/CellsProviderSystem/Blitz/BlitzCellsProvider.h"
 #include "Systems/CellsProviderSystem/Blitz/BlitzCellsProviderView.h"
@@ -61,7 +62,6 @@
 #include "Systems/StatisticSystem/StatisticSystem.h"
 #include "Templates/GameTemplates.h"
 #include "Templates/ScoringTemplates.h"
-#include "UI/GameModeColorProvider.h"
 #include "Utils/ObjectsPool.h"
 
 namespace Content {
@@ -232,7 +232,8 @@ void AddScoreAndQuests(GameScene& scene) {
     scoreLabel.AddComponent<Runtime::Text>().fontSize = 56;
     scoreLabel.AddComponent<ScoreDisplay>().scoreSystem = &score;
     // The score and the placement ring wear the mode's colour.
-    scene.canvas.AddComponent<UI::GameModeColorProvider>().targets = {&scoreLabel, scene.ringNode};
+    scene.canvas.AddComponent<Entities::UI::GameModeColorProvider>().targets = {&scoreLabel,
+                                                                                scene.ringNode};
 
     // The reward of a completed quest: the mode's bonus (Classic tiles, Blitz seconds)
     // and the popup whose items fly to the counter.

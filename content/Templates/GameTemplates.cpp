@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Entities/PreviewCell/PlacementIndicator.h"
 #include "Entities/PreviewCell/PreviewCellBehaviour.h"
 #include "Entities/UI/TimeoutView.h"
 #include "Runtime/Scene/ObjectTemplate.h"
@@ -10,7 +11,6 @@
 #include "Runtime/UI/Image.h"
 #include "Runtime/UI/InterfaceRect.h"
 #include "Runtime/UI/Text.h"
-#include "Systems/CellPreviewSystem/PlacementIndicator.h"
 
 namespace Content {
 namespace {

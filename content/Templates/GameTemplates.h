@@ -1,7 +1,6 @@
 // The object templates of the game scene made in code: the preview controller, the Classic
-// counter, the Blitz clock, the Creative skip button and count label. Register them once
-// at start-up; they are then found by resource path:
-//   Content::GameTemplates::Register();
+// counter, the Blitz clock, the Creative skip button and count label. ContentAssets::Register
+// registers them; they are then found by resource path:
 //   auto clock = Runtime::ObjectTemplates::Find(Content::GameTemplates::TimeoutView);
 #pragma once
 

@@ -1,7 +1,6 @@
 // The scene content of the score and the quest rewards: the floating score text, the
 // reward popup (picture, counter, item spawner and animator) and the flying reward item.
-// Register them once at start-up, then find them by resource path:
-//   Content::ScoringTemplates::Register();
+// ContentAssets::Register registers them; they are then found by resource path:
 //   spawner.Template = Runtime::ObjectTemplates::Find(Content::ScoringTemplates::ScoreText);
 #pragma once
 

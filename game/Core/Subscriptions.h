@@ -31,7 +31,8 @@ public:
         std::weak_ptr<bool> life;
         if (auto* object = dynamic_cast<Runtime::Object*>(&publisher)) life = object->Life();
         const bool watched = !life.expired();
-        taken.push_back({std::move(life), watched, [&event, handle] { event.Unsubscribe(handle); }});
+        taken.push_back(
+            {std::move(life), watched, [&event, handle] { event.Unsubscribe(handle); }});
     }
 
     void Clear() {

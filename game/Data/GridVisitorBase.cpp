@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "Data/ICell.h"
 #include "Definitions/CellSection.h"
-#include "Entities/Cell/ICell.h"
 
 namespace Data {
 namespace {

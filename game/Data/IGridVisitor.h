@@ -5,10 +5,10 @@
 
 #include <vector>
 
+#include "Data/CellSections.h"
 #include "Data/GridVisitorQuery.h"
 #include "Data/NeighborData.h"
 #include "Data/Point.h"
-#include "Entities/Cell/CellSections.h"
 
 namespace Data {
 

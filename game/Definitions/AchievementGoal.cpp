@@ -50,10 +50,11 @@ std::shared_ptr<AchievementGoal> AchievementGoal::Read(const Runtime::AssetReade
     auto levels = reader.Member("achievementLevel");
     for (const Runtime::AssetReader& level : levels.Elements()) {
         AchievementTier tier;
-        tier.tierType = level.Member("tierType").AsEnum<TierType>({{"Locked", TierType::Locked},
-                                                                   {"Bronze", TierType::Bronze},
-                                                                   {"Silver", TierType::Silver},
-                                                                   {"Gold", TierType::Gold}});
+        tier.tierType = level.Member("tierType")
+                            .AsEnum<TierType>({{"Locked", TierType::Locked},
+                                               {"Bronze", TierType::Bronze},
+                                               {"Silver", TierType::Silver},
+                                               {"Gold", TierType::Gold}});
         tier.value = level.Member("value").AsInt();
         goal->achievementLevel.push_back(tier);
     }

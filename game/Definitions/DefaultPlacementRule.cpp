@@ -1,7 +1,7 @@
 #include "Definitions/DefaultPlacementRule.h"
 
+#include "Data/FreePoints.h"
 #include "Entities/Grid/GridBehaviour.h"
-#include "Systems/CellPlaceRulesSystem/FreePoints.h"
 
 namespace {
 

@@ -1,13 +1,7 @@
-// The player's settings for the whole process, kept in the preferences store under
-// "Music", "Sounds", "Vibrations", "Tutorial" (1 on, 0 off; only 1 counts as on) and
-// "Locale" (the chosen locale's code). Load() reads them once per process, Save()
-// writes them back; choosing a language also selects its locale in the localisation
-// facility.
-//
-//   auto& settings = Services::SettingsService::Instance();
-//   settings.Load();                  // raises OnSettingsChange (and OnLanguageChange)
-//   settings.SetSoundsEnabled(false);
-//   settings.Save();                  // "Successfully saved settings"
+// The player's settings for the process, kept in the preferences store under "Music",
+// "Sounds", "Vibrations", "Tutorial" (1 on, 0 off) and "Locale". Load() reads them once and
+// raises OnSettingsChange, Save() writes them back; a chosen language also selects its locale.
+//   auto& settings = Services::SettingsService::Instance();  settings.Load();
 #pragma once
 
 #include "Core/Service.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "Data/HashGrid.h"
+#include "Data/ICell.h"
 #include "Definitions/CellSection.h"
-#include "Entities/Cell/ICell.h"
 
 class TestCell : public ICell {
 public:

@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
+#include "Data/ICell.h"
 #include "Definitions/CellSection.h"
 #include "Definitions/CellType.h"
-#include "Entities/Cell/ICell.h"
 #include "Runtime/Scene/Component.h"
 #include "Runtime/Scene/Object.h"
 #include "Runtime/Scene/ObjectTemplate.h"

@@ -2,9 +2,9 @@
 
 #include <glm/geometric.hpp>
 
+#include "Entities/PreviewCell/PlacementIndicator.h"
 #include "Runtime/Core/Time.h"
 #include "Runtime/Platform/Input.h"
-#include "Systems/CellPreviewSystem/PlacementIndicator.h"
 
 void PreviewCellBehaviour::Update() {
     if (PlacementIndicator* indicator = placementIndicator.Get()) indicator->progress = Progress();

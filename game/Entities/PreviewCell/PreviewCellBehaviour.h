@@ -6,12 +6,12 @@
 //   controller.OnCellSpawn.Subscribe([&] { PlacePreview(); });
 #pragma once
 
+#include "Entities/PreviewCell/PlacementIndicator.h"
 #include "Runtime/Core/Event.h"
 #include "Runtime/Core/Math.h"
 #include "Runtime/Core/Routine.h"
 #include "Runtime/Scene/Component.h"
 #include "Runtime/Scene/Object.h"
-#include "Systems/CellPreviewSystem/PlacementIndicator.h"
 
 class PreviewCellBehaviour : public Runtime::Component {
 public:

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Core/Engine.h"
+#include "Data/FreePoints.h"
 #include "Runtime/Core/Errors.h"
-#include "Systems/CellPlaceRulesSystem/FreePoints.h"
 
 void CellPlaceRulesSystem::OnAdded() { gridCreateSystem = &GetEngine().Get<IGridCreateSystem>(); }
 

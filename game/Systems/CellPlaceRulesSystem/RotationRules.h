@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Data/HashGrid.h"
+#include "Data/ICell.h"
 #include "Definitions/CellSection.h"
-#include "Entities/Cell/ICell.h"
 
 template <typename TCell>
 class RotationRules {

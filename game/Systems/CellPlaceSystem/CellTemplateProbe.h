@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Entities/Cell/ICell.h"
+#include "Data/ICell.h"
 #include "Runtime/Scene/Object.h"
 #include "Runtime/Scene/ObjectTemplate.h"
 #include "Runtime/Scene/SceneObject.h"

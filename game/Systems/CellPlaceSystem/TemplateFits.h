@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "Data/ICell.h"
 #include "Data/Point.h"
-#include "Entities/Cell/ICell.h"
 #include "Runtime/Scene/ObjectTemplate.h"
 #include "Systems/CellPlaceRulesSystem/ICellPlaceRulesSystem.h"
 

@@ -1,16 +1,10 @@
-// The shape of a mode's game-over rule: a system that listens to one report of its
-// mode's tile supply (the stock after a placement, the clock's whole seconds) and ends
-// the game on a report of 0 or less. A mode's rule names its authored provider and the
-// report it listens to:
-//
-//   class ClassicGameOver : public GameOverRule<ClassicCellsProvider, std::int32_t> {
-//   public:
-//       Runtime::Ref<ClassicCellsProvider> classicCellsProvider;
-//   protected:
-//       ClassicCellsProvider* WatchedProvider() const override { return classicCellsProvider.Get();
-//       } Runtime::Event<std::int32_t>& Reports(ClassicCellsProvider& p) override { return
-//       p.OnCellsCountChange(); }
-//   };
+// The shape of a mode's game-over rule: a system that hears one report of its mode's tile
+// supply (the stock after a placement, the clock's whole seconds) and ends the game on a
+// report of 0 or less. A rule names the provider it watches and the report it hears:
+//   ClassicCellsProvider* WatchedProvider() const override { return classicCellsProvider.Get(); }
+//   Runtime::Event<std::int32_t>& Reports(ClassicCellsProvider& p) override {
+//       return p.OnCellsCountChange;
+//   }
 #pragma once
 
 #include <optional>

@@ -1,12 +1,6 @@
-// Multicast event: Subscribe returns a handle, Unsubscribe takes it back, Raise calls
-// the handlers in subscription order. The handler list is replaced as a whole on every
-// change, so a handler may subscribe or unsubscribe (itself or others) while being raised;
-// such a change takes effect from the next Raise.
-//
-//   Runtime::Event<int> OnChange;
-//   auto handle = OnChange.Subscribe([](int v) { ... });
-//   OnChange.Raise(4);
-//   OnChange.Unsubscribe(handle);
+// Multicast event: Subscribe returns a handle, Unsubscribe takes it back, Raise calls the
+// handlers in subscription order. The handler list is replaced as a whole on every change, so
+// a handler may subscribe or unsubscribe while being raised (in effect from the next Raise).
 #pragma once
 
 #include <atomic>

@@ -1,7 +1,9 @@
 #include "Runtime/Resources/AssetPaths.h"
 
-#ifndef HEXSCAPE_SOURCE_ASSETS
-#error "HEXSCAPE_SOURCE_ASSETS must name the source assets folder"
+#include <system_error>
+
+#ifndef HEXSCAPE_ASSETS_FROM_BINARY
+#error "HEXSCAPE_ASSETS_FROM_BINARY must name the installed assets relative to the binary"
 #endif
 
 namespace Runtime {
@@ -19,7 +21,24 @@ std::string_view WithoutTrailingSlash(std::string_view path) {
 
 }  // namespace
 
-std::filesystem::path AssetPaths::DefaultRoot() { return HEXSCAPE_SOURCE_ASSETS; }
+std::vector<std::filesystem::path> AssetPaths::DefaultCandidates() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || program.empty()) return {};
+    const std::filesystem::path folder = program.parent_path();
+    return {folder / "assets", (folder / HEXSCAPE_ASSETS_FROM_BINARY).lexically_normal()};
+}
+
+std::filesystem::path AssetPaths::DefaultRoot() {
+    static const std::filesystem::path root = [] {
+        for (const std::filesystem::path& candidate : DefaultCandidates()) {
+            std::error_code error;
+            if (std::filesystem::is_directory(candidate, error)) return candidate;
+        }
+        return std::filesystem::path();
+    }();
+    return root;
+}
 
 std::filesystem::path AssetPaths::Root() {
     const auto& root = OverrideRoot();
@@ -46,14 +65,14 @@ bool AssetPaths::IsValid(std::string_view resourcePath) {
 
 std::filesystem::path AssetPaths::FileOf(std::string_view resourcePath,
                                          std::string_view extension) {
-    if (!IsValid(resourcePath) || resourcePath.back() == '/') return {};
+    if (!IsValid(resourcePath) || resourcePath.back() == '/' || Root().empty()) return {};
     std::string relative(resourcePath);
     relative += extension;
     return Root() / std::filesystem::path(relative);
 }
 
 std::filesystem::path AssetPaths::FolderOf(std::string_view resourcePath) {
-    if (!IsValid(resourcePath)) return {};
+    if (!IsValid(resourcePath) || Root().empty()) return {};
     return Root() / std::filesystem::path(std::string(WithoutTrailingSlash(resourcePath)));
 }
 

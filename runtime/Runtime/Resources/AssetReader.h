@@ -1,16 +1,7 @@
-// Reads one node of an asset's JSON document with the file and field path at hand, so
-// that every problem becomes an AssetError that names both. Asset readers take a reader
-// over the document's root object:
-//
-//   static std::shared_ptr<CellType> Read(const Runtime::AssetReader& reader) {
-//       auto type = std::make_shared<CellType>();
-//       type->placementPoints = reader.Int("placementPoints", 10);
-//       return type;
-//   }
-//
-// Once the asset's reader returns, every member of an object it looked into must have been
-// read: a member nobody read is reported as an unknown field (catching misspelt names).
-// A member named "comment" is the author's note and is always allowed.
+// Reads one node of an asset's JSON document with the file and field path at hand, so every
+// problem is an AssetError naming both; a member nobody read is an unknown field (a misspelt
+// name), except "comment", the author's note.
+//   type->placementPoints = reader.Int("placementPoints", 10);
 #pragma once
 
 #include <cstdint>

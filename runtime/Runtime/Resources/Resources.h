@@ -1,13 +1,7 @@
-// Typed data assets loaded once from JSON files under the assets root and shared.
-// Every asset file is a JSON object whose "type" names the asset's class; the class's
-// reader (registered with Register, or found as T::Read) builds it.
-//
+// Typed data assets loaded once from JSON files under the assets root and shared; each file's
+// "type" names the reader that builds it. A missing asset is nullptr, a malformed one an
+// AssetError naming the file and field. Main thread only.
 //   auto forest = Runtime::Resources::Load<CellSection>("DataObjects/Cell Sections/Forest");
-//   if (!forest) ...;  // there is no such asset
-//   auto types = Runtime::Resources::LoadAll<CellType>("DataObjects/Cell Types/");
-//
-// A missing asset gives nullptr; a malformed one throws AssetError naming the file and
-// field. Loaded assets live until UnloadAll or until the assets root changes; main thread only.
 #pragma once
 
 #include <concepts>

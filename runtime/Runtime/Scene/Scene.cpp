@@ -1,8 +1,12 @@
 #include "Runtime/Scene/Scene.h"
 
+#include <utility>
+
 #include "Runtime/Scene/SceneObject.h"
 
 namespace Runtime {
+
+Scene::Scene(std::string name) : name(std::move(name)) {}
 
 Scene::~Scene() = default;
 

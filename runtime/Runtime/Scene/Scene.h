@@ -12,7 +12,9 @@ class SceneObject;
 
 class Scene {
 public:
-    explicit Scene(std::string name) : name(std::move(name)) {}
+    // Defined beside the destructor, where SceneObject is complete: a constructor may have
+    // to destroy the roots, which this header alone cannot.
+    explicit Scene(std::string name);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;

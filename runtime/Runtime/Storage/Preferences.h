@@ -1,16 +1,7 @@
-// The player's key-value preferences: integers, floats and strings by key, kept as one
-// JSON object in the preferences file (see StoragePaths). Reads give the caller's
-// default for a missing key or a value of another kind; writes stay in memory until
-// Save(), which replaces the file atomically.
-//
-//   auto& preferences = Runtime::Preferences::Current();
-//   bool musicOn = preferences.GetInt("Music", 1) == 1;
-//   preferences.SetInt("Music", 0);
-//   preferences.Save();
-//
-// A missing file gives the defaults. A file that is not a JSON object gives the
-// defaults too, writes one error line and is kept aside under a new name, so a later
-// Save() never silently overwrites what the player had.
+// The player's key-value preferences (integers, floats, strings by key) in one JSON file (see
+// StoragePaths). A missing key gives the caller's default; Save() replaces the file atomically;
+// a damaged file gives the defaults, one error line, and is kept aside under a new name.
+//   Runtime::Preferences::Current().SetInt("Music", 0);  Runtime::Preferences::Current().Save();
 #pragma once
 
 #include <filesystem>

@@ -7,6 +7,7 @@
 #include "Core/EngineBehaviour.h"
 #include "Core/System.h"
 #include "Data/GameData.h"
+#include "Entities/UI/GameModeColorProvider.h"
 #include "Runtime/UI/Image.h"
 #include "Runtime/UI/Text.h"
 #include "Services/GameModeFacade.h"
@@ -19,7 +20,6 @@
 #include "Systems/GameOverSystem/IEndGameListener.h"
 #include "Systems/PauseSystem/PauseSystem.h"
 #include "Systems/PauseSystem/PauseSystemView.h"
-#include "UI/GameModeColorProvider.h"
 #include "UI/IPanel.h"
 #include "support/SceneTest.h"
 
@@ -454,7 +454,7 @@ TEST_F(GameFlowTest, InterfaceTakesTheModesColour) {
     SceneObject& plain = Create("Plain");
     SceneObject& gone = Create("Gone");
 
-    auto& provider = Create("Colours").AddComponent<UI::GameModeColorProvider>();
+    auto& provider = Create("Colours").AddComponent<Entities::UI::GameModeColorProvider>();
     provider.targets = {&both, nullptr, &gone, &label, &plain};
     SceneObject::DestroyImmediate(&gone);
     Step();

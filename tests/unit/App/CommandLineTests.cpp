@@ -50,9 +50,17 @@ TEST(CommandLine, MistakesNameTheFlag) {
 
 TEST(CommandLine, HelpListsEveryFlag) {
     const std::string usage = Usage();
-    for (const char* flag : {"--headless", "--scene", "--frames", "--mode", "--seed", "--autoplay",
-                             "--script", "--data-dir", "--no-tutorial", "--lang", "--help"})
+    for (const char* flag :
+         {"--headless", "--scene", "--frames", "--mode", "--seed", "--autoplay", "--script",
+          "--data-dir", "--no-tutorial", "--lang", "--version", "--help"})
         EXPECT_NE(usage.find(std::string("  ") + flag + " "), std::string::npos) << flag;
+}
+
+TEST(CommandLine, VersionStopsBeforeAnyCheckOfAGame) {
+    const ParseResult parsed =
+        ParseCommandLine({"--version", "--scene", "MenuScene", "--autoplay", "5"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_TRUE(parsed.options->version);
 }
 
 TEST(Script, ReadsEveryCommand) {

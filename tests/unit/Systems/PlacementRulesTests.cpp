@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "Systems/CellPlaceRulesSystem/FreePoints.h"
+#include "Data/FreePoints.h"
 #include "Systems/CellPlaceRulesSystem/RotationRules.h"
 #include "support/TestCells.h"
 

@@ -9,7 +9,7 @@
 #include "Runtime/Scene/Object.h"
 #include "Runtime/Scene/SceneObject.h"
 
-namespace UI {
+namespace Entities::UI {
 
 class GameModeColorProvider : public Runtime::Component {
 public:
@@ -19,4 +19,4 @@ public:
     std::vector<Runtime::Ref<Runtime::SceneObject>> targets;
 };
 
-}  // namespace UI
+}  // namespace Entities::UI

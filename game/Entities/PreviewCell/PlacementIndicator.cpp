@@ -1,4 +1,4 @@
-#include "Systems/CellPreviewSystem/PlacementIndicator.h"
+#include "Entities/PreviewCell/PlacementIndicator.h"
 
 #include "Runtime/Scene/SceneObject.h"
 

@@ -5,8 +5,8 @@
 
 #include <vector>
 
+#include "Data/CellSections.h"
 #include "Data/Point.h"
-#include "Entities/Cell/CellSections.h"
 
 class ICell {
 public:

@@ -1,4 +1,4 @@
-#include "Systems/CellPlaceRulesSystem/FreePoints.h"
+#include "Data/FreePoints.h"
 
 #include <unordered_map>
 #include <unordered_set>

@@ -1,10 +1,10 @@
-#include "UI/GameModeColorProvider.h"
+#include "Entities/UI/GameModeColorProvider.h"
 
 #include "Runtime/UI/Image.h"
 #include "Runtime/UI/Text.h"
 #include "Services/GameModeService.h"
 
-namespace UI {
+namespace Entities::UI {
 
 void GameModeColorProvider::OnStarted() {
     GameModePtr mode = Services::GameModeService::Instance().CurrentGameMode();
@@ -19,4 +19,4 @@ void GameModeColorProvider::OnStarted() {
     }
 }
 
-}  // namespace UI
+}  // namespace Entities::UI
