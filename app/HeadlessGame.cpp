@@ -11,9 +11,14 @@
 #include "Entities/Quest/Quest.h"
 #include "Runtime/Core/TextForm.h"
 #include "Runtime/Core/Time.h"
+#include "Runtime/Platform/PointerRouter.h"
+#include "Runtime/Platform/Screen.h"
+#include "Runtime/Rendering/Camera.h"
 #include "Runtime/Scene/FrameLoop.h"
 #include "Runtime/Scene/World.h"
 #include "Runtime/UI/Button.h"
+#include "Runtime/UI/InterfaceRect.h"
+#include "Systems/CameraSystem/ICameraInputSystem.h"
 #include "Systems/CellPlaceSystem/ICellPlaceSystem.h"
 #include "Systems/CellPreviewSystem/ICellPreviewSystem.h"
 #include "Systems/CellsProviderSystem/Blitz/BlitzCellsProvider.h"
@@ -142,21 +147,55 @@ void HeadlessGame::TapSlot(std::int32_t x, std::int32_t y) {
         for (EmptyCellBehaviour* slot : slots) message << ' ' << PointText(slot->Point());
         throw GameCommandError(message.str());
     }
-    pointer.Press(target->Owner());
-    StepFrame();
-    pointer.Release();
-    StepFrame();
+    Tap(target->Owner(), "the free slot at " + PointText(point));
 }
 
-void HeadlessGame::TapPreview() {
-    pointer.Press(RequirePreview("tap").Owner());
+void HeadlessGame::TapPreview() { Tap(RequirePreview("tap").Owner(), "the preview"); }
+
+bool HeadlessGame::BringIntoView(const Runtime::Vector3& world) const {
+    ICameraInputSystem* cameraSystem = nullptr;
+    Runtime::Camera* camera = Runtime::Camera::Main();
+    if (!camera || !Core::EngineBehaviour::TryGet<ICameraInputSystem>(cameraSystem)) return false;
+    // Pan so that the point on the ground under the middle of the screen moves to `world`.
+    const Runtime::Ray middle =
+        camera->ScreenPointToRay({static_cast<float>(Runtime::Screen::Width()) * 0.5f,
+                                  static_cast<float>(Runtime::Screen::Height()) * 0.5f});
+    if (std::abs(middle.direction.y) < 1e-6f) return false;
+    const float distance = (world.y - middle.origin.y) / middle.direction.y;
+    if (distance <= 0) return false;
+    const Runtime::Vector3 focus = middle.GetPoint(distance);
+    cameraSystem->MoveCamera({world.x - focus.x, 0, world.z - focus.z});
+    return true;
+}
+
+Runtime::Vector2 HeadlessGame::Aim(Runtime::SceneObject& target, const std::string& what) const {
+    Runtime::Vector2 point;
+    if (const auto* element = target.GetComponent<Runtime::InterfaceRect>()) {
+        const Runtime::ScreenRect rect = element->Rect();
+        point = {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
+    } else {
+        // Like a player, pan the camera first when the target is out of view or covered.
+        point = PointerDriver::ScreenPositionOf(target.Position());
+        if (Runtime::PointerRouter::HitTest(point) != &target && BringIntoView(target.Position()))
+            point = PointerDriver::ScreenPositionOf(target.Position());
+    }
+    const Runtime::SceneObject* reached = Runtime::PointerRouter::HitTest(point);
+    if (reached != &target)
+        throw GameCommandError(
+            Runtime::Format("A tap on {0} at the screen point ({1}, {2}) would reach {3}", what,
+                            point.x, point.y, reached ? reached->Name() : std::string("nothing")));
+    return point;
+}
+
+void HeadlessGame::Tap(Runtime::SceneObject& target, const std::string& what) {
+    pointer.Press(Aim(target, what));
     StepFrame();
     pointer.Release();
     StepFrame();
 }
 
 void HeadlessGame::Hold(std::optional<float> seconds) {
-    pointer.Press(RequirePreview("hold").Owner());
+    pointer.Press(Aim(RequirePreview("hold").Owner(), "the preview"));
     const int before = placements + static_cast<int>(pendingTurns.size());
     const int frames = FramesFor(seconds.value_or(LongestHold));
     for (int i = 0; i < frames; ++i) {
@@ -198,11 +237,8 @@ Runtime::Button* HeadlessGame::SkipButton() const {
 void HeadlessGame::Skip() {
     Runtime::Button* button = SkipButton();
     if (!button) throw GameCommandError("Only a Creative game has a skip button");
-    pointer.Press(button->Owner());
-    StepFrame();
-    pointer.Release();  // the click
+    Tap(button->Owner(), "the skip button");  // the click skips
     print("Skipped a tile");
-    StepFrame();
 }
 
 bool HeadlessGame::WaitOver(float seconds) {

@@ -1,8 +1,9 @@
 // A game played without a window: it drives the loaded game scene frame by frame through
-// the player's own input path (taps on free slots, taps and holds on the preview, the
-// pause and continue buttons) and reports what happened. After every placement it prints
-// one line (point, rotation, points earned, quests completed and failed, the stock or the
-// clock); Summary() gives the score and the tiles placed.
+// the player's own input path (screen taps on free slots, taps and holds on the preview and
+// the skip button, all through the pointer routing, panning the camera to what is out of
+// view; the pause and continue buttons) and reports what happened. After every placement
+// it prints one line (point, rotation, points earned, quests completed and failed, the
+// stock or the clock); Summary() gives the score and the tiles placed.
 //
 //   HeadlessGame game(print, seed);
 //   game.Start();           // after the game scene was loaded
@@ -19,6 +20,7 @@
 
 #include "Data/Point.h"
 #include "PointerDriver.h"
+#include "Runtime/Core/Math.h"
 #include "Runtime/Scene/Object.h"
 
 class CellBehaviour;
@@ -33,7 +35,8 @@ class GameOverSystem;
 
 namespace Runtime {
 class Button;
-}
+class SceneObject;
+}  // namespace Runtime
 
 namespace App {
 
@@ -84,6 +87,12 @@ private:
     };
 
     void StepFrame();
+    // A press, a frame, the release and a frame, at the screen point that reaches `target`.
+    void Tap(Runtime::SceneObject& target, const std::string& what);
+    // The screen point whose press reaches `target`; a GameCommandError when none does.
+    Runtime::Vector2 Aim(Runtime::SceneObject& target, const std::string& what) const;
+    // Pans the camera so that the world point comes to the middle of the screen.
+    bool BringIntoView(const Runtime::Vector3& world) const;
     void ReportTurns();
     std::string SupplyText() const;
     std::uint32_t Score() const;

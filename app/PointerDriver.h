@@ -1,33 +1,32 @@
-// The headless player's finger: presses, drags and releases the pointer on a scene object
-// and delivers the pointer notices its collider would get in a window (to the components
-// of the object and of its active descendants), with the pointer's screen position taken
-// from the main camera. Press and Release also move the mouse and its button in Input.
+// The headless player's finger: moves the mouse and its button in Input the way a person
+// would, so that the frame loop's pointer routing turns a press, the drags and the release
+// into pointer notices for whatever lies under the pointer. Each step takes effect in the
+// next frame's input step.
 //
 //   PointerDriver pointer;
-//   pointer.Press(slot.Owner());  Step();  pointer.Release();
+//   pointer.Press(PointerDriver::ScreenPositionOf(slot.Owner().Position()));
+//   Step();  pointer.Release();  Step();
 #pragma once
 
-#include "Runtime/Platform/Input.h"
-#include "Runtime/Scene/Object.h"
-#include "Runtime/Scene/SceneObject.h"
+#include "Runtime/Core/Math.h"
 
 namespace App {
 
 class PointerDriver {
 public:
-    void Press(Runtime::SceneObject& target);
-    // Moves the pressed pointer by `delta` screen pixels.
+    // Where a world point shows on screen through the main camera ((0, 0) without one).
+    static Runtime::Vector2 ScreenPositionOf(const Runtime::Vector3& world);
+
+    // Puts the mouse at the screen point and holds its button down (a release first, when
+    // it is still pressed).
+    void Press(Runtime::Vector2 screenPoint);
+    // Moves the pressed mouse by `delta` screen pixels.
     void Drag(Runtime::Vector2 delta);
-    // Lets go: a release, and a click when the target is still there.
+    // Lets the button go where the mouse is.
     void Release();
     bool Pressed() const { return pressed; }
 
 private:
-    template <typename Call>
-    void Deliver(Runtime::SceneObject& target, Call call);
-    static Runtime::Vector2 ScreenPositionOf(const Runtime::SceneObject& target);
-
-    Runtime::Ref<Runtime::SceneObject> target;
     Runtime::Vector2 position{0};
     bool pressed = false;
 };

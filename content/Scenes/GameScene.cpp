@@ -1,5 +1,6 @@
 // The game scene: the board, the turn loop, score and quests, and the frame of a game, one
 // function per group of systems, called in the order the start-up constraints need.
+#include "Core/OperationSystemManager.h"
 #include "Definitions/CellSpawnList.h"
 #include "Definitions/CellType.h"
 #include "Definitions/CellsDefinitions.h"
@@ -8,6 +9,7 @@
 #include "Entities/UI/GameModeColorProvider.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Rendering/Camera.h"
+#include "Runtime/Rendering/RenderSettings.h"
 #include "Runtime/Scene/ObjectTemplate.h"
 #include "Runtime/UI/Canvas.h"
 #include "Runtime/UI/Image.h"
@@ -21,6 +23,10 @@
 #include "Services/StatisticFacade.h"
 #include "Services/StatisticService.h"
 #include "Systems/AchievementSystem/AchievementSystem.h"
+#include "Systems/CameraSystem/MobileCameraSystem.h"
+#include "Systems/CameraSystem/MobileTouchInput.h"
+#include "Systems/CameraSystem/WindowsButtonInput.h"
+#include "Systems/CameraSystem/WindowsCameraSystem.h"
 #include "Systems/CellFactory/CellFactory.h"
 #include "Systems/CellPlaceRulesSystem/CellPlaceRulesSystem.h"
 #include "Systems/CellPlaceSystem/CellPlaceSystem.h"
@@ -86,7 +92,11 @@ struct GameModes {
 SceneObject& AddCamera() {
     SceneObject& cameraObject = SceneObject::Create("Main Camera");
     auto& camera = cameraObject.AddComponent<Runtime::Camera>();
-    camera.farClip = 36;
+    // The start view's far clip and fog, in step with the camera system's start distance (15
+    // of 5 to 25): zooming moves all of them by the same amount, to their limits together.
+    // Set with every game scene, so a new game does not inherit the last game's zoom.
+    camera.farClip = 26;
+    Runtime::RenderSettings::SetFogDistances(22, 25);
     cameraObject.SetPosition({0, 12, -8});
     cameraObject.SetEulerAngles({55, 0, 0});
     return cameraObject;
@@ -198,6 +208,31 @@ void AddBoard(GameScene& scene) {
     gridCreate.gridTemplate = FindTemplate("Prefabs/Grid");
     gridCreate.gridContainer = &scene.board;
     scene.skeleton.AddSystem<CellPlaceRulesSystem>("CellPlaceRulesSystem");
+}
+
+// The board camera, after the board's creator: it widens its bounds with every tile the
+// board gets, and a resumed game hands it the saved bounds before it starts. The desktop
+// variant (keys and wheel) and the touch variant; each platform keeps one of them.
+void AddCameraControl(GameScene& scene) {
+    // The platform filters come first, so that they remove the other platform's camera
+    // before any of its components is created.
+    Core::OperationSystemManager& phones = scene.skeleton.Platforms();
+    phones.operationSystems = {Runtime::PlatformKind::Android, Runtime::PlatformKind::IPhone};
+    auto& desktops =
+        SceneObject::Create("Desktop Platforms").AddComponent<Core::OperationSystemManager>();
+    desktops.operationSystems = {Runtime::PlatformKind::LinuxDesktop,
+                                 Runtime::PlatformKind::Headless, Runtime::PlatformKind::Web};
+
+    auto* camera = scene.camera.GetComponent<Runtime::Camera>();
+    SceneObject& desktop = SceneObject::Create("WindowsCameraSystem", &scene.systems);
+    desktop.AddComponent<WindowsCameraSystem>().mainCamera = camera;
+    desktop.AddComponent<WindowsButtonInput>();
+    desktops.destroyableObjects.emplace_back(&desktop);
+    SceneObject& touch = SceneObject::Create("MobileCameraSystem", &scene.systems);
+    touch.AddComponent<MobileCameraSystem>().mainCamera = camera;
+    // The touch plane is the board's ground: this object stands at the origin, upright.
+    touch.AddComponent<MobileTouchInput>().mainCamera = camera;
+    phones.destroyableObjects.emplace_back(&touch);
 }
 
 // The preview, before the placement that looks it up.
@@ -356,6 +391,7 @@ void BuildGameScene(Runtime::Scene&) {
     AddPools(scene);
     AddSupply(scene);
     AddBoard(scene);
+    AddCameraControl(scene);
     AddPreview(scene);
     AddScoreAndQuests(scene);
     AddProgress(scene);

@@ -14,6 +14,7 @@
 #include "Entities/Cell/ModelFeature.h"
 #include "Entities/Grid/GridBehaviour.h"
 #include "Entities/Quest/Quest.h"
+#include "Runtime/Physics/HexPrismCollider.h"
 #include "Runtime/Resources/AssetReader.h"
 #include "Runtime/Resources/Resources.h"
 #include "Runtime/Resources/TemplateAsset.h"
@@ -22,6 +23,17 @@
 
 namespace Content {
 namespace {
+
+// The board's cell size unless its template says otherwise.
+constexpr float DefaultCellSize = 0.5f;
+
+// What the pointer hits on a tile or a free slot: the cell's hexagonal base, low enough
+// that a ray aimed at a cell's centre passes over the bases of the cells in front of it.
+void AddCellCollider(Runtime::SceneObject& root) {
+    auto& collider = root.AddComponent<Runtime::HexPrismCollider>();
+    collider.radius = DefaultCellSize;
+    collider.top = 0.1f;
+}
 
 struct FeatureKind {
     std::string_view kind;
@@ -148,6 +160,7 @@ std::shared_ptr<Runtime::TemplateAsset> ReadCellTemplate(const Runtime::AssetRea
         cell.SetRawSections(std::move(raw));
         cell.SetPassthroughFilter(recipe->passthroughFilter.get());
 
+        AddCellCollider(root);
         auto& quest = root.AddComponent<Quest>();
         quest.cellsCountMultiplier = recipe->cellsCountMultiplier;
         quest.questDescriptor = recipe->questDescriptor;
@@ -171,6 +184,7 @@ std::shared_ptr<Runtime::TemplateAsset> ReadEmptyCellTemplate(const Runtime::Ass
         Runtime::SceneObject& marker = Runtime::SceneObject::Create("Marker", &model);
         marker.AddComponent<ModelFeature>("Marker", std::vector<int>{});
         slot.meshRenderer = &marker;
+        AddCellCollider(root);
         // A tap on the slot (press and release on it) asks for the preview there.
         root.AddComponent<MouseClickListener>().onMouseUp.Add(
             [target = Runtime::Ref<EmptyCellBehaviour>(&slot)] {
@@ -182,7 +196,7 @@ std::shared_ptr<Runtime::TemplateAsset> ReadEmptyCellTemplate(const Runtime::Ass
 }
 
 std::shared_ptr<Runtime::TemplateAsset> ReadGridTemplate(const Runtime::AssetReader& reader) {
-    float cellSize = 0.5f;
+    float cellSize = DefaultCellSize;
     if (auto size = reader.OptionalMember("cellSize")) {
         cellSize = size->AsFloat();
         if (!(cellSize > 0)) size->Fail("a cell needs a size above 0");

@@ -6,6 +6,22 @@
 
 namespace Runtime {
 
+Plane Plane::Through(const Vector3& normal, const Vector3& point) {
+    const float length = glm::length(normal);
+    const Vector3 unit = length > 1e-12f ? normal / length : Vector3(0);
+    return {unit, -glm::dot(unit, point)};
+}
+
+bool Plane::Raycast(const Ray& ray, float& enter) const {
+    const float along = glm::dot(ray.direction, normal);
+    if (std::abs(along) < 1e-6f) {
+        enter = 0;
+        return false;
+    }
+    enter = (-glm::dot(ray.origin, normal) - distance) / along;
+    return enter > 0;
+}
+
 Quaternion EulerToQuaternion(const Vector3& degrees) {
     const Vector3 r = glm::radians(degrees);
     return glm::angleAxis(r.y, Vector3(0, 1, 0)) * glm::angleAxis(r.x, Vector3(1, 0, 0)) *

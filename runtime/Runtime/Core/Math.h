@@ -29,6 +29,17 @@ struct Ray {
     Vector3 GetPoint(float distance) const { return origin + direction * distance; }
 };
 
+// A plane: the points p with dot(normal, p) + distance = 0.
+struct Plane {
+    Vector3 normal{0, 1, 0};
+    float distance = 0;
+    // The plane through `point` facing along `normal` (normalised; zero if degenerate).
+    static Plane Through(const Vector3& normal, const Vector3& point);
+    // Whether the ray meets the plane ahead of its origin; `enter` gets the distance along
+    // the ray (0 when it runs parallel, negative when the plane lies behind).
+    bool Raycast(const Ray& ray, float& enter) const;
+};
+
 Quaternion EulerToQuaternion(const Vector3& degrees);
 // Euler angles in degrees, each normalised into [0, 360).
 Vector3 QuaternionToEuler(const Quaternion& rotation);

@@ -8,6 +8,19 @@ namespace {
 int KeyIndex(Key key) { return static_cast<int>(key); }
 bool ValidButton(int button) { return button >= 0 && button < 3; }
 
+// The keys of a named key axis: positive, its alternative, negative, its alternative.
+struct KeyAxis {
+    Key positive, altPositive, negative, altNegative;
+};
+
+const KeyAxis* FindKeyAxis(const std::string& name) {
+    static constexpr KeyAxis horizontal{Key::Right, Key::D, Key::Left, Key::A};
+    static constexpr KeyAxis vertical{Key::Up, Key::W, Key::Down, Key::S};
+    if (name == "Horizontal") return &horizontal;
+    if (name == "Vertical") return &vertical;
+    return nullptr;
+}
+
 }  // namespace
 
 bool Input::GetKey(Key key) { return keys[KeyIndex(key)]; }
@@ -18,17 +31,20 @@ bool Input::GetMouseButton(int button) { return ValidButton(button) && buttons[b
 bool Input::GetMouseButtonDown(int button) { return ValidButton(button) && buttonsDown[button]; }
 bool Input::GetMouseButtonUp(int button) { return ValidButton(button) && buttonsUp[button]; }
 
-float Input::GetAxis(const std::string& name) {
-    auto axis = [](Key positive, Key altPositive, Key negative, Key altNegative) {
-        float value = 0;
-        if (GetKey(positive) || GetKey(altPositive)) value += 1;
-        if (GetKey(negative) || GetKey(altNegative)) value -= 1;
-        return value;
-    };
-    if (name == "Horizontal") return axis(Key::Right, Key::D, Key::Left, Key::A);
-    if (name == "Vertical") return axis(Key::Up, Key::W, Key::Down, Key::S);
+float Input::GetAxisRaw(const std::string& name) {
     if (name == "Mouse ScrollWheel") return scroll;
-    return 0;
+    const KeyAxis* axis = FindKeyAxis(name);
+    if (!axis) return 0;
+    float value = 0;
+    if (GetKey(axis->positive) || GetKey(axis->altPositive)) value += 1;
+    if (GetKey(axis->negative) || GetKey(axis->altNegative)) value -= 1;
+    return value;
+}
+
+bool Input::GetButton(const std::string& name) {
+    const KeyAxis* axis = FindKeyAxis(name);
+    return axis && (GetKey(axis->positive) || GetKey(axis->altPositive) || GetKey(axis->negative) ||
+                    GetKey(axis->altNegative));
 }
 
 void Input::SetKey(Key key, bool down) {

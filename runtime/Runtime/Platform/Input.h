@@ -1,9 +1,11 @@
 // The player's input as the game reads it: keys, the mouse (position, buttons, wheel),
-// touches with phases, and the named axes "Horizontal", "Vertical" and
-// "Mouse ScrollWheel". Backends (and tests) feed it; "Down"/"Up" and the wheel last
-// one frame.
+// touches with phases, and the named axes and buttons "Horizontal" (left/right arrows,
+// A/D), "Vertical" (up/down arrows, W/S) and "Mouse ScrollWheel". Backends (and tests)
+// feed it; "Down"/"Up" and the wheel last one frame. PointerRouter turns the mouse and the
+// touches into pointer notices.
 //
 //   if (Runtime::Input::GetKeyDown(Runtime::Key::Escape)) pause.Toggle();
+//   const float pan = Runtime::Input::GetAxisRaw("Horizontal");   // -1, 0 or 1
 #pragma once
 
 #include <string>
@@ -82,6 +84,8 @@ public:
     static bool GetKeyDown(Key key);
     static bool GetKeyUp(Key key);
 
+    // Screen pixels, origin bottom-left (as InterfaceRect and Camera use them); buttons
+    // 0 (left, the pointer), 1 (right) and 2 (middle).
     static Vector2 MousePosition() { return mousePosition; }
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
@@ -91,9 +95,12 @@ public:
     static int TouchCount() { return static_cast<int>(touches.size()); }
     static const Touch& GetTouch(int index) { return touches.at(static_cast<std::size_t>(index)); }
 
-    // "Horizontal" and "Vertical" from the arrow keys and WASD (-1, 0 or 1);
-    // "Mouse ScrollWheel" from this frame's wheel. Unknown names give 0.
-    static float GetAxis(const std::string& name);
+    // "Horizontal" and "Vertical" from their keys, unsmoothed: -1, 0 or 1 (both
+    // directions held give 0); "Mouse ScrollWheel": this frame's wheel motion in notches,
+    // positive away from the player. Unknown names give 0.
+    static float GetAxisRaw(const std::string& name);
+    // Whether a key of the named axis ("Horizontal", "Vertical") is held, whichever way.
+    static bool GetButton(const std::string& name);
 
     // Fed by backends and tests.
     static void SetKey(Key key, bool down);

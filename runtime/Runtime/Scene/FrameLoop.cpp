@@ -4,6 +4,7 @@
 #include "Runtime/Core/Time.h"
 #include "Runtime/Platform/Application.h"
 #include "Runtime/Platform/Input.h"
+#include "Runtime/Platform/PointerRouter.h"
 #include "Runtime/Scene/World.h"
 
 namespace Runtime {
@@ -13,6 +14,7 @@ void FrameLoop::Step(float unscaledDelta) {
     Time::BeginFrame(unscaledDelta);
     MainThreadDispatcher::RunPending();
     Application::CurrentWindow().PollInput();
+    PointerRouter::Update();
     world.ProcessSceneLoads();
     world.RunStarts();
     world.RunUpdates();

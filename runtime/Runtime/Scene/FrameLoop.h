@@ -1,5 +1,6 @@
-// One frame of the game, in this order: input, scene loads, starts, updates, routines,
-// late updates, rendering, end-of-frame routines, destruction of what was destroyed.
+// One frame of the game, in this order: input (the window's events, then the pointer
+// notices), scene loads, starts, updates, routines, late updates, rendering, end-of-frame
+// routines, destruction of what was destroyed.
 // Tests and the headless runner step it with a fixed time step.
 //
 //   Runtime::FrameLoop::Run(60, 1.0f / 60);   // one second of game

@@ -103,6 +103,10 @@ void World::ProcessSceneLoads() {
     }
 }
 
+void World::AddCanvas(Canvas& canvas) { canvases.push_back(&canvas); }
+
+void World::RemoveCanvas(Canvas& canvas) { std::erase(canvases, &canvas); }
+
 void World::Register(Component& component, bool wantsUpdate, bool wantsLateUpdate) {
     component.registeredSlot = registered.size();
     registered.push_back(&component);

@@ -1,8 +1,8 @@
 // Everything that is loaded: the active scene, the scene of objects that survive scene
-// changes, the per-frame component lists, the running routines and the objects waiting
-// to be destroyed at the end of the frame. Scenes are registered by name with a builder
-// and loaded synchronously (start-up) or asynchronously (with progress, replacing the
-// active scene). The frame loop (FrameLoop) drives it.
+// changes, the per-frame component lists, the switched-on canvases, the running routines
+// and the objects waiting to be destroyed at the end of the frame. Scenes are registered
+// by name with a builder and loaded synchronously (start-up) or asynchronously (with
+// progress, replacing the active scene). The frame loop (FrameLoop) drives it.
 //
 //   World::Current().RegisterScene("GameScene", BuildGameScene);
 //   auto load = World::Current().LoadSceneAsync("GameScene");   // load->Progress(), load->IsDone()
@@ -22,6 +22,7 @@
 
 namespace Runtime {
 
+class Canvas;
 class Component;
 class SceneObject;
 
@@ -74,6 +75,11 @@ public:
         World& world;
     };
     LifeCallHold HoldLifeCalls() { return LifeCallHold(*this); }
+
+    // The switched-on canvases, in the order they were switched on (Canvas keeps it).
+    const std::vector<Canvas*>& Canvases() const { return canvases; }
+    void AddCanvas(Canvas& canvas);
+    void RemoveCanvas(Canvas& canvas);
 
     // Every live, created component of kind T whose object is active, in creation order.
     template <typename T>
@@ -134,6 +140,7 @@ private:
     std::vector<std::variant<Ref<SceneObject>, Ref<Component>>> destroyQueue;
     int holdDepth = 0;
     std::vector<Ref<Component>> held;
+    std::vector<Canvas*> canvases;
 };
 
 template <typename T>

@@ -1,5 +1,6 @@
 // Whole games in the authored game scene, played through the player's input path by the
 // headless runner's game driver: the start, the end of each mode, the continue, pausing.
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <string>
@@ -8,12 +9,18 @@
 #include "Core/EngineBehaviour.h"
 #include "Definitions/GameMode.h"
 #include "Entities/Cell/EmptyCellBehaviour.h"
+#include "Entities/Grid/GridBehaviour.h"
 #include "HeadlessGame.h"
+#include "Runtime/Platform/PointerRouter.h"
+#include "Runtime/Rendering/Camera.h"
+#include "Runtime/Rendering/RenderSettings.h"
 #include "Runtime/Resources/Resources.h"
 #include "Runtime/Storage/StoragePaths.h"
 #include "Runtime/UI/Text.h"
 #include "Scenes/SceneBuilders.h"
 #include "Services/GameModeService.h"
+#include "Systems/CameraSystem/MobileCameraSystem.h"
+#include "Systems/CameraSystem/WindowsCameraSystem.h"
 #include "Systems/CellPlaceSystem/ICellPlaceSystem.h"
 #include "Systems/CellPreviewSystem/ICellPreviewSystem.h"
 #include "Systems/CellsProviderSystem/Blitz/BlitzCellsProvider.h"
@@ -22,6 +29,7 @@
 #include "Systems/CellsProviderSystem/Creative/CreativeCellsProvider.h"
 #include "Systems/GameContinueSystem/GameContinueSystem.h"
 #include "Systems/GameOverSystem/GameOverSystem.h"
+#include "Systems/GridCreateSystem/GridCreateSystem.h"
 #include "Systems/PauseSystem/IPauseSystem.h"
 #include "support/SceneTest.h"
 #include "support/TemporaryDirectory.h"
@@ -110,6 +118,113 @@ TEST_F(HeadlessGameTest, OnlyTheCurrentModesObjectsTakePart) {
     EXPECT_FALSE(EngineBehaviour::TryGet(creative));
     EXPECT_EQ(Get<GameContinueSystem>().RestoreControllers().size(), 1u);
     EXPECT_EQ(World::Current().FindComponents<BlitzCellsProvider>().size(), 0u);
+}
+
+TEST_F(HeadlessGameTest, TheDesktopCameraComesAfterTheBoardAndItsBoundsGrowWithIt) {
+    HeadlessGame& play = Play("Classic");
+    MobileCameraSystem* touch = nullptr;
+    EXPECT_FALSE(EngineBehaviour::TryGet(touch)) << "no touch camera on this platform";
+    const std::vector<Core::System*> systems = EngineBehaviour::Instance()->GetEngine().Systems();
+    auto position = [&](Core::System* system) {
+        return std::find(systems.begin(), systems.end(), system) - systems.begin();
+    };
+    auto& camera = Get<WindowsCameraSystem>();
+    EXPECT_GT(position(&camera), position(&Get<GridCreateSystem>()));
+
+    ASSERT_EQ(play.Autoplay(4), 4);
+    const Data::ExtremePoints& bounds = *camera.ExtremePoints();
+    for (const auto& [point, cell] : Get<IGridCreateSystem>().Grid()->Grid()) {
+        EXPECT_LE(bounds.minX, 1.5f * (point.x - 3));
+        EXPECT_GE(bounds.maxX, 1.5f * (point.x + 3));
+        EXPECT_LE(bounds.minZ, 1.7320508f * (point.y - 5));
+        EXPECT_GE(bounds.maxZ, 1.7320508f * (point.y + 5));
+    }
+}
+
+TEST_F(HeadlessGameTest, TheAuthoredZoomReachesItsLimitsTogetherWithClipAndFogEveryGame) {
+    for (int game = 0; game < 2; ++game) {
+        SCOPED_TRACE(game);
+        Play("Classic");
+        auto& camera = Get<WindowsCameraSystem>();
+        const Camera& eye = *Camera::Main();
+        EXPECT_EQ(camera.CameraDistance(), 15);
+        EXPECT_EQ(RenderSettings::FogStartDistance(), 22) << "not the last game's zoom";
+        camera.ZoomCamera(10);
+        EXPECT_EQ(camera.CameraDistance(), camera.zoomIn);
+        EXPECT_EQ(eye.farClip, camera.minClip);
+        EXPECT_EQ(RenderSettings::FogStartDistance(), 12);
+        EXPECT_EQ(RenderSettings::FogEndDistance(), 15);
+        camera.ZoomCamera(-20);
+        EXPECT_EQ(camera.CameraDistance(), camera.zoomOut);
+        EXPECT_EQ(eye.farClip, camera.maxClip);
+        EXPECT_EQ(RenderSettings::FogStartDistance(), 32);
+        EXPECT_EQ(RenderSettings::FogEndDistance(), 35);
+        camera.ZoomCamera(7);  // left zoomed for the next game
+    }
+    RenderSettings::Reset();
+}
+
+TEST_F(HeadlessGameTest, APhoneKeepsTheTouchCameraInstead) {
+    platform.SetKind(PlatformKind::Android);
+    Play("Classic");
+    MobileCameraSystem* touch = nullptr;
+    WindowsCameraSystem* desktop = nullptr;
+    EXPECT_TRUE(EngineBehaviour::TryGet(touch));
+    EXPECT_FALSE(EngineBehaviour::TryGet(desktop));
+}
+
+TEST_F(HeadlessGameTest, ATapOnASlotOutOfViewPansTheCameraToItFirst) {
+    HeadlessGame& play = Play("Creative");
+    auto& camera = Get<ICameraInputSystem>();
+    camera.ZoomCamera(10);          // close up
+    camera.MoveCamera({0, 0, -9});  // and away to the south edge of the bounds
+    const Vector3 before = Camera::Main()->Owner().Position();
+    EmptyCellBehaviour* north = nullptr;
+    for (EmptyCellBehaviour* slot : Get<ICellPlaceSystem>().EmptyCells())
+        if (slot->Owner().ActiveInHierarchy() &&
+            (!north || slot->Owner().Position().z > north->Owner().Position().z))
+            north = slot;
+    ASSERT_NE(north, nullptr);
+    ASSERT_NE(
+        PointerRouter::HitTest(App::PointerDriver::ScreenPositionOf(north->Owner().Position())),
+        &north->Owner())
+        << "out of view";
+    const Data::Point point = north->Point();
+    play.TapSlot(point.x, point.y);
+    ASSERT_TRUE(Get<ICellPreviewSystem>().HasPreview());
+    EXPECT_EQ(Get<ICellPreviewSystem>().PreviewCell()->Point(), point);
+    EXPECT_GT(Camera::Main()->Owner().Position().z, before.z + 1);
+}
+
+TEST_F(HeadlessGameTest, ThePreviewTakesScreenPressesThroughTheRouting) {
+    HeadlessGame& play = Play("Classic");
+    const std::vector<EmptyCellBehaviour*> slots(Get<ICellPlaceSystem>().EmptyCells().begin(),
+                                                 Get<ICellPlaceSystem>().EmptyCells().end());
+    ASSERT_FALSE(slots.empty());
+    play.TapSlot(slots.front()->Point().x, slots.front()->Point().y);
+    play.Frames(30);  // the preview has dropped onto the board
+    auto& preview = Get<ICellPreviewSystem>();
+    ASSERT_TRUE(preview.HasPreview());
+    int turns = 0;
+    preview.OnPreviewRotate().Subscribe([&](CellBehaviour*) { ++turns; });
+    const Vector2 at =
+        App::PointerDriver::ScreenPositionOf(preview.PreviewCell()->Owner().Position());
+    App::PointerDriver pointer;
+
+    pointer.Press(at);  // a short tap turns it
+    play.Frames(6);
+    pointer.Release();
+    play.Frames(1);
+    EXPECT_EQ(turns, 1);
+
+    pointer.Press(at);  // moved 11 pixels while pressed: cancelled, so held on it places nothing
+    play.Frames(2);
+    pointer.Drag({11, 0});
+    play.Frames(75);
+    pointer.Release();
+    play.Frames(1);
+    EXPECT_EQ(turns, 1);
+    EXPECT_EQ(play.Placements(), 1);
 }
 
 TEST_F(HeadlessGameTest, ClassicEndsOnTheLastTileUnlessARewardRefillsTheStock) {

@@ -1,0 +1,45 @@
+// Base of the shapes that the pointer's ray can hit. A collider takes part while it is
+// enabled and its object is active; Physics::Raycast finds the nearest one on a ray, and
+// the pointer router sends the pointer notices to the object it sits on.
+//
+//   auto& shape = tile.AddComponent<Runtime::HexPrismCollider>();  shape.radius = 0.5f;
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "Runtime/Core/Math.h"
+#include "Runtime/Scene/Component.h"
+
+namespace Runtime {
+
+// An axis-aligned box in world space.
+struct Bounds {
+    Vector3 min{0};
+    Vector3 max{0};
+};
+
+class Collider : public Component {
+public:
+    // The distance along the ray (a unit direction) to where it enters the shape as it
+    // stands now, if that is within maxDistance; 0 when the ray starts inside.
+    virtual std::optional<float> Raycast(const Ray& ray, float maxDistance) const = 0;
+    // A box in world space that holds the shape as it stands now.
+    virtual Bounds WorldBounds() const = 0;
+
+    void OnEnabled() final;
+    void OnDisabled() final;
+
+private:
+    friend class Physics;
+    friend class ColliderGrid;
+
+    static constexpr std::size_t notListed = static_cast<std::size_t>(-1);
+    std::size_t movingSlot = notListed;  // place in Physics' list of colliders that may move
+    bool indexed = false;                // kept in the grid of colliders that stay put
+    int cellMinX = 0, cellMinZ = 0, cellMaxX = 0, cellMaxZ = 0;  // its cells in that grid
+    std::uint64_t lastQuery = 0;                                 // the last ray that tested it
+};
+
+}  // namespace Runtime

@@ -1,0 +1,14 @@
+// Marks an interface element as one that takes the pointer: a press on its rectangle goes
+// to its object (and stops there) instead of reaching what lies behind, such as the board.
+// Buttons take the pointer without it; add it to panels and other elements that must.
+//
+//   panel.AddComponent<Runtime::PointerTarget>();
+#pragma once
+
+#include "Runtime/Scene/Component.h"
+
+namespace Runtime {
+
+class PointerTarget : public Component {};
+
+}  // namespace Runtime
