@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <sstream>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "Core/EngineBehaviour.h"
 #include "Entities/Cell/CellBehaviour.h"
 #include "Entities/Cell/EmptyCellBehaviour.h"
+#include "Entities/Grid/GridBehaviour.h"
 #include "Entities/Quest/Quest.h"
 #include "Runtime/Core/TextForm.h"
 #include "Runtime/Core/Time.h"
@@ -18,7 +22,10 @@
 #include "Runtime/Scene/World.h"
 #include "Runtime/UI/Button.h"
 #include "Runtime/UI/InterfaceRect.h"
+#include "Services/GameModeService.h"
 #include "Systems/CameraSystem/ICameraInputSystem.h"
+#include "Systems/CellPlaceRulesSystem/ICellPlaceRulesSystem.h"
+#include "Systems/CellPlaceSystem/CellTemplateProbe.h"
 #include "Systems/CellPlaceSystem/ICellPlaceSystem.h"
 #include "Systems/CellPreviewSystem/ICellPreviewSystem.h"
 #include "Systems/CellsProviderSystem/Blitz/BlitzCellsProvider.h"
@@ -27,7 +34,9 @@
 #include "Systems/CellsProviderSystem/Creative/CreativeCellsProviderView.h"
 #include "Systems/GameContinueSystem/IGameContinueSystem.h"
 #include "Systems/GameOverSystem/GameOverSystem.h"
+#include "Systems/GridCreateSystem/IGridCreateSystem.h"
 #include "Systems/PauseSystem/IPauseSystem.h"
+#include "Systems/QuestsSystem/QuestsSystem.h"
 #include "Systems/ScoreSystem/IScoreSystem.h"
 
 namespace App {
@@ -54,10 +63,27 @@ std::string PointText(const Data::Point& point) {
     return Runtime::Format("({0}, {1})", point.x, point.y);
 }
 
+// An order of board points that every run shares.
+bool PointLess(const Data::Point& a, const Data::Point& b) {
+    return a.x != b.x ? a.x < b.x : a.y < b.y;
+}
+
+// The points of `from` that `other` lacks (both sorted), as text.
+std::string Lacking(const std::vector<Data::Point>& from, const std::vector<Data::Point>& other) {
+    std::vector<Data::Point> lacking;
+    std::set_difference(from.begin(), from.end(), other.begin(), other.end(),
+                        std::back_inserter(lacking), PointLess);
+    std::string text;
+    for (const Data::Point& point : lacking) text += " " + PointText(point);
+    return text.empty() ? " none" : text;
+}
+
 }  // namespace
 
 HeadlessGame::HeadlessGame(Print print, std::uint32_t seed)
     : print(std::move(print)), choices(seed) {}
+
+HeadlessGame::~HeadlessGame() = default;
 
 void HeadlessGame::StepFrame() {
     Runtime::FrameLoop::Step(FrameTime);
@@ -83,6 +109,10 @@ void HeadlessGame::Start() {
     continueSystem = Require<IGameContinueSystem>("continue system");
     scoreSystem = Require<IScoreSystem>("score system");
     gameOverSystem = Require<GameOverSystem>("game-over system");
+    cellsProvider = Require<ICellsProvider>("tile supply");
+    gridCreateSystem = Require<IGridCreateSystem>("board");
+    rules = Require<ICellPlaceRulesSystem>("placement rules");
+    Core::EngineBehaviour::TryGet(questsSystem);
     reportedScore = Score();
 
     // The front end of a window shows these; here they are told in the output.
@@ -107,11 +137,17 @@ void HeadlessGame::Start() {
 
 bool HeadlessGame::WaitForSlots(int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
-        if (!OfferedSlots().empty()) return true;
+        if (AnySlotOffered()) return true;
         if (IsOver() || gameOverSystem->IsEnding()) return false;
         StepFrame();
     }
-    return !OfferedSlots().empty();
+    return AnySlotOffered();
+}
+
+bool HeadlessGame::AnySlotOffered() const {
+    for (EmptyCellBehaviour* slot : placeSystem->EmptyCells())
+        if (slot && slot->Owner().ActiveInHierarchy()) return true;
+    return false;
 }
 
 bool HeadlessGame::IsOver() const { return gameOverSystem && gameOverSystem->IsGameOver(); }
@@ -122,10 +158,41 @@ std::vector<EmptyCellBehaviour*> HeadlessGame::OfferedSlots() const {
         if (slot && slot->Owner().ActiveInHierarchy()) slots.push_back(slot);
     // The set has no order of its own; the board point gives one that every run shares.
     std::sort(slots.begin(), slots.end(), [](EmptyCellBehaviour* a, EmptyCellBehaviour* b) {
-        const Data::Point pa = a->Point(), pb = b->Point();
-        return pa.x != pb.x ? pa.x < pb.x : pa.y < pb.y;
+        return PointLess(a->Point(), b->Point());
     });
     return slots;
+}
+
+// Every point within the mode's radius of some tile that the rules call free, where the
+// tile at the head of the queue has a legal rotation: what the free slots must show.
+void HeadlessGame::CheckOfferedSlots() {
+    const GridBehaviour* board = gridCreateSystem->Grid();
+    const ICellsProvider::Template head = cellsProvider->PeekCell();
+    if (!board || !head) return;
+    const GameModePtr mode = Services::GameModeService::Instance().CurrentGameMode();
+    const std::int32_t radius = mode ? mode->CellsPlaceRadius() : 1;
+    if (!probes)
+        probes = std::make_unique<CellTemplateProbe>(
+            Runtime::SceneObject::Create("Free slot check probes"));
+    ICell& probe = probes->For(head);
+
+    std::unordered_set<Data::Point> seen;
+    std::vector<Data::Point> expected;
+    for (const auto& [point, cell] : board->Grid()) {
+        if (!cell) continue;
+        for (const Data::Point& place : rules->GetAvailablePlaces(*cell, radius, false)) {
+            if (!seen.insert(place).second) continue;
+            probe.SetPoint(place);
+            if (!rules->GetAvailableRotations(probe).empty()) expected.push_back(place);
+        }
+    }
+    std::vector<Data::Point> offered;
+    for (EmptyCellBehaviour* slot : OfferedSlots()) offered.push_back(slot->Point());
+    std::sort(expected.begin(), expected.end(), PointLess);
+    if (offered == expected) return;
+    throw GameCommandError(Runtime::Format(
+        "After placement #{0} the free slots are not those of the rules: missing{1}; extra{2}",
+        placements, Lacking(expected, offered), Lacking(offered, expected)));
 }
 
 CellBehaviour& HeadlessGame::RequirePreview(const char* action) const {
@@ -136,9 +203,8 @@ CellBehaviour& HeadlessGame::RequirePreview(const char* action) const {
 
 void HeadlessGame::TapSlot(std::int32_t x, std::int32_t y) {
     const Data::Point point(x, y);
-    EmptyCellBehaviour* target = nullptr;
-    for (EmptyCellBehaviour* slot : placeSystem->EmptyCells())
-        if (slot && slot->Point() == point && slot->Owner().ActiveInHierarchy()) target = slot;
+    EmptyCellBehaviour* target = placeSystem->EmptyCellAt(point);
+    if (target && !target->Owner().ActiveInHierarchy()) target = nullptr;
     if (!target) {
         std::ostringstream message;
         message << "There is no free slot at " << PointText(point);
@@ -248,15 +314,21 @@ bool HeadlessGame::WaitOver(float seconds) {
 }
 
 EmptyCellBehaviour* HeadlessGame::ChooseSlot(const std::vector<EmptyCellBehaviour*>& slots) {
-    // A slot where an open quest's region can still grow, when there is one, else any.
+    // A slot where an open quest's region can still grow, when there is one, else any; in
+    // the order of the quests and of their open points.
+    std::unordered_map<Data::Point, EmptyCellBehaviour*> slotAt;
+    for (EmptyCellBehaviour* slot : slots) slotAt.emplace(slot->Point(), slot);
     std::vector<EmptyCellBehaviour*> questSlots;
+    std::unordered_set<EmptyCellBehaviour*> chosen;
     for (const auto& quest : quests) {
         if (!quest || !quest->IsQuestActive()) continue;
-        for (const Data::Point& open : quest->OpenPoints())
-            for (EmptyCellBehaviour* slot : slots)
-                if (slot->Point() == open &&
-                    std::find(questSlots.begin(), questSlots.end(), slot) == questSlots.end())
-                    questSlots.push_back(slot);
+        const std::vector<Data::Point> open =
+            questsSystem ? questsSystem->OpenPoints(*quest) : quest->OpenPoints();
+        for (const Data::Point& point : open) {
+            auto slot = slotAt.find(point);
+            if (slot != slotAt.end() && chosen.insert(slot->second).second)
+                questSlots.push_back(slot->second);
+        }
     }
     const std::vector<EmptyCellBehaviour*>& pool = questSlots.empty() ? slots : questSlots;
     return pool[choices() % pool.size()];
@@ -334,6 +406,7 @@ void HeadlessGame::ReportTurns() {
     reportedScore = score;
     reportedCompleted = completed;
     reportedFailed = failed;
+    if (checkSlots && !IsOver()) CheckOfferedSlots();
 }
 
 std::uint32_t HeadlessGame::Score() const { return scoreSystem ? scoreSystem->Score() : 0; }

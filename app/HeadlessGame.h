@@ -3,15 +3,18 @@
 // the skip button, all through the pointer routing, panning the camera to what is out of
 // view; the pause and continue buttons) and reports what happened. After every placement
 // it prints one line (point, rotation, points earned, quests completed and failed, the
-// stock or the clock); Summary() gives the score and the tiles placed.
+// stock or the clock); Summary() gives the score and the tiles placed. With CheckSlots it
+// also checks, after every placement, that the free slots offered are exactly those the
+// placement rules give when every tile of the board is asked afresh.
 //
-//   HeadlessGame game(print, seed);
+//   HeadlessGame game(print, seed);   game.CheckSlots(true);
 //   game.Start();           // after the game scene was loaded
 //   game.TapSlot(1, 0);  game.TapPreview();  game.Hold();
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 #include <stdexcept>
@@ -24,13 +27,18 @@
 #include "Runtime/Scene/Object.h"
 
 class CellBehaviour;
+class CellTemplateProbe;
 class Quest;
 class EmptyCellBehaviour;
+class ICellPlaceRulesSystem;
 class ICellPlaceSystem;
 class ICellPreviewSystem;
+class ICellsProvider;
+class IGridCreateSystem;
 class IGameContinueSystem;
 class IPauseSystem;
 class IScoreSystem;
+class QuestsSystem;
 class GameOverSystem;
 
 namespace Runtime {
@@ -52,6 +60,11 @@ public:
     static constexpr float FrameTime = 1.0f / 60;
 
     HeadlessGame(Print print, std::uint32_t seed);
+    ~HeadlessGame();
+
+    // After every placement, compare the offered free slots with the rules asked about every
+    // tile; a difference stops the game with a GameCommandError naming the points.
+    void CheckSlots(bool check) { checkSlots = check; }
 
     // Runs the scene's start-up and waits until play can begin (the first tile and the
     // free slots of a new game, or the free slots of a resumed one). Throws
@@ -94,9 +107,11 @@ private:
     // Pans the camera so that the world point comes to the middle of the screen.
     bool BringIntoView(const Runtime::Vector3& world) const;
     void ReportTurns();
+    void CheckOfferedSlots();
     std::string SupplyText() const;
     std::uint32_t Score() const;
     std::vector<EmptyCellBehaviour*> OfferedSlots() const;
+    bool AnySlotOffered() const;
     CellBehaviour& RequirePreview(const char* action) const;
     bool WaitForSlots(int maxFrames);
     EmptyCellBehaviour* ChooseSlot(const std::vector<EmptyCellBehaviour*>& slots);
@@ -113,6 +128,11 @@ private:
     IGameContinueSystem* continueSystem = nullptr;
     IScoreSystem* scoreSystem = nullptr;
     GameOverSystem* gameOverSystem = nullptr;
+    ICellsProvider* cellsProvider = nullptr;
+    IGridCreateSystem* gridCreateSystem = nullptr;
+    ICellPlaceRulesSystem* rules = nullptr;
+    QuestsSystem* questsSystem = nullptr;  // optional: the automatic player reads open quests
+    std::unique_ptr<CellTemplateProbe> probes;
 
     std::vector<Turn> pendingTurns;
     int placements = 0;
@@ -122,6 +142,7 @@ private:
     int reportedFailed = 0;
     bool initialized = false;
     bool continueOffered = false;
+    bool checkSlots = false;
 };
 
 }  // namespace App

@@ -138,6 +138,9 @@ int RunHeadless(const Options& options) {
     // A script is read and checked in full before anything starts.
     std::vector<ScriptCommand> commands;
     if (options.script) {
+        std::error_code ignored;
+        if (std::filesystem::is_directory(*options.script, ignored))
+            return Fail("Cannot read the script file '" + *options.script + "': it is a folder", 2);
         const std::optional<std::string> text = ReadFile(*options.script);
         if (!text) return Fail("Cannot read the script file '" + *options.script + "'", 2);
         ScriptParse parsed = ParseScript(*text, *options.script);
@@ -199,6 +202,8 @@ int RunHeadless(const Options& options) {
 
     const ProgressReport before = ProgressReport::Take();
     HeadlessGame game(Print, *seed);
+    // A scripted game is a test of the turn loop: every placement's free slots are checked.
+    game.CheckSlots(options.script.has_value());
     int result = 0;
     try {
         game.Start();

@@ -28,6 +28,25 @@ const CommandShape shapes[] = {
     {"wait-over", CommandKind::WaitOver, "[SECONDS]"},
 };
 
+// The text with every byte that is not printable ASCII (but the tab) written as \xNN, so
+// that a message quoting a line can neither be cut short nor send control bytes to the
+// terminal.
+std::string Escaped(const std::string& text) {
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= 0x20 && byte < 0x7f) || byte == '\t') {
+            out += c;
+        } else {
+            out += "\\x";
+            out += digits[byte >> 4];
+            out += digits[byte & 0xf];
+        }
+    }
+    return out;
+}
+
 bool ParseSeconds(const std::string& text, float& out) {
     float value = 0;
     if (!ParseNumber(text, value) || !std::isfinite(value) || value <= 0 || value > 86400)
@@ -53,7 +72,7 @@ ScriptParse ParseScript(const std::string& text, const std::string& fileName) {
 
         auto fail = [&](const std::string& problem) {
             result.commands.clear();
-            result.error = fileName + ":" + std::to_string(number) + ": " + problem;
+            result.error = fileName + ":" + std::to_string(number) + ": " + Escaped(problem);
             return result;
         };
 
@@ -67,6 +86,7 @@ ScriptParse ParseScript(const std::string& text, const std::string& fileName) {
         command.line = number;
         command.text = content.substr(0, content.find_last_not_of(" \t\r") + 1);
         command.text.erase(0, command.text.find_first_not_of(" \t"));
+        command.text = Escaped(command.text);
         const std::vector<std::string> arguments(parts.begin() + 1, parts.end());
         const std::string usage = std::string(shape->name) +
                                   (*shape->arguments ? std::string(" ") + shape->arguments : "");

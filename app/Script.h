@@ -1,6 +1,7 @@
 // A headless game's script: one command per line ("tap 1 0", "hold", "frames 30"...),
 // '#' starting a comment. Parsing checks every line before the game starts, so an
-// unknown command or a bad argument stops the run with an error that names the line.
+// unknown command or a bad argument stops the run with an error that names the line (bytes
+// that are not printable text are shown escaped, as \x00).
 //
 //   ScriptParse parsed = ParseScript(text, "classic.script");
 //   if (!parsed.error.empty()) ...;   // "classic.script:3: unknown command 'jump'"
@@ -32,7 +33,7 @@ struct ScriptCommand {
     std::int32_t x = 0, y = 0;     // Tap
     int count = 0;                 // Frames, Autoplay
     std::optional<float> seconds;  // Hold, WaitOver
-    std::string text;              // the line as written, for messages
+    std::string text;              // the line as written (escaped), for messages
 };
 
 struct ScriptParse {

@@ -6,9 +6,10 @@
 // stock never runs out: on a random free slot each turn, as the automatic player plays
 // (a ragged board with a long ring of slots), or on the free slot nearest the first tile
 // (a compact board, as a player who builds outwards makes). Frames between turns (the
-// slots' growth, the destruction of the old preview) are not timed; they are the frame's
-// cost, not the turn's. Counters: the free slots offered after a turn and the tiles on the
-// board before it, on average over the turns.
+// slots' growth, the destruction of the old preview) are not timed there; FramesAfterATurn
+// times them: the frames of 1/60 s in the half second after a turn, per frame. The scene
+// keeps its authored pools. Counters: the free slots offered after a turn and the tiles on
+// the board before it, on average over the turns.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -37,7 +38,6 @@
 #include "Systems/CellPreviewSystem/CellPreviewSystem.h"
 #include "Systems/CellsProviderSystem/Classic/ClassicCellsProvider.h"
 #include "Systems/ScoreSystem/IScoreSystem.h"
-#include "Utils/ObjectsPool.h"
 #include "headless/HeadlessPlatform.h"
 
 namespace {
@@ -59,9 +59,6 @@ public:
         Services::GameModeService::Instance().SetCurrentGameMode(
             Runtime::Resources::Load<GameMode>("DataObjects/Game Modes/Classic"));
         Runtime::World::Current().LoadScene(Content::GameSceneName);
-        // A board of 10,000 tiles has a longer ring of free slots than any real game.
-        for (auto* pool : Runtime::World::Current().FindComponents<Utils::ObjectsPool>())
-            for (auto& entry : pool->pools) entry.size = std::max(entry.size, 4096);
 
         Runtime::FrameLoop::RunUntil(
             [] {
@@ -81,6 +78,16 @@ public:
     ~Game() {
         Runtime::World::Reset();
         Services::GameModeService::Instance().SetCurrentGameMode(nullptr);
+    }
+
+    // The frames of the half second after a turn; returns the seconds each took on average.
+    double FramesAfterATurn() {
+        Turn(false);
+        constexpr int frames = 30;
+        const auto start = std::chrono::steady_clock::now();
+        Runtime::FrameLoop::Run(frames, Frame);
+        const auto end = std::chrono::steady_clock::now();
+        return std::chrono::duration<double>(end - start).count() / frames;
     }
 
     // One turn, then (unless told otherwise) a frame; returns the seconds its logic took.
@@ -131,7 +138,8 @@ private:
 
 // Each turn adds a tile; so that the board keeps about the size asked for, a board that
 // has grown by a twentieth (at least 25 tiles) is built again from the next seed.
-void Measure(benchmark::State& state, Growth growth) {
+// `frames` times the frames after each turn instead of the turn.
+void Measure(benchmark::State& state, Growth growth, bool frames = false) {
     const int tiles = static_cast<int>(state.range(0));
     const int growthAllowed = std::max(25, tiles / 20);
     std::uint32_t seed = 42;
@@ -144,7 +152,7 @@ void Measure(benchmark::State& state, Growth growth) {
         }
         boardTiles += game->Tiles();
         game->slotsOffered = 0;
-        state.SetIterationTime(game->Turn());
+        state.SetIterationTime(frames ? game->FramesAfterATurn() : game->Turn());
         slots += game->slotsOffered;
     }
     const double turns = static_cast<double>(state.iterations());
@@ -154,6 +162,10 @@ void Measure(benchmark::State& state, Growth growth) {
 
 void OneTurnRandomBoard(benchmark::State& state) { Measure(state, Growth::Random); }
 void OneTurnCompactBoard(benchmark::State& state) { Measure(state, Growth::Compact); }
+void FramesAfterATurnRandomBoard(benchmark::State& state) { Measure(state, Growth::Random, true); }
+void FramesAfterATurnCompactBoard(benchmark::State& state) {
+    Measure(state, Growth::Compact, true);
+}
 
 }  // namespace
 
@@ -169,6 +181,20 @@ BENCHMARK(OneTurnCompactBoard)
     ->Arg(1000)
     ->Arg(10000)
     ->Iterations(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(FramesAfterATurnRandomBoard)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Iterations(100)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(FramesAfterATurnCompactBoard)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Iterations(100)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -20,6 +20,7 @@
 #include "Entities/Cell/EmptyCellBehaviour.h"
 #include "Entities/Grid/GridBehaviour.h"
 #include "Entities/Quest/Quest.h"
+#include "Runtime/Core/Errors.h"
 #include "Runtime/Core/Log.h"
 #include "Runtime/Scene/FrameLoop.h"
 #include "Runtime/Scene/SceneObject.h"
@@ -60,7 +61,9 @@ public:
     }
     void RegenerateEmptyCells() override {}
     void DestroyEmptyCells() override {}
-    void MakeEmptyCell(std::int32_t, std::int32_t) override {}
+    Runtime::SceneObject& MakeEmptyCell(std::int32_t, std::int32_t) override {
+        throw Runtime::InvalidOperationError("This placement makes no free slots");
+    }
     Runtime::Event<CellBehaviour*>& OnCellPlaced() override { return placed; }
 
     Core::Dependency<IGridCreateSystem> board{this};

@@ -76,8 +76,9 @@ namespace {
 using Runtime::SceneObject;
 using namespace SceneAuthoring;
 
-// Most free slots a game shows at once: the ring around a large Creative landscape with
-// its placement radius of 2.
+// Free slots made at the start; the pool grows by as many again whenever every slot is
+// shown, since the ring around a landscape has no bound (a Creative game with its radius of
+// 2 shows several hundred).
 constexpr int FreeSlotPoolSize = 256;
 // Reward popups that may be under way at once (one per quest completed by a placement).
 constexpr int RewardPopupPoolSize = 4;
@@ -163,7 +164,7 @@ void AddPools(GameScene& scene) {
     scene.rewardPopup = std::make_shared<Utils::PoolableObject>(
         "Reward Popup", FindTemplate(ScoringTemplates::RewardPopup));
     scene.skeleton.AddSystem<Utils::ObjectsPool>("ObjectsPool").pools = {
-        {FreeSlotPoolSize, &slotsRoot, scene.definitions->PoolableEmptyCell()},
+        {FreeSlotPoolSize, &slotsRoot, scene.definitions->PoolableEmptyCell(), true},
         {RewardPopupPoolSize, &popupsRoot, scene.rewardPopup}};
 }
 

@@ -58,11 +58,13 @@ public:
     Runtime::Routine InitializeSystems();
     Runtime::Routine InitializeEntities();
 
+    // The engine of the live engine object; with none, an empty-reference error.
+    static Engine& LiveEngine();
+
     void OnCreated() override;
     void OnStarted() override;
 
 private:
-    static Engine& LiveEngine();
     Runtime::Routine StartUp();
 
     inline static Runtime::Ref<EngineBehaviour> instance;

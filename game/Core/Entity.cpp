@@ -4,6 +4,6 @@
 
 namespace Core {
 
-Engine& Entity::GetEngine() const { return EngineBehaviour::Instance()->GetEngine(); }
+Engine& Entity::GetEngine() const { return EngineBehaviour::LiveEngine(); }
 
 }  // namespace Core

@@ -14,7 +14,8 @@ public:
     virtual void OnStart() {}
     virtual void OnInitialize() {}
 
-    // The engine of the live engine object.
+    // The engine of the live engine object; with none (during teardown, or from a routine
+    // that outlived its scene), an empty-reference error.
     Engine& GetEngine() const;
 };
 

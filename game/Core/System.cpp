@@ -6,6 +6,6 @@ namespace Core {
 
 Runtime::Routine System::InitializeAsync() { co_return; }
 
-Engine& System::GetEngine() const { return EngineBehaviour::Instance()->GetEngine(); }
+Engine& System::GetEngine() const { return EngineBehaviour::LiveEngine(); }
 
 }  // namespace Core

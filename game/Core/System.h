@@ -25,7 +25,8 @@ public:
     virtual void Initialize() {}
     virtual void OnAdded() {}
 
-    // The engine of the live engine object.
+    // The engine of the live engine object; with none (during teardown, or from a routine
+    // that outlived its scene), an empty-reference error.
     Engine& GetEngine() const;
 
     const std::vector<DependencySlot*>& DependencySlots() const { return dependencySlots; }

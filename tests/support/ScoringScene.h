@@ -23,6 +23,7 @@
 #include "Entities/Cell/EmptyCellBehaviour.h"
 #include "Entities/Grid/GridBehaviour.h"
 #include "Entities/Quest/Quest.h"
+#include "Runtime/Core/Errors.h"
 #include "Systems/CellPlaceRulesSystem/CellPlaceRulesSystem.h"
 #include "Systems/CellPlaceSystem/ICellPlaceSystem.h"
 #include "Systems/GridCreateSystem/IGridCreateSystem.h"
@@ -68,7 +69,9 @@ public:
     }
     void RegenerateEmptyCells() override {}
     void DestroyEmptyCells() override {}
-    void MakeEmptyCell(std::int32_t, std::int32_t) override {}
+    Runtime::SceneObject& MakeEmptyCell(std::int32_t, std::int32_t) override {
+        throw Runtime::InvalidOperationError("This placement makes no free slots");
+    }
     Runtime::Event<CellBehaviour*>& OnCellPlaced() override { return onCellPlaced; }
 
 private:

@@ -128,7 +128,8 @@ protected:
             SceneObject& systems = Create("Systems", &root);
 
             pool = &Create("ObjectsPool", &systems).AddComponent<Utils::ObjectsPool>();
-            pool->pools = {{poolSize, &Create("Free slots"), descriptor->poolableEmptyCell}};
+            // Growing, as the game scene's pool of free slots does.
+            pool->pools = {{poolSize, &Create("Free slots"), descriptor->poolableEmptyCell, true}};
 
             supply = &Create("CellsProvider").AddComponent<CellsProviderSystem>();
             supply->cellSpawnRules = ordinary;

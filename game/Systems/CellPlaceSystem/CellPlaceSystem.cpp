@@ -17,27 +17,7 @@ namespace {
 
 constexpr float slotGrowthDuration = 0.4f;
 
-bool SameCurve(const Utils::Curve& a, const Utils::Curve& b) {
-    const auto& x = a.Keys();
-    const auto& y = b.Keys();
-    if (x.size() != y.size()) return false;
-    for (std::size_t i = 0; i < x.size(); ++i)
-        if (x[i].time != y[i].time || x[i].value != y[i].value || x[i].segment != y[i].segment)
-            return false;
-    return true;
-}
-
 }  // namespace
-
-// The authored growth curve as an easing, made once per curve: every slot's tween shares it.
-const Utils::Tween::InterpolationFunc& CellPlaceSystem::GrowthEasing() {
-    if (!growthEasing || !SameCurve(growthCurve, emptyCellAnimation)) {
-        growthCurve = emptyCellAnimation;
-        auto curve = std::make_shared<const Utils::Curve>(emptyCellAnimation);
-        growthEasing = [curve](float t) { return curve->Evaluate(t); };
-    }
-    return growthEasing;
-}
 
 void CellPlaceSystem::OnAdded() {
     // The mode decides how far from the landscape slots are offered.
@@ -56,9 +36,9 @@ void CellPlaceSystem::Initialize() { WatchBoard(); }
 void CellPlaceSystem::OnDestroyed() {
     if (GridBehaviour* board = watchedBoard.Get()) board->OnCellAdded.Unsubscribe(boardWatch);
     watchedBoard = nullptr;
-    for (auto& [key, tap] : taps)
-        if (EmptyCellBehaviour* slot = tap.slot.Get()) slot->OnCellPreview.Unsubscribe(tap.handle);
-    taps.clear();
+    for (auto& [object, entry] : kept)
+        if (EmptyCellBehaviour* slot = entry.slot.Get()) slot->OnCellPreview.Unsubscribe(entry.tap);
+    kept.clear();
 }
 
 GridBehaviour& CellPlaceSystem::Board() const {
@@ -86,8 +66,9 @@ void CellPlaceSystem::NoteChanged(const Data::Point& point) {
 void CellPlaceSystem::PlaceCellAt(CellBehaviour& cell, std::int32_t x, std::int32_t y,
                                   std::int32_t rotation) {
     GridBehaviour& board = Board();
+    // Noted for the free slots by the board's watch, or by the full rebuild of a board that
+    // is not watched yet.
     board.AddCell(x, y, &cell);
-    NoteChanged(cell.Point());
 
     cell.SetCellRotation(rotation);
     cell.Owner().SetRotation(
@@ -102,74 +83,153 @@ void CellPlaceSystem::PlaceCellAt(CellBehaviour& cell, std::int32_t x, std::int3
         listener->OnPlaced();
 }
 
+EmptyCellBehaviour* CellPlaceSystem::EmptyCellAt(const Data::Point& point) const {
+    auto found = slotsAt.find(point);
+    return found == slotsAt.end() ? nullptr : found->second;
+}
+
 void CellPlaceSystem::RegenerateEmptyCells() {
-    DestroyEmptyCells();
     WatchBoard();
     const ICellsProvider::Template next = cellsProvider->PeekCell();
     // Without a tile to come there is nothing to offer.
-    if (!next) return;
+    if (!next) {
+        DestroyEmptyCells();
+        return;
+    }
 
     if (!probes)
         probes = std::make_unique<CellTemplateProbe>(
             Runtime::SceneObject::Create("Template probes", &Owner()));
     ICell& probe = probes->For(next);
 
-    const std::vector<Data::Point>& points =
-        candidates.Collect(Board().Grid(), *cellPlaceRulesSystem, emptyCellsRadius);
-    // The board changed in ways that were not noted: no remembered fit can be trusted.
+    GridBehaviour& board = Board();
+    candidates.Update(board.Grid(), *cellPlaceRulesSystem, emptyCellsRadius);
+    // The board changed in ways that were not noted: no kept fit can be trusted.
     if (candidates.FullRebuilds() != candidatesRebuilds) {
         candidatesRebuilds = candidates.FullRebuilds();
         fits.Clear();
+    } else {
+        fits.NoteChanged(candidates.Changed());
     }
-    for (const Data::Point& point : points)
-        if (fits.Fits(next.get(), probe, point, *cellPlaceRulesSystem))
-            emptyCells.insert(&SetOutSlot(point.x, point.y));
+    appearing.clear();
+    leaving.clear();
+    fits.Update(next.get(), probe, candidates, *cellPlaceRulesSystem, board.GridVisitor(),
+                appearing, leaving);
+    for (const Data::Point& point : leaving) RemoveSlot(point);
+    // Slots set out by hand stay only where the head fits.
+    for (const Data::Point& point : madeByHand)
+        if (!fits.Shown(point)) RemoveSlot(point);
+    madeByHand.clear();
 
-    if (const std::optional<Data::Point> covered = cellPreviewSystem->ReplacedEmptyCell()) {
-        for (EmptyCellBehaviour* slot : emptyCells)
-            if (slot->Point() == *covered) slot->Owner().SetActive(false);
-    }
+    auto growth = std::make_shared<Growth>();
+    frame = {};
+    for (const Data::Point& point : appearing)
+        if (!slotsAt.contains(point)) emptyCells.insert(&SetOutSlot(point, *growth));
+    Grow(std::move(growth));
+
+    // The slot under a standing preview stays off; the preview stands in its place.
+    if (EmptyCellBehaviour* covered = cellPreviewSystem->ReplacedEmptyCell())
+        covered->Owner().SetActive(false);
 }
 
 void CellPlaceSystem::DestroyEmptyCells() {
-    for (EmptyCellBehaviour* slot : emptyCells) slot->Owner().SetActive(false);
+    for (EmptyCellBehaviour* slot : emptyCells) PutAway(*slot);
     emptyCells.clear();
+    slotsAt.clear();
+    madeByHand.clear();
+    fits.ForgetShown();
 }
 
-void CellPlaceSystem::MakeEmptyCell(std::int32_t x, std::int32_t y) {
-    emptyCells.insert(&SetOutSlot(x, y));
+void CellPlaceSystem::RemoveSlot(const Data::Point& point) {
+    auto found = slotsAt.find(point);
+    if (found == slotsAt.end()) return;
+    PutAway(*found->second);
+    emptyCells.erase(found->second);
+    slotsAt.erase(found);
 }
 
-EmptyCellBehaviour& CellPlaceSystem::SetOutSlot(std::int32_t x, std::int32_t y) {
+Runtime::SceneObject& CellPlaceSystem::MakeEmptyCell(std::int32_t x, std::int32_t y) {
+    const Data::Point point(x, y);
+    // A point keeps one slot.
+    RemoveSlot(point);
+    madeByHand.push_back(point);
+    auto growth = std::make_shared<Growth>();
+    frame = {};
+    EmptyCellBehaviour& slot = SetOutSlot(point, *growth);
+    Grow(std::move(growth));
+    emptyCells.insert(&slot);
+    return slot.Owner();
+}
+
+const Utils::PoolableObject& CellPlaceSystem::SlotPool() const {
     if (!cellsDescriptor || !cellsDescriptor->PoolableEmptyCell())
         throw Runtime::EmptyReferenceError("The free slots have no pooled template");
-    const Utils::PoolableObject& poolable = *cellsDescriptor->PoolableEmptyCell();
-    EmptyCellBehaviour* slot = objectsPool->Obtain<EmptyCellBehaviour>(poolable);
-    if (!slot)
-        throw Runtime::InvalidOperationError(
-            Runtime::Format("The pooled {0} is not a free slot", poolable.Name()));
+    return *cellsDescriptor->PoolableEmptyCell();
+}
 
-    Runtime::SceneObject& object = slot->Owner();
-    slot->SetPoint(Data::Point(x, y));
-    object.SetPosition(Board().CellToPixel(x, y));
-    object.SetRotation(Runtime::Quaternion(1, 0, 0, 0));
-    object.SetLocalScale(Runtime::Vector3(1));
+void CellPlaceSystem::PutAway(EmptyCellBehaviour& slot) {
+    objectsPool->ReturnToPool(slot.Owner(), SlotPool());
+}
 
-    Runtime::Ref<Runtime::SceneObject> grown(&object);
-    Utils::Tween::Tween::Add(
-        Utils::Tween::Tween::Action(slotGrowthDuration, GrowthEasing(), [grown](float v) {
-            if (Runtime::SceneObject* node = grown.Get()) node->SetLocalScale(Runtime::Vector3(v));
-        }));
-
-    // One tap subscription per slot object, however often the pool hands it out; a tap on a
-    // slot that is not offered now previews nothing.
-    if (!taps.contains(slot)) {
-        Runtime::Ref<EmptyCellBehaviour> tapped(slot);
-        const Runtime::SubscriptionHandle handle = slot->OnCellPreview.Subscribe([this, tapped] {
+EmptyCellBehaviour& CellPlaceSystem::SetOutSlot(const Data::Point& point, Growth& growth) {
+    const Utils::PoolableObject& poolable = SlotPool();
+    Runtime::SceneObject& object = objectsPool->Obtain(poolable);
+    auto entry = kept.find(&object);
+    if (entry != kept.end() && !entry->second.slot) {  // a destroyed copy's address again
+        kept.erase(entry);
+        entry = kept.end();
+    }
+    if (entry != kept.end() && emptyCells.contains(entry->second.slot.Get()))
+        throw Runtime::InvalidOperationError(Runtime::Format(
+            "The pool of {0} handed out a free slot still shown; free slots need a pool that grows",
+            poolable.Name()));
+    if (entry == kept.end()) {
+        EmptyCellBehaviour* made = object.GetComponent<EmptyCellBehaviour>();
+        if (!made)
+            throw Runtime::InvalidOperationError(
+                Runtime::Format("The pooled {0} is not a free slot", poolable.Name()));
+        // One tap subscription per slot object, however often the pool hands it out; a tap
+        // on a slot that is not offered now previews nothing.
+        Runtime::Ref<EmptyCellBehaviour> tapped(made);
+        const Runtime::SubscriptionHandle handle = made->OnCellPreview.Subscribe([this, tapped] {
             EmptyCellBehaviour* target = tapped.Get();
             if (target && emptyCells.contains(target)) cellPreviewSystem->PreviewCellAt(*target);
         });
-        taps.emplace(slot, Tap{tapped, handle});
+        entry = kept.emplace(&object, Kept{tapped, handle}).first;
     }
-    return *slot;
+    EmptyCellBehaviour& slot = *entry->second.slot;
+    slotsAt[point] = &slot;
+
+    // Its world position is the centre of the cell on the board plane, with no rotation.
+    const Runtime::SceneObject* parent = object.Parent();
+    if (!parent) {
+        object.SetPosition(Board().CellToPixel(point));
+        object.SetRotation(Runtime::Quaternion(1, 0, 0, 0));
+    } else {
+        if (frame.parent != parent)
+            frame = {parent, glm::inverse(parent->LocalToWorld()),
+                     glm::inverse(parent->Rotation())};
+        object.SetLocalPosition(
+            Runtime::Vector3(frame.toLocal * Runtime::Vector4(Board().CellToPixel(point), 1)));
+        object.SetLocalRotation(frame.rotation);
+    }
+    slot.SetPoint(point);
+    object.SetLocalScale(Runtime::Vector3(1));
+    const std::uint64_t id = nextGrowth++;
+    *entry->second.growth = id;
+    growth.members.push_back({&object, object.Life(), entry->second.growth, id});
+    return slot;
+}
+
+// One action tween of 0.4 s eased by the authored curve grows every slot of the rebuild.
+void CellPlaceSystem::Grow(std::shared_ptr<Growth> growth) {
+    if (growth->members.empty()) return;
+    auto curve = std::make_shared<const Utils::Curve>(emptyCellAnimation);
+    Utils::Tween::Tween::Add(Utils::Tween::Tween::Action(
+        slotGrowthDuration, [curve](float t) { return curve->Evaluate(t); },
+        [growth](float v) {
+            for (const Growth::Member& member : growth->members)
+                if (*member.alive && *member.current == member.id)
+                    member.node->SetLocalScale(Runtime::Vector3(v));
+        }));
 }

@@ -1,22 +1,25 @@
 // The one place where a tile joins the board (PlaceCellAt: board, rotation, OnCellPlaced,
 // the authored callbacks, the tile's own ICellPlaceListener components), and the free slots
 // around the landscape: pooled slot objects switched on wherever the tile at the head of
-// the queue has a legal rotation, within the placement radius of some tile. A tap on a slot
-// previews the head there. It looks its collaborators up when it is added to the engine,
-// so the pool, the supply, the board, the preview and the rules must come before it.
+// the queue has a legal rotation, within the placement radius of some tile. A rebuild
+// changes only what changed: slots whose point is no longer offered go back to the pool,
+// newly offered points get a slot that grows in, and the others stay as they are. A tap on
+// a slot previews the head there. It looks its collaborators up when it is added to the
+// engine, so the pool, the supply, the board, the preview and the rules must come before it.
 //   cellPlaceSystem.PlaceCellAt(*tile, 1, -1, 3);   cellPlaceSystem.RegenerateEmptyCells();
 #pragma once
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "Core/System.h"
 #include "Definitions/CellsDefinitions.h"
 #include "Runtime/Core/Callbacks.h"
 #include "Runtime/Core/Event.h"
+#include "Runtime/Core/Math.h"
 #include "Runtime/Scene/Object.h"
 #include "Systems/CellPlaceRulesSystem/ICellPlaceRulesSystem.h"
 #include "Systems/CellPlaceSystem/CellTemplateProbe.h"
@@ -29,7 +32,7 @@
 #include "Systems/GridCreateSystem/IGridCreateSystem.h"
 #include "Utils/Curve.h"
 #include "Utils/IObjectsPool.h"
-#include "Utils/Tween/Interpolation.h"
+#include "Utils/PoolableObject.h"
 
 class GridBehaviour;
 
@@ -46,17 +49,20 @@ public:
     const std::unordered_set<EmptyCellBehaviour*>& EmptyCells() const override {
         return emptyCells;
     }
+    EmptyCellBehaviour* EmptyCellAt(const Data::Point& point) const override;
     // Adds the made tile to the board at (x, y), turns it to `rotation` (0 to 5), marks it
     // static, counts it, raises OnCellPlaced, invokes onCellPlaced and tells the tile's
     // ICellPlaceListener components. The point is not checked.
     void PlaceCellAt(CellBehaviour& cell, std::int32_t x, std::int32_t y,
                      std::int32_t rotation) override;
-    // Switches every slot off, then hands out slots for the head of the queue; a slot under
-    // a standing preview stays off.
+    // Shows a slot at every point offered for the head of the queue, and only there; a slot
+    // under a standing preview stays off.
     void RegenerateEmptyCells() override;
+    // Gives every slot back to the pool (switched off).
     void DestroyEmptyCells() override;
-    // Sets out one slot at (x, y), growing in; it counts among EmptyCells.
-    void MakeEmptyCell(std::int32_t x, std::int32_t y) override;
+    // Sets out one slot at (x, y), growing in, and returns its scene object; it counts among
+    // EmptyCells.
+    Runtime::SceneObject& MakeEmptyCell(std::int32_t x, std::int32_t y) override;
     Runtime::Event<CellBehaviour*>& OnCellPlaced() override { return onCellPlacedEvent; }
 
     void OnEndGame() override { DestroyEmptyCells(); }
@@ -70,9 +76,31 @@ public:
     Runtime::Callbacks<> onCellPlaced;
 
 private:
+    // Slots set out together grow under one tween; a slot that leaves, or grows again,
+    // is no longer this growth's.
+    struct Growth {
+        struct Member {
+            // The node with its life flag, read without locking on every frame.
+            Runtime::SceneObject* node;
+            std::shared_ptr<bool> alive;
+            std::shared_ptr<std::uint64_t> current;
+            std::uint64_t id;
+        };
+        std::vector<Member> members;
+    };
+    // Where slots under one parent stand: the parent's inverse, worked out once.
+    struct ParentFrame {
+        const Runtime::SceneObject* parent = nullptr;
+        Runtime::Matrix4 toLocal{1};
+        Runtime::Quaternion rotation{1, 0, 0, 0};
+    };
+
     GridBehaviour& Board() const;
-    EmptyCellBehaviour& SetOutSlot(std::int32_t x, std::int32_t y);
-    const Utils::Tween::InterpolationFunc& GrowthEasing();
+    EmptyCellBehaviour& SetOutSlot(const Data::Point& point, Growth& growth);
+    void PutAway(EmptyCellBehaviour& slot);
+    void RemoveSlot(const Data::Point& point);
+    void Grow(std::shared_ptr<Growth> growth);
+    const Utils::PoolableObject& SlotPool() const;
     void WatchBoard();
 
     Utils::IObjectsPool* objectsPool = nullptr;
@@ -82,6 +110,10 @@ private:
     ICellPlaceRulesSystem* cellPlaceRulesSystem = nullptr;
 
     std::unordered_set<EmptyCellBehaviour*> emptyCells;
+    std::unordered_map<Data::Point, EmptyCellBehaviour*> slotsAt;
+    // Points given a slot by MakeEmptyCell since the last rebuild.
+    std::vector<Data::Point> madeByHand;
+    std::vector<Data::Point> appearing, leaving;
     std::int32_t totalCellsPlaced = 0;
     Runtime::Event<CellBehaviour*> onCellPlacedEvent;
 
@@ -91,14 +123,16 @@ private:
     TemplateFits fits;
     std::uint64_t candidatesRebuilds = 0;
     std::unique_ptr<CellTemplateProbe> probes;
-    // The tap subscription of each pooled slot, made the first time it is handed out.
-    struct Tap {
+    // What is kept for each pooled slot object, made the first time it is handed out: its
+    // tap subscription and the number of its latest growth.
+    struct Kept {
         Runtime::Ref<EmptyCellBehaviour> slot;
-        Runtime::SubscriptionHandle handle = 0;
+        Runtime::SubscriptionHandle tap = 0;
+        std::shared_ptr<std::uint64_t> growth = std::make_shared<std::uint64_t>(0);
     };
-    std::unordered_map<EmptyCellBehaviour*, Tap> taps;
-    Utils::Curve growthCurve;
-    Utils::Tween::InterpolationFunc growthEasing;
+    std::unordered_map<const Runtime::SceneObject*, Kept> kept;
+    std::uint64_t nextGrowth = 1;
+    ParentFrame frame;
     Runtime::Ref<GridBehaviour> watchedBoard;
     Runtime::SubscriptionHandle boardWatch = 0;
 };

@@ -1,40 +1,79 @@
-// Whether a tile template has at least one legal rotation at a point, remembered per
-// template and point until a tile is put at or next to that point (the rotation rules look
-// at the six neighbours only). The free slots ask it for every candidate on every rebuild,
-// so most answers come from memory.
-//   if (fits.Fits(head, probe, point, rules)) ...;   fits.NoteChanged(placedPoint);
+// Which candidate points a tile template fits (has at least one legal rotation at), kept
+// as the set of points shown for the template asked about last. The rotation rules read
+// only what the six neighbouring tiles show towards a point (its "surroundings"), so points
+// are sorted by kind of surroundings, and the rules are asked once per template and kind.
+// A placement changes the kind only of the points beside the new tile, and the candidacy
+// only of the points the candidates report; only those are looked at again, and when the
+// template changes, only the points of the kinds that the two templates answer differently.
+// Update tells the caller which points to show and which to hide.
+//   fits.NoteChanged(placedPoint);   fits.NoteChanged(candidates.Changed());
+//   fits.Update(head, probe, candidates, rules, visitor, appear, leave);
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "Data/ICell.h"
+#include "Data/IGridVisitor.h"
 #include "Data/Point.h"
 #include "Runtime/Scene/ObjectTemplate.h"
 #include "Systems/CellPlaceRulesSystem/ICellPlaceRulesSystem.h"
+#include "Systems/CellPlaceSystem/FreeSlotCandidates.h"
 
 class TemplateFits {
 public:
-    // A tile was put at the point: the answers around it are asked again.
+    // A tile was put at the point: the surroundings of the points beside it changed.
     void NoteChanged(const Data::Point& point);
-    // Forget every answer.
+    // These points became or stopped being candidates.
+    void NoteChanged(const std::vector<Data::Point>& points);
+    // Forget what is known of the board: the next Update looks at every candidate.
     void Clear();
+    // The caller shows nothing any more: the next Update reports every fitting point.
+    void ForgetShown();
 
-    // `probe` stands in for a tile of `cellTemplate`; it is moved to the point when the
-    // rules must be asked.
-    bool Fits(const Runtime::ObjectTemplate* cellTemplate, ICell& probe, const Data::Point& point,
-              ICellPlaceRulesSystem& rules);
+    // Brings the shown points to the candidates where `cellTemplate` fits (`probe` stands in
+    // for a tile of it and is moved to the points the rules are asked about): `appear` gets
+    // the points to show, `leave` those to hide.
+    void Update(const Runtime::ObjectTemplate* cellTemplate, ICell& probe,
+                const FreeSlotCandidates& candidates, ICellPlaceRulesSystem& rules,
+                Data::IGridVisitor& visitor, std::vector<Data::Point>& appear,
+                std::vector<Data::Point>& leave);
+    // Whether the point is among those shown.
+    bool Shown(const Data::Point& point) const { return shown.contains(point); }
 
 private:
-    struct Answer {
-        std::uint64_t version = 0;
-        bool fits = false;
+    // What the six neighbours of a point show towards it: for each direction, whether a
+    // tile stands there and the section it shows back (possibly none).
+    struct Surroundings {
+        std::array<const CellSection*, 6> sections{};
+        std::uint8_t tiles = 0;
+        bool operator==(const Surroundings&) const = default;
     };
-    std::uint64_t VersionAt(const Data::Point& point) const;
+    struct SurroundingsHash {
+        std::size_t operator()(const Surroundings& surroundings) const;
+    };
+    // By kind of surroundings: unknown (-1), does not fit (0), fits (1).
+    using Answers = std::vector<std::int8_t>;
 
-    // Bumped for a point whenever a tile is put at it or next to it.
-    std::unordered_map<Data::Point, std::uint64_t> versions;
-    std::unordered_map<const Runtime::ObjectTemplate*, std::unordered_map<Data::Point, Answer>>
-        answers;
-    std::uint64_t nextVersion = 1;
+    std::uint32_t KindOf(const Data::Point& point, Data::IGridVisitor& visitor);
+    void File(const Data::Point& point, const FreeSlotCandidates& candidates,
+              Data::IGridVisitor& visitor);
+    bool Fits(Answers& answers, std::uint32_t kind, ICell& probe, ICellPlaceRulesSystem& rules);
+
+    std::unordered_map<Surroundings, std::uint32_t, SurroundingsHash> kinds;
+    // The candidates of each kind, and the kind of each candidate.
+    std::vector<std::unordered_set<Data::Point>> pointsOfKind;
+    // The kinds that have candidates, in no order, and where each stands in that list.
+    std::vector<std::uint32_t> occupied;
+    std::vector<std::uint32_t> placeInOccupied;
+    std::unordered_map<Data::Point, std::uint32_t> kindAt;
+    std::vector<Data::Point> noted;
+    // Every candidate is to be looked at again.
+    bool everything = true;
+    std::unordered_map<const Runtime::ObjectTemplate*, Answers> answers;
+    const Runtime::ObjectTemplate* shownFor = nullptr;
+    std::unordered_set<Data::Point> shown;
 };

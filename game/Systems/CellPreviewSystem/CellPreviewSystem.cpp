@@ -39,22 +39,15 @@ GridBehaviour& CellPreviewSystem::Board() const {
     return *board;
 }
 
+// Get brings a cursor left past the end of a shorter list back to the first rotation, so
+// that the next turn starts from the rotation shown.
 std::int32_t CellPreviewSystem::Rotation() const {
-    if (rotations.Count() == 0) return 0;
-    const std::int32_t cursor = rotations.HasValue() ? rotations.Pointer() : 0;
-    return *(rotations.begin() + cursor);
+    return rotations.Count() == 0 ? 0 : rotations.Get();
 }
 
 EmptyCellBehaviour* CellPreviewSystem::SlotAt(const std::optional<Data::Point>& point) const {
     if (!point || !cellPlaceSystem) return nullptr;
-    for (EmptyCellBehaviour* slot : cellPlaceSystem->EmptyCells())
-        if (slot->Point() == *point) return slot;
-    return nullptr;
-}
-
-std::optional<Data::Point> CellPreviewSystem::ReplacedEmptyCell() const {
-    if (SlotAt(replacedCellPoint)) return replacedCellPoint;
-    return std::nullopt;
+    return cellPlaceSystem->EmptyCellAt(*point);
 }
 
 std::vector<ICellPreviewListener*> CellPreviewSystem::Listeners() const {

@@ -50,8 +50,8 @@ public:
     bool HasPreview() const override { return previewCell.Get() != nullptr; }
     std::int32_t Rotation() const override;
     CellBehaviour* PreviewCell() const override { return previewCell.Get(); }
-    // The covered point, while a free slot stands there.
-    std::optional<Data::Point> ReplacedEmptyCell() const override;
+    // The free slot at the covered point, or null.
+    EmptyCellBehaviour* ReplacedEmptyCell() const override { return SlotAt(replacedCellPoint); }
     void PreviewCellAt(EmptyCellBehaviour& emptyCell) override;
     // A new preview of the head at the point, replacing the one shown; it is removed again
     // when the head has no legal rotation there.
@@ -96,7 +96,8 @@ private:
     Core::Dependency<ICellPlaceRulesSystem> cellPlaceRulesSystem{this};
 
     Runtime::Ref<Runtime::Camera> mainCamera;
-    Utils::PointerList<std::int32_t> rotations;
+    // Reading the rotation shown may bring the cursor back into the list.
+    mutable Utils::PointerList<std::int32_t> rotations;
     std::optional<Data::Point> replacedCellPoint;
     Runtime::Ref<CellBehaviour> previewCell;
     Runtime::Ref<PreviewCellBehaviour> controller;

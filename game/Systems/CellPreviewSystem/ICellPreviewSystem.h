@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "Data/Point.h"
 #include "Runtime/Core/Event.h"
@@ -24,8 +23,8 @@ public:
     // The rotation (0 to 5) the preview shows.
     virtual std::int32_t Rotation() const = 0;
     virtual CellBehaviour* PreviewCell() const = 0;
-    // The point of the free slot that the preview covers, if any.
-    virtual std::optional<Data::Point> ReplacedEmptyCell() const = 0;
+    // The free slot that the preview covers, or null.
+    virtual EmptyCellBehaviour* ReplacedEmptyCell() const = 0;
     // Previews the head tile on the tapped free slot.
     virtual void PreviewCellAt(EmptyCellBehaviour& cell) = 0;
     // Previews the head tile at a board point (replacing a preview already shown).

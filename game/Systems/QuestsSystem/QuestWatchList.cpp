@@ -16,7 +16,8 @@ void QuestWatchList::MarkDue(Entry& entry) {
     ++dueCount;
 }
 
-void QuestWatchList::Touch(const Data::Point& point) {
+void QuestWatchList::Touch(const Data::Point& point,
+                           const std::function<bool(const Quest&)>& joins) {
     auto found = watchers.find(point);
     if (found == watchers.end()) return;
     const std::vector<Quest*> touched = std::move(found->second);
@@ -25,7 +26,7 @@ void QuestWatchList::Touch(const Data::Point& point) {
         Entry& entry = entries.at(quest);
         // The quest stays watched at its other points until it is checked again.
         std::erase(entry.points, point);
-        if (!entry.due) {
+        if (!entry.due && (entry.points.empty() || joins(*quest))) {
             MarkDue(entry);
             due.push_back(quest);
         }
@@ -82,4 +83,15 @@ void QuestWatchList::Forget(Quest& quest) {
     if (found->second.due) --dueCount;
     entries.erase(found);
     std::erase(due, &quest);
+}
+
+bool QuestWatchList::IsDue(const Quest& quest) const {
+    auto found = entries.find(&quest);
+    return found != entries.end() && found->second.due;
+}
+
+const std::vector<Data::Point>& QuestWatchList::PointsOf(const Quest& quest) const {
+    static const std::vector<Data::Point> none;
+    auto found = entries.find(&quest);
+    return found == entries.end() ? none : found->second.points;
 }

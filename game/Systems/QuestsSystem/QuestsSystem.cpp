@@ -1,6 +1,8 @@
 #include "Systems/QuestsSystem/QuestsSystem.h"
 
+#include "Definitions/CellSection.h"
 #include "Entities/Cell/CellBehaviour.h"
+#include "Entities/Grid/GridBehaviour.h"
 #include "Entities/Quest/Quest.h"
 #include "Runtime/Core/Errors.h"
 #include "Runtime/Core/Log.h"
@@ -40,6 +42,13 @@ void QuestsSystem::AddQuest(Quest& quest) {
     watch.Add(quest);
 }
 
+std::vector<Data::Point> QuestsSystem::OpenPoints(Quest& quest) const {
+    if (!quest.IsQuestActive()) return {};
+    // A quest not checked since the board changed around it is asked directly.
+    if (!watch.Contains(quest) || watch.IsDue(quest)) return quest.OpenPoints();
+    return watch.PointsOf(quest);
+}
+
 void QuestsSystem::Complete(Quest& quest) {
     AddScoreEvent::Payload payload;
     payload.score = static_cast<std::uint32_t>(quest.CalculateScore());
@@ -59,8 +68,17 @@ void QuestsSystem::Fail(Quest& quest) {
 
 void QuestsSystem::HandleCellPlaced(CellBehaviour* cell) {
     if (cell == nullptr) return;
-    // The new tile may change the regions of the quests watching its point, and only those.
-    watch.Touch(cell->Point());
+    // The new tile may change the regions of the quests watching its point, and only those
+    // it joins: a region takes in a tile only across facing edges of its section.
+    GridBehaviour* board = gridCreateSystem ? gridCreateSystem->Grid() : nullptr;
+    watch.Touch(cell->Point(), [&](const Quest& watched) {
+        if (board == nullptr || !watched.QuestDescriptor()) return true;
+        const Data::GridVisitorQuery query(watched.QuestDescriptor()->CellSection());
+        for (const Data::Point& direction : CellSection::Directions())
+            if (board->GridVisitor().AreConnected(cell->Point(), cell->Point() + direction, query))
+                return true;
+        return false;
+    });
     Quest* quest = cell->Owner().GetComponent<Quest>();
     if (quest == nullptr || !quest->IsQuestActive()) return;
     quest->AssignQuest(quest->QuestDescriptor());

@@ -18,6 +18,7 @@
 #include "Runtime/Core/Event.h"
 #include "Runtime/Scene/SceneObject.h"
 #include "Systems/CellPlaceSystem/ICellPlaceSystem.h"
+#include "Systems/GridCreateSystem/IGridCreateSystem.h"
 #include "Systems/QuestsSystem/ConnectionCalculator.h"
 #include "Systems/QuestsSystem/IQuestsSystem.h"
 #include "Systems/QuestsSystem/QuestWatchList.h"
@@ -48,6 +49,11 @@ public:
 
     // Every quest assigned in this game, in order of assignment (never shortened).
     const std::vector<Quest*>& Quests() const { return quests; }
+    // The free points where an open quest's region can grow, in the order its region finds
+    // them (as Quest::OpenPoints), read from what its last check found: only a tile put on
+    // one of them changes them, and that placement checks the quest again. None for a quest
+    // that is not open.
+    std::vector<Data::Point> OpenPoints(Quest& quest) const;
 
     // The handlers of a placement, in the order they run.
     void HandleCellPlaced(CellBehaviour* cell);
@@ -77,4 +83,6 @@ private:
     Core::Dependency<IScoreSystem> scoreSystem{this};
     Core::Dependency<ISoundsSystem> soundsSystem{this};
     Core::Dependency<ICellPlaceSystem> cellPlaceSystem{this};
+    // The board, to tell which quests a new tile may join (all of them, without one).
+    Core::Dependency<IGridCreateSystem> gridCreateSystem{this};
 };

@@ -1,11 +1,13 @@
 #include "Runtime/Core/Time.h"
 
+#include <algorithm>
+
 namespace Runtime {
 
 void Time::BeginFrame(float unscaledDelta) {
     ++frameCount;
     unscaledDeltaTime = unscaledDelta;
-    deltaTime = unscaledDelta * timeScale;
+    deltaTime = std::clamp(unscaledDelta, 0.0f, MaxGameStep) * timeScale;
     realTime += unscaledDelta;
     gameTime += deltaTime;
 }

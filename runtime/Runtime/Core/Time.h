@@ -1,6 +1,8 @@
 // Frame time: the scaled and unscaled step of the current frame, the time scale
 // (0 freezes game time: waits, tweens and clocks that use the scaled step stand still),
 // the frame count and the two clocks. The frame loop advances it; everyone else reads.
+// Game time counts at most MaxGameStep of a frame, so a stall does not leap past the
+// game's checks of each frame; the unscaled step and real time stay as measured.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +11,9 @@ namespace Runtime {
 
 class Time {
 public:
+    // The most real seconds one frame adds to game time.
+    static constexpr float MaxGameStep = 0.5f;
+
     static float DeltaTime() { return deltaTime; }
     static float UnscaledDeltaTime() { return unscaledDeltaTime; }
     static float TimeScale() { return timeScale; }

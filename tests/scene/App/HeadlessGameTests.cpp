@@ -15,6 +15,7 @@
 #include "Runtime/Rendering/Camera.h"
 #include "Runtime/Rendering/RenderSettings.h"
 #include "Runtime/Resources/Resources.h"
+#include "Runtime/Scene/FrameLoop.h"
 #include "Runtime/Storage/StoragePaths.h"
 #include "Runtime/UI/Text.h"
 #include "Scenes/SceneBuilders.h"
@@ -22,6 +23,7 @@
 #include "Systems/CameraSystem/MobileCameraSystem.h"
 #include "Systems/CameraSystem/WindowsCameraSystem.h"
 #include "Systems/CellPlaceSystem/ICellPlaceSystem.h"
+#include "Systems/CellPreviewSystem/CellPreviewSystem.h"
 #include "Systems/CellPreviewSystem/ICellPreviewSystem.h"
 #include "Systems/CellsProviderSystem/Blitz/BlitzCellsProvider.h"
 #include "Systems/CellsProviderSystem/Classic/ClassicCellsProvider.h"
@@ -314,6 +316,20 @@ TEST_F(HeadlessGameTest, BlitzEndsOnTheClocksReportOfZero) {
     EXPECT_EQ(log.Count("Game over!"), 1);
 }
 
+// A frame of five seconds (the window stalled) with little more than a second left: game
+// time takes half a second of it, the clock reports 0 and the game ends.
+TEST_F(HeadlessGameTest, AStallOfSecondsStillEndsABlitzGame) {
+    HeadlessGame& play = Play("Blitz");
+    auto& blitz = Get<BlitzCellsProvider>();
+    blitz.AddTime(-static_cast<std::int32_t>(std::ceil(blitz.TimeLeft())) + 2);
+    while (blitz.TimeLeft() > 1.2f) play.Frames(1);
+    ASSERT_GT(blitz.TimeLeft(), 1.0f);
+    FrameLoop::Step(5.0f);
+    play.Frames(3);
+    EXPECT_TRUE(play.IsOver());
+    EXPECT_EQ(log.Count("Game over!"), 1);
+}
+
 TEST_F(HeadlessGameTest, AContinuedBlitzGameRestartsTheFullClock) {
     HeadlessGame& play = Play("Blitz");
     auto& blitz = Get<BlitzCellsProvider>();
@@ -376,6 +392,35 @@ TEST_F(HeadlessGameTest, CreativeOffersSlotsTwoStepsAway) {
         twoAway = twoAway || distance == 2;
     }
     EXPECT_TRUE(twoAway);
+}
+
+// A straight line of tiles east of the first in Creative (radius 2) is ringed by more slots
+// than the authored pool first holds; every legal point keeps its slot, the first ones
+// too, and the checked game finds the slots equal to the rules after every placement.
+TEST_F(HeadlessGameTest, ALongCreativeLineKeepsEverySlot) {
+    HeadlessGame& play = Play("Creative");
+    play.CheckSlots(true);
+    auto& place = Get<ICellPlaceSystem>();
+    auto& preview = Get<CellPreviewSystem>();
+    auto offered = [&](Data::Point point) {
+        for (EmptyCellBehaviour* slot : place.EmptyCells())
+            if (slot->Point() == point && slot->Owner().ActiveSelf()) return true;
+        return false;
+    };
+    ASSERT_TRUE(offered({0, -2}));
+    std::size_t most = 0;
+    for (int x = 1; x <= 75; ++x) {
+        while (!offered({x, 0})) play.Skip();  // the head fits there sooner or later
+        // Far along the line, straight to the preview rather than through screen taps.
+        preview.PreviewCellAt(*place.EmptyCellAt({x, 0}));
+        ASSERT_NE(preview.Controller(), nullptr);
+        preview.Controller()->OnCellSpawn.Raise();  // the completed hold
+        play.Frames(1);
+        ASSERT_EQ(place.TotalCellsPlaced(), x + 1);
+        most = std::max(most, place.EmptyCells().size());
+        EXPECT_TRUE(offered({0, -2})) << "after " << x << " tiles east";
+    }
+    EXPECT_GT(most, 256u);
 }
 
 TEST_F(HeadlessGameTest, CommandsThatDoNotApplyAreErrors) {

@@ -294,3 +294,20 @@ TEST_F(EngineStartUpTest, FrameRateSetterAsksForNinetyFrames) {
     Step();
     EXPECT_EQ(Application::TargetFrameRate(), 90);
 }
+
+// A system or an entity that asks for the engine when none is live (before the scene has
+// one, or after its engine object went) gets the empty-reference error of the lookups.
+TEST_F(EngineStartUpTest, AskingForTheEngineWithoutALiveOneIsAnEmptyReference) {
+    auto& system = Create("Orphan system").AddComponent<AlphaSystem>();
+    auto& entity = Create("Orphan entity").AddComponent<Marker>();
+    EXPECT_THROW(system.GetEngine(), EmptyReferenceError);
+    EXPECT_THROW(entity.GetEngine(), EmptyReferenceError);
+
+    EngineBehaviour& engine =
+        BuildEngine([](SceneObject& systems) { AddSystem<AlphaSystem>(systems, "A"); });
+    Step();
+    EXPECT_EQ(&system.GetEngine(), &engine.GetEngine());
+    SceneObject::DestroyImmediate(&engine.Owner());
+    EXPECT_THROW(system.GetEngine(), EmptyReferenceError);
+    EXPECT_THROW(entity.GetEngine(), EmptyReferenceError);
+}

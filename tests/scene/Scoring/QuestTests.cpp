@@ -250,7 +250,8 @@ TEST_F(QuestTest, RestoredQuestsKeepTheirSizesAndAreCheckedByTheFirstNewPlacemen
 
 // Random games of random tiles on random free points (in a legal rotation), a quest on
 // every sixth tile: after every placement no open quest may be completable or failed,
-// just as if every quest of the game had been checked.
+// just as if every quest of the game had been checked, and the open points the quests
+// system keeps are those a walk of the region finds.
 TEST_F(QuestTest, RandomGamesLeaveNoOpenQuestCompletableOrFailed) {
     int completed = 0, failed = 0;
     for (unsigned seed = 1; seed <= 6; ++seed) {
@@ -303,6 +304,8 @@ TEST_F(QuestTest, RandomGamesLeaveNoOpenQuestCompletableOrFailed) {
                 if (!quest->IsQuestActive()) continue;
                 ASSERT_FALSE(quest->CanBeCompleted()) << "tile " << placed;
                 ASSERT_FALSE(quest->IsFailed()) << "tile " << placed;
+                // What the system kept of the last check is what a walk finds now.
+                ASSERT_EQ(quests->OpenPoints(*quest), quest->OpenPoints()) << "tile " << placed;
             }
         }
         EXPECT_EQ(quests->Quests().size(), 25u);

@@ -107,6 +107,14 @@ TEST_F(CellPlaceSystemTest, SlotsStandAtTheirCellsAndGrowInOverFourTenths) {
     EXPECT_NEAR(slot->Owner().LocalScale().x, 0.5f, 0.05f);
     Step(14);
     EXPECT_FLOAT_EQ(slot->Owner().LocalScale().x, 1);
+
+    // One more slot, set out by hand, is handed back as its scene object.
+    SceneObject& made = place->MakeEmptyCell(3, -1);
+    EmptyCellBehaviour* extra = made.GetComponent<EmptyCellBehaviour>();
+    ASSERT_NE(extra, nullptr);
+    EXPECT_EQ(extra->Point(), Point(3, -1));
+    EXPECT_TRUE(place->EmptyCells().contains(extra));
+    EXPECT_TRUE(made.ActiveSelf());
 }
 
 TEST_F(CellPlaceSystemTest, ASlotHandedOutAgainStillPreviewsOncePerTap) {
@@ -133,9 +141,10 @@ TEST_F(CellPlaceSystemTest, EndingTheGameSwitchesEverySlotOff) {
     for (EmptyCellBehaviour* slot : shown) EXPECT_FALSE(slot->Owner().ActiveSelf());
 }
 
-// The kept offers, updated around each new tile, give exactly what asking every tile gives,
-// in the same order, on a board that grows at random; and the shown slots are those of
-// the candidates where the head fits.
+// The kept offers and fits, updated around each new tile, give exactly what asking every
+// tile gives, on a board that grows at random long enough for the kept fits to be trimmed;
+// the shown slots are those of the candidates where the head fits, one per point, and a
+// slot that stays offered is the same object from turn to turn.
 TEST_F(CellPlaceSystemTest, RebuildsAroundTheNewTileMatchAskingEveryTile) {
     for (int testRadius : {1, 2}) {
         SCOPED_TRACE(testRadius);
@@ -143,15 +152,17 @@ TEST_F(CellPlaceSystemTest, RebuildsAroundTheNewTileMatchAskingEveryTile) {
         ordinary = {Tile("Farm", All(s.farm)), Tile("River", OneEdge(s.river)),
                     Tile("Road", {&s.road, nullptr, &s.road, &s.forest, nullptr, &s.house})};
         radius = testRadius;
-        poolSize = 400;
         Start();
         PlaceFirstTile();
         FreeSlotCandidates kept;
-        kept.Collect(Board().Grid(), *rules, radius);
-        for (int turn = 0; turn < 60 && !place->EmptyCells().empty(); ++turn) {
+        kept.Update(Board().Grid(), *rules, radius);
+        for (int turn = 0; turn < 200 && !place->EmptyCells().empty(); ++turn) {
             std::vector<Point> slots = Sorted(SlotPoints());
             const Point at = slots[static_cast<std::size_t>(
                 Runtime::Random::Range(0, static_cast<int>(slots.size())))];
+            const Point stays = slots[static_cast<std::size_t>(
+                Runtime::Random::Range(0, static_cast<int>(slots.size())))];
+            EmptyCellBehaviour* stayingSlot = SlotAt(stays);
             CellBehaviour* cell = factory->MakeCell(provider->PopCell());
             cell->SetPoint(at);
             const auto legal = rules->GetAvailableRotations(*cell);
@@ -161,7 +172,10 @@ TEST_F(CellPlaceSystemTest, RebuildsAroundTheNewTileMatchAskingEveryTile) {
             place->RegenerateEmptyCells();
 
             const std::vector<Point> reference = ReferenceCandidates(Board(), *rules, radius);
-            ASSERT_EQ(kept.Collect(Board().Grid(), *rules, radius), reference);
+            kept.Update(Board().Grid(), *rules, radius);
+            std::vector<Point> keptPoints;
+            for (const auto& [point, offers] : kept.Points()) keptPoints.push_back(point);
+            ASSERT_EQ(Sorted(keptPoints), Sorted(reference)) << "turn " << turn;
 
             std::vector<Point> fitting;
             ICellsProvider::Template next = provider->PeekCell();
@@ -171,8 +185,14 @@ TEST_F(CellPlaceSystemTest, RebuildsAroundTheNewTileMatchAskingEveryTile) {
                 if (!rules->GetAvailableRotations(*probe).empty()) fitting.push_back(p);
             }
             SceneObject::DestroyImmediate(&probe->Owner());
-            ASSERT_EQ(SlotPoints().size(), fitting.size()) << "turn " << turn;
-            ASSERT_EQ(Sorted(SlotPoints()), Sorted(fitting));
+            ASSERT_EQ(Sorted(SlotPoints()), Sorted(fitting)) << "turn " << turn;
+            for (EmptyCellBehaviour* slot : place->EmptyCells()) {
+                ASSERT_TRUE(slot->Owner().ActiveSelf());
+                ASSERT_EQ(place->EmptyCellAt(slot->Point()), slot);
+            }
+            if (SlotAt(stays)) {
+                EXPECT_EQ(SlotAt(stays), stayingSlot) << "turn " << turn;
+            }
         }
     }
 }

@@ -50,7 +50,7 @@ TEST_F(CellPreviewSystemTest, TheHeadShowsAtItsFirstLegalRotationAndTapsCycleThe
     EXPECT_EQ(Shown().CellRotation(), 1);
     EXPECT_EQ(RotationDegrees(Shown()), 60);
     EXPECT_FALSE(SlotAt({0, 0})->Owner().ActiveSelf());
-    EXPECT_EQ(preview->ReplacedEmptyCell(), std::optional<Point>(Point(0, 0)));
+    EXPECT_EQ(preview->ReplacedEmptyCell(), SlotAt({0, 0}));
     EXPECT_EQ(Shown().Template(), provider->PeekCell());
 
     // It drops from above the slot and pops to full size in 0.2 s.
@@ -93,6 +93,27 @@ TEST_F(CellPreviewSystemTest, MovingThePreviewKeepsTheRotationCursor) {
     EXPECT_EQ(Shown().CellRotation(), 3);
     EXPECT_EQ(RotationDegrees(Shown()), 180);
     EXPECT_TRUE(SlotAt({10, 0})->Owner().ActiveSelf());
+}
+
+// A cursor past the end of the new slot's shorter list starts over at its first rotation,
+// so the next tap turns the preview to the second one.
+TEST_F(CellPreviewSystemTest, AfterAMoveToFewerRotationsTheNextTapTurnsOn) {
+    StartWithHead();
+    Surround({0, 0}, {1, 3});         // 0, 2, 4, 5
+    Surround({10, 0}, {0, 1, 3, 4});  // 2, 5
+    place->RegenerateEmptyCells();
+    TapSlot({0, 0});
+    for (int i = 0; i < 3; ++i) TapPreview();
+    EXPECT_EQ(Shown().CellRotation(), 5);
+
+    TapSlot({10, 0});
+    EXPECT_EQ(Shown().CellRotation(), 2);
+    EXPECT_EQ(preview->Rotation(), 2);
+    TapPreview();
+    EXPECT_EQ(Shown().CellRotation(), 5);
+    EXPECT_EQ(preview->Rotation(), 5);
+    Step(20);
+    EXPECT_EQ(RotationDegrees(Shown()), 300);
 }
 
 // A turn still under way when the preview moves to another slot must not carry the model
@@ -200,7 +221,7 @@ TEST_F(CellPreviewSystemTest, HoldingPlacesTheTileAndStartsTheNextTurn) {
     EXPECT_EQ(reports, (std::vector<std::int32_t>{9, 8}));
     EXPECT_EQ(place->TotalCellsPlaced(), 2);
     EXPECT_EQ(SlotAt({0, 1}), nullptr);
-    EXPECT_FALSE(preview->ReplacedEmptyCell());
+    EXPECT_EQ(preview->ReplacedEmptyCell(), nullptr);
     EXPECT_EQ(preview->Rotations().Pointer(), 0);
     EXPECT_EQ(place->EmptyCells().size(), 8u);
     for (EmptyCellBehaviour* slot : place->EmptyCells()) EXPECT_TRUE(slot->Owner().ActiveSelf());
@@ -329,12 +350,13 @@ TEST_F(CellPreviewSystemTest, ACreativeSkipKeepsTheSlotUnderTheSurvivingPreviewH
     EmptyCellBehaviour* covered = SlotAt({1, 0});
     ASSERT_NE(covered, nullptr);
     EXPECT_FALSE(covered->Owner().ActiveSelf());
-    EXPECT_EQ(preview->ReplacedEmptyCell(), std::optional<Point>(Point(1, 0)));
+    EXPECT_EQ(preview->ReplacedEmptyCell(), covered);
+    // The new head fits where the old one did: every other slot stays as it stood, grown.
     Step(12);
     for (EmptyCellBehaviour* slot : place->EmptyCells()) {
         if (slot == covered) continue;
         EXPECT_TRUE(slot->Owner().ActiveSelf());
-        EXPECT_NEAR(slot->Owner().LocalScale().x, 0.5f, 0.05f);
+        EXPECT_FLOAT_EQ(slot->Owner().LocalScale().x, 1);
     }
 }
 

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -45,7 +47,9 @@ public:
     void PlaceCellAt(CellBehaviour&, std::int32_t, std::int32_t, std::int32_t) override {}
     void RegenerateEmptyCells() override { ++regenerated; }
     void DestroyEmptyCells() override {}
-    void MakeEmptyCell(std::int32_t, std::int32_t) override {}
+    Runtime::SceneObject& MakeEmptyCell(std::int32_t, std::int32_t) override {
+        throw Runtime::InvalidOperationError("This placement makes no free slots");
+    }
     Runtime::Event<CellBehaviour*>& OnCellPlaced() override { return placed; }
 
     int regenerated = 0;
@@ -63,7 +67,7 @@ public:
     bool HasPreview() const override { return shown != nullptr; }
     std::int32_t Rotation() const override { return 0; }
     CellBehaviour* PreviewCell() const override { return shown; }
-    std::optional<Data::Point> ReplacedEmptyCell() const override { return std::nullopt; }
+    EmptyCellBehaviour* ReplacedEmptyCell() const override { return nullptr; }
     void PreviewCellAt(EmptyCellBehaviour&) override {}
     void MakePreviewCell(const Data::Point& point) override {
         madeAt.push_back(point);
@@ -252,7 +256,9 @@ TEST_F(CellsProviderTest, BlitzReportsZeroInTheFirstFrameBelowOneSecondAndStopsA
     EXPECT_FLOAT_EQ(blitz.TimeLeft(), 60);
     EXPECT_TRUE(blitz.IsActive());
 
-    Step(1, 58.6f);
+    blitz.AddTime(-58);
+    Step(1, 0.5f);
+    Step(1, 0.1f);
     EXPECT_NEAR(blitz.TimeLeft(), 1.4f, 1e-5f);
     EXPECT_EQ(reports, (std::vector<float>{60, 1}));
 
@@ -268,6 +274,41 @@ TEST_F(CellsProviderTest, BlitzReportsZeroInTheFirstFrameBelowOneSecondAndStopsA
     Step(3, 0.5f);
     EXPECT_NEAR(blitz.TimeLeft(), -0.1f, 1e-5f);
     EXPECT_EQ(reports, (std::vector<float>{60, 1, 0}));
+}
+
+// However the clock gets to 0 or below, it tells 0 exactly once before it stops: a game
+// resumed with no time left, or a stall of seconds (game time counts at most half a second
+// of one frame, so the last second cannot go by unreported).
+TEST_F(CellsProviderTest, BlitzRunningOutAlwaysReportsZeroOnce) {
+    struct Case {
+        const char* what;
+        std::optional<std::int32_t> saved;  // the time left of a resumed game
+        std::int32_t added;                 // seconds added once it runs
+        float frame;
+    };
+    const Case cases[] = {
+        {"resumed with none left", 0, 0, 1.0f / 60},
+        {"a stall of five seconds with one second left", std::nullopt, -59, 5.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Runtime::World::Reset();
+        auto& blitz = Start<BlitzCellsProvider>();
+        std::vector<float> reports;
+        blitz.OnTimeoutChange.Subscribe([&](float left) { reports.push_back(left); });
+        if (c.saved) {
+            Data::GameData saved;
+            saved.timeLeft = *c.saved;
+            blitz.OnLoaded(saved);
+        }
+        Step(1, 0);
+        blitz.AddTime(c.added);
+        Step(3, c.frame);
+        EXPECT_FALSE(blitz.IsActive());
+        EXPECT_EQ(std::count(reports.begin(), reports.end(), 0.0f), 1);
+        ASSERT_FALSE(reports.empty());
+        EXPECT_EQ(reports.back(), 0.0f);
+    }
 }
 
 TEST_F(CellsProviderTest, BlitzStandsStillWhilePaused) {
@@ -312,15 +353,16 @@ TEST_F(CellsProviderTest, ContinuingBlitzRestartsTheClockAtTheFullTime) {
     std::vector<float> reports;
     blitz.OnTimeoutChange.Subscribe([&](float left) { reports.push_back(left); });
     Step(1, 0);
-    Step(1, 61);
+    blitz.AddTime(-60);
+    Step(1, 0.5f);
     EXPECT_FALSE(blitz.IsActive());
     blitz.AddTime(60);       // the restore bonus comes first ...
     blitz.OnGameContinue();  // ... and the continue notice replaces it
     EXPECT_FLOAT_EQ(blitz.TimeLeft(), 60);
     EXPECT_TRUE(blitz.IsActive());
-    EXPECT_EQ(reports, (std::vector<float>{60}));
+    EXPECT_EQ(reports, (std::vector<float>{60, 0, 60}));
     Step(1, 0.5f);
-    EXPECT_EQ(reports, (std::vector<float>{60, 59}));
+    EXPECT_EQ(reports, (std::vector<float>{60, 0, 60, 59}));
 }
 
 TEST_F(CellsProviderTest, CreativeSkipWithoutPreviewOnlyCyclesTheQueueAndTheSlots) {

@@ -8,6 +8,7 @@
 #include "Core/System.h"
 #include "Data/GameData.h"
 #include "Entities/UI/GameModeColorProvider.h"
+#include "Runtime/Core/Errors.h"
 #include "Runtime/UI/Image.h"
 #include "Runtime/UI/Text.h"
 #include "Services/GameModeFacade.h"
@@ -41,7 +42,9 @@ public:
     void PlaceCellAt(CellBehaviour&, std::int32_t, std::int32_t, std::int32_t) override {}
     void RegenerateEmptyCells() override { Note("slots rebuilt"); }
     void DestroyEmptyCells() override {}
-    void MakeEmptyCell(std::int32_t, std::int32_t) override {}
+    Runtime::SceneObject& MakeEmptyCell(std::int32_t, std::int32_t) override {
+        throw Runtime::InvalidOperationError("This placement makes no free slots");
+    }
     Event<CellBehaviour*>& OnCellPlaced() override { return placed; }
     void OnEndGame() override { Note("end: slots gone"); }
 

@@ -5,6 +5,7 @@
 
 #include "Core/EngineBehaviour.h"
 #include "Entities/Cell/CellBehaviour.h"
+#include "Runtime/Core/Errors.h"
 #include "Runtime/Storage/StoragePaths.h"
 #include "Services/GameModeService.h"
 #include "Systems/CellFactory/ICellFactory.h"
@@ -59,7 +60,9 @@ public:
     }
     void RegenerateEmptyCells() override { Note("slots"); }
     void DestroyEmptyCells() override {}
-    void MakeEmptyCell(std::int32_t, std::int32_t) override {}
+    Runtime::SceneObject& MakeEmptyCell(std::int32_t, std::int32_t) override {
+        throw Runtime::InvalidOperationError("This placement makes no free slots");
+    }
     Event<CellBehaviour*>& OnCellPlaced() override { return placed; }
 
 private:

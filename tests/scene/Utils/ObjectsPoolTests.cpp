@@ -117,6 +117,28 @@ TEST_F(ObjectsPoolTest, DestroyedCopiesLeaveTheTurn) {
     EXPECT_EQ(Hand(3), (std::vector<SceneObject*>{copies[1], copies[2], copies[1]}));
 }
 
+// A growing pool hands a copy out again only once its user gave it back (a copy merely
+// switched off is still its user's), and makes another `size` copies rather than take one
+// that is in use.
+TEST_F(ObjectsPoolTest, AGrowingPoolNeverTakesACopyFromItsUser) {
+    pool.pools[0].grows = true;
+    pool.Initialize();
+    const std::vector<SceneObject*> first = Hand(3);
+    pool.ReturnToPool(*first[0], *bird);
+    first[1]->SetActive(false);
+    EXPECT_EQ(Hand(1), (std::vector<SceneObject*>{first[0]}));
+
+    const std::vector<SceneObject*> more = Hand(2);
+    ASSERT_EQ(birdsRoot.ChildCount(), 6u);
+    const std::vector<SceneObject*> copies = birdsRoot.Children();
+    EXPECT_EQ(more, (std::vector<SceneObject*>{copies[3], copies[4]}));
+    EXPECT_EQ(copies[0]->GetComponent<Bird>()->spawns, 2);
+    EXPECT_EQ(copies[4]->GetComponent<Bird>()->spawns, 1);
+    EXPECT_EQ(copies[5]->GetComponent<Bird>()->spawns, 0);
+    EXPECT_FALSE(copies[5]->ActiveSelf());
+    EXPECT_FLOAT_EQ(copies[5]->Position().y, 5);
+}
+
 TEST_F(ObjectsPoolTest, EngineInitialisesThePoolAsASystem) {
     SceneObject* systems = nullptr;
     ObjectsPool* system = nullptr;

@@ -112,3 +112,19 @@ TEST(Script, AMistakeNamesItsLine) {
         EXPECT_TRUE(parsed.commands.empty());
     }
 }
+
+// Bytes that are not printable text reach the message escaped: a NUL cannot cut it short
+// and no control byte reaches the terminal.
+TEST(Script, RawBytesInALineAreShownEscaped) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string text;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"ju\0mp 1\n"s, "s:1: unknown command 'ju\\x00mp'"},
+        {"tap 1 \x1b[2J\n"s, "s:1: bad coordinate '\\x1b[2J' (use: tap X Y)"},
+        {"frames 3\x7f\xc3\xa9\n"s, "s:1: bad number '3\\x7f\\xc3\\xa9' (use: frames N)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ParseScript(c.text, "s").error, c.error);
+}

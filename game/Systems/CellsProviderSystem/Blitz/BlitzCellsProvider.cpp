@@ -20,8 +20,10 @@ void BlitzCellsProvider::Initialize() {
     Supply().SetQuestsEnabled(false);
     if (IsUnset(timeLeft)) timeLeft = static_cast<float>(timeout);
     if (!timerSubscribed) {
-        timerCount.OnChange.Subscribe(
-            [this](std::int32_t count) { OnTimeoutChange.Raise(static_cast<float>(count)); });
+        timerCount.OnChange.Subscribe([this](std::int32_t count) {
+            reported = count;
+            OnTimeoutChange.Raise(static_cast<float>(count));
+        });
         timerSubscribed = true;
     }
     FillQueue();
@@ -33,6 +35,10 @@ void BlitzCellsProvider::Update() {
     timeLeft -= Runtime::Time::DeltaTime();
     if (timeLeft <= 0) {
         isActive = false;
+        // A clock that ran out without telling 0 (a frame that took the last whole second
+        // and more, or a game resumed with no time left) tells it now, once, so that the
+        // game ends.
+        if (reported != 0) timerCount.Set(0, false);
         return;
     }
     timerCount.Set(static_cast<std::int32_t>(std::floor(timeLeft)));

@@ -1,11 +1,13 @@
 // The Blitz supply: no stock, a countdown instead. Once initialised the clock runs down
 // with the scaled frame time (so it stands still while paused) and reports each new whole
-// second left through OnTimeoutChange; it stops in the frame it reaches 0 or below, and
-// only a continued game starts it again. Quest rewards add seconds; no quest tiles here.
+// second left through OnTimeoutChange; it stops in the frame it reaches 0 or below, having
+// reported 0 once by then, and only a continued game starts it again. Quest rewards add
+// seconds; no quest tiles here.
 //   provider.AddTime(10);   provider.OnTimeoutChange.Subscribe([](float left) { ... });
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "Runtime/Core/Event.h"
 #include "Services/ISessionSystemListener.h"
@@ -49,5 +51,7 @@ private:
     float timeLeft = -1;
     bool isActive = false;
     Utils::Rx<std::int32_t> timerCount{0};
+    // The whole seconds last reported through OnTimeoutChange, if any.
+    std::optional<std::int32_t> reported;
     bool timerSubscribed = false;
 };
