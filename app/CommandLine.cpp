@@ -37,16 +37,24 @@ bool ParsePositive(const std::string& text, std::optional<int>& out) {
 
 const std::vector<Flag>& Flags() {
     static const std::vector<Flag> flags{
-        {"--headless", "", "run without a window (the only mode of this build)",
-         [](Options&, const std::string&) { return true; }},
+        {"--headless", "", "run without a window: the log tells what happens",
+         [](Options& o, const std::string&) {
+             o.headless = true;
+             return true;
+         }},
         {"--scene", "NAME", "the scene to start: GameScene (default) or MenuScene",
          [](Options& o, const std::string& v) {
              if (v != "GameScene" && v != "MenuScene") return false;
              o.scene = v;
              return true;
          }},
-        {"--frames", "N", "how many frames (1/60 s each) a run without a player lasts; default 120",
-         [](Options& o, const std::string& v) { return ParsePositive(v, o.frames); }},
+        {"--frames", "N",
+         "how many frames (1/60 s each) a run without a player lasts; default 120 headless,"
+         " while the window is open otherwise",
+         [](Options& o, const std::string& v) {
+             o.framesGiven = true;
+             return ParsePositive(v, o.frames);
+         }},
         {"--mode", "MODE", "the game mode: classic (default), blitz or creative",
          [](Options& o, const std::string& v) {
              if (v != "classic" && v != "blitz" && v != "creative") return false;
@@ -85,6 +93,14 @@ const std::vector<Flag>& Flags() {
          [](Options& o, const std::string& v) {
              if (v != "classic" && v != "blitz") return false;
              o.leaderboardShow = v;
+             return true;
+         }},
+        {"--screenshot", "FILE",
+         "at the end of the run (after --frames N, the script or the automatic player) write"
+         " what the window shows to FILE as a PNG",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return false;
+             o.screenshot = v;
              return true;
          }},
         {"--version", "", "print the game's version and stop",
@@ -131,6 +147,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& commandLine) {
         return {std::nullopt, "Option --leaderboard-show does not play a game"};
     if (options.PlaysGame() && options.scene != "GameScene")
         return {std::nullopt, "A game (--autoplay or --script) is played in GameScene only"};
+    if (options.screenshot && options.headless)
+        return {std::nullopt, "Option --screenshot needs the window (leave out --headless)"};
+    if (options.screenshot && !options.framesGiven && !options.PlaysGame())
+        return {std::nullopt, "Option --screenshot needs --frames, --script or --autoplay"};
     return {options, ""};
 }
 
@@ -178,7 +198,9 @@ std::string Usage() {
            "  skip             the skip button of a Creative game\n"
            "  autoplay N       let the automatic player make up to N placements\n"
            "  wait-over [S]    let time pass until the game ends (at most S seconds, 600 by\n"
-           "                   default)\n";
+           "                   default)\n"
+           "  screenshot FILE  write what the window shows to FILE as a PNG (not with\n"
+           "                   --headless)\n";
     return out.str();
 }
 

@@ -15,9 +15,15 @@ namespace App {
 
 struct Options {
     std::string scene = "GameScene";
-    int frames = 120;  // frames a plain headless run lasts, at 60 per second
+    int frames = 120;          // frames a plain headless run lasts, at 60 per second
+    bool framesGiven = false;  // --frames was given: a window closes after them too
     bool help = false;
     bool version = false;
+
+    // Without --headless the game opens a window; --screenshot writes what it shows at the
+    // end of the run.
+    bool headless = false;
+    std::optional<std::string> screenshot;
 
     // A headless game: the mode, the seed of the shared random generator, and who plays.
     std::string mode = "classic";  // classic, blitz or creative

@@ -1,4 +1,5 @@
-// Hexscape's entry point: reads the command line and runs the game.
+// Hexscape's entry point: reads the command line and runs the game in its window, or
+// without one with --headless.
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -7,6 +8,7 @@
 #include "CommandLine.h"
 #include "HeadlessRunner.h"
 #include "Runtime/Resources/AssetPaths.h"
+#include "WindowRunner.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -31,7 +33,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
-        return App::RunHeadless(*parsed.options);
+        const App::Options& options = *parsed.options;
+        return options.headless ? App::RunHeadless(options) : App::RunWindow(options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "Error: %s\n", e.what());
         return 1;

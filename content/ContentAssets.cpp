@@ -13,6 +13,7 @@
 #include "Definitions/Reward.h"
 #include "Definitions/Statistic.h"
 #include "Definitions/StatisticGameMode.h"
+#include "Icons/InterfacePictures.h"
 #include "Runtime/Resources/Resources.h"
 #include "Templates/CellTemplates.h"
 #include "Templates/GameTemplates.h"
@@ -37,6 +38,7 @@ void ContentAssets::Register() {
     CellTemplates::Register();
     GameTemplates::Register();
     ScoringTemplates::Register();
+    InterfacePictures::Register();
 }
 
 }  // namespace Content

@@ -4,14 +4,17 @@
 #include "Definitions/CellSpawnList.h"
 #include "Definitions/CellType.h"
 #include "Definitions/CellsDefinitions.h"
+#include "Definitions/MusicPack.h"
 #include "Definitions/StatisticGameMode.h"
 #include "Entities/PreviewCell/PlacementIndicator.h"
 #include "Entities/UI/GameModeColorProvider.h"
-#include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioSource.h"
 #include "Runtime/Rendering/Camera.h"
+#include "Runtime/Rendering/Light.h"
 #include "Runtime/Rendering/RenderSettings.h"
 #include "Runtime/Scene/ObjectTemplate.h"
 #include "Runtime/UI/Canvas.h"
+#include "Runtime/UI/CanvasScaler.h"
 #include "Runtime/UI/Image.h"
 #include "Scenes/AchievementRows.h"
 #include "Scenes/SceneAuthoring.h"
@@ -22,6 +25,8 @@
 #include "Services/GameModeService.h"
 #include "Services/StatisticFacade.h"
 #include "Services/StatisticService.h"
+#include "Sounds/MusicPieces.h"
+#include "Sounds/SoundEffects.h"
 #include "Systems/AchievementSystem/AchievementSystem.h"
 #include "Systems/CameraSystem/MobileCameraSystem.h"
 #include "Systems/CameraSystem/MobileTouchInput.h"
@@ -51,6 +56,7 @@
 #include "Systems/GameOverSystem/GameOverSystem.h"
 #include "Systems/GameStartSystem/GameStartSystem.h"
 #include "Systems/GridCreateSystem/GridCreateSystem.h"
+#include "Systems/MusicSystem/MusicSystem.h"
 #include "Systems/PauseSystem/PauseSystem.h"
 #include "Systems/PauseSystem/PauseSystemView.h"
 #include "Systems/PlayGamesSystem/LeaderboardController.h"
@@ -67,8 +73,11 @@
 #include "Systems/SoundsSystem/SoundsSystem.h"
 #include "Systems/StatisticSystem/StatisticSystem.h"
 #include "Templates/GameTemplates.h"
+#include "Templates/InterfacePalette.h"
 #include "Templates/ScoringTemplates.h"
+#include "Utils/CameraDepth.h"
 #include "Utils/ObjectsPool.h"
+#include "VFX/ShadowVFX.h"
 
 namespace Content {
 namespace {
@@ -82,6 +91,8 @@ using namespace SceneAuthoring;
 constexpr int FreeSlotPoolSize = 256;
 // Reward popups that may be under way at once (one per quest completed by a placement).
 constexpr int RewardPopupPoolSize = 4;
+// The music's source volume: the pieces are mastered quietly already.
+constexpr float MusicVolume = 0.8f;
 
 // The game modes as the game scene knows them.
 struct GameModes {
@@ -98,8 +109,19 @@ SceneObject& AddCamera() {
     // Set with every game scene, so a new game does not inherit the last game's zoom.
     camera.farClip = 26;
     Runtime::RenderSettings::SetFogDistances(22, 25);
+    // The sky behind the board is the fog's colour, so the far edge fades into it.
+    camera.backgroundColor = Runtime::RenderSettings::FogColor();
     cameraObject.SetPosition({0, 12, -8});
     cameraObject.SetEulerAngles({55, 0, 0});
+    cameraObject.AddComponent<Utils::CameraDepth>();
+    cameraObject.AddComponent<VFX::ShadowVFX>();
+
+    // The warm key light, from the upper left of the view.
+    SceneObject& sun = SceneObject::Create("Directional Light");
+    sun.SetEulerAngles({50, 120, 0});
+    auto& light = sun.AddComponent<Runtime::Light>();
+    light.color = {1.0f, 0.92f, 0.78f, 1};
+    light.intensity = 0.8f;
     return cameraObject;
 }
 
@@ -135,6 +157,8 @@ struct GameScene {
 void AddInterface(GameScene& scene) {
     SceneObject& canvas = scene.canvas;
     canvas.AddComponent<Runtime::Canvas>();
+    // Laid out for the default 1280x720 window, and scaled by height to the window's size.
+    canvas.AddComponent<Runtime::CanvasScaler>();
     auto& canvasRect = canvas.AddComponent<Runtime::InterfaceRect>();
     canvasRect.anchorMin = {0, 0};
     canvasRect.anchorMax = {1, 1};
@@ -142,7 +166,7 @@ void AddInterface(GameScene& scene) {
     scene.canvasRect = &canvasRect;
     scene.counterPlace = &InterfaceNode("Cells Count", canvas, {0, 1}, {120, -60});
     scene.counterPlace->AddComponent<CellsCountIndicator>();
-    scene.clockPlace = &InterfaceNode("Timeout", canvas, {0.5f, 1}, {0, -80});
+    scene.clockPlace = &InterfaceNode("Timeout", canvas, {0, 1}, {100, -90});
     scene.skipPlace = &InterfaceNode("Skip Cell", canvas, {1, 0}, {-80, 80});
     scene.cellsLeftPlace = &InterfaceNode("Cells Left", canvas, {0, 1}, {120, -60});
     SceneObject& ringNode = InterfaceNode("Placement Indicator", canvas, {0.5f, 0.5f}, {0, 0});
@@ -154,8 +178,15 @@ void AddInterface(GameScene& scene) {
     scene.ringNode = &ringNode;
 }
 
-// Sounds first: many systems play through it.
-void AddSounds(GameScene& scene) { scene.skeleton.AddSystem<SoundsSystem>("SoundsSystem"); }
+// Sounds first: many systems play through it. The music plays under the effects.
+void AddSounds(GameScene& scene) {
+    scene.skeleton.AddSystem<SoundsSystem>("SoundsSystem");
+    SceneObject& musicNode = SceneObject::Create("MusicSystem", &scene.systems);
+    musicNode.AddComponent<Runtime::AudioSource>().SetVolume(MusicVolume);
+    auto pack = std::make_shared<MusicPack>();
+    pack->clips = Sounds::MusicPieces::All();
+    musicNode.AddComponent<MusicSystem>().musicPack = std::move(pack);
+}
 
 // The pools: the free slots, kept under the board, and the reward popups.
 void AddPools(GameScene& scene) {
@@ -253,8 +284,8 @@ void AddScoreAndQuests(GameScene& scene) {
     SceneSkeleton& skeleton = scene.skeleton;
     auto& quests = skeleton.AddSystem<QuestsSystem>("QuestsSystem");
     quests.connectionCalculator = std::make_shared<ConnectionCalculator>();
-    quests.questCompleteSound = std::make_shared<Runtime::AudioClip>("Quest Complete", 0.8f);
-    quests.questFailSound = std::make_shared<Runtime::AudioClip>("Quest Fail", 0.6f);
+    quests.questCompleteSound = Sounds::SoundEffects::QuestComplete();
+    quests.questFailSound = Sounds::SoundEffects::QuestFail();
 
     auto& score = skeleton.AddSystem<ScoreSystem>("ScoreSystem");
     score.scoreCalculator = std::make_shared<DirectNeighborScoreCalculator>();
@@ -264,8 +295,13 @@ void AddScoreAndQuests(GameScene& scene) {
                                const AddScoreEvent::Payload& payload) {
         if (spawner) spawner->SpawnScoreText(payload);
     });
-    SceneObject& scoreLabel = InterfaceNode("Score", scene.canvas, {0.5f, 1}, {0, -40});
-    scoreLabel.AddComponent<Runtime::Text>().fontSize = 56;
+    SceneObject& scoreLabel = InterfaceNode("Score", scene.canvas, {0.5f, 1}, {0, -50});
+    scoreLabel.GetComponent<Runtime::InterfaceRect>()->size = {480, 90};
+    auto& scoreShown = scoreLabel.AddComponent<Runtime::Text>();
+    scoreShown.fontSize = 60;
+    scoreShown.font = "DejaVuSans-Bold";
+    scoreShown.outlineColor = InterfacePalette::Rim;
+    scoreShown.outlineWidth = 0.05f;
     scoreLabel.AddComponent<ScoreDisplay>().scoreSystem = &score;
     // The score and the placement ring wear the mode's colour.
     scene.canvas.AddComponent<Entities::UI::GameModeColorProvider>().targets = {&scoreLabel,
@@ -284,7 +320,7 @@ void AddScoreAndQuests(GameScene& scene) {
     cellRewards.targetUI = scene.counterPlace;
     cellRewards.poolableReward = scene.rewardPopup;
     cellRewards.offset = {0, 1, 0};
-    cellRewards.rewardSound = std::make_shared<Runtime::AudioClip>("Reward Chime", 0.2f);
+    cellRewards.rewardSound = Sounds::SoundEffects::RewardChime();
     quests.questCompleted.Add(
         [rewards = Runtime::Ref<CellRewardSystem>(&cellRewards)](SceneObject& tile) {
             if (rewards) rewards->SpawnReward(tile);
@@ -334,12 +370,14 @@ void AddProgress(GameScene& scene) {
 void AddPlacement(GameScene& scene) {
     auto& previewView = scene.skeleton.AddSystem<CellPreviewViewSystem>("CellPreviewViewSystem");
     previewView.cellsProvider = scene.creativeProvider;
-    previewView.cellRotateSound = std::make_shared<Runtime::AudioClip>("Cell Rotate", 0.2f);
+    previewView.cellRotateSound = Sounds::SoundEffects::CellRotate();
 
     SceneObject& placeNode = SceneObject::Create("CellPlaceSystem", &scene.systems);
     placeNode.AddComponent<CellPlaceSystem>().cellsDescriptor = scene.definitions;
-    placeNode.AddComponent<CellPlaceSystemView>().cellPlaceSound =
-        std::make_shared<Runtime::AudioClip>("Cell Place", 0.3f);
+    auto& view = placeNode.AddComponent<CellPlaceSystemView>();
+    view.cellPlaceSound = Sounds::SoundEffects::CellPlace();
+    view.placementParticles = FindTemplate(GameTemplates::PlacementDust);
+    view.offset = {0, 0.12f, 0};
 }
 
 // The frame of a game: its start one second in, its end per mode, the continue with the
