@@ -17,8 +17,8 @@ namespace Utils::Serialization {
 struct ReadLimits {
     std::size_t maxBytes = 64u << 20;  // a longer file is rejected unread
     std::size_t maxDepth = 64;         // records nested inside one another
-    // What binding may build, in bytes of values and text: at most this, and at most
-    // 64 times the file's length plus 1 MiB.
+    // What decoding, and then binding, may build, in bytes of values, objects and text: at
+    // most this, and at most 64 times the file's length plus 1 MiB.
     std::size_t maxBuiltBytes = 512u << 20;
 };
 

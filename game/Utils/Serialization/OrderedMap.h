@@ -1,10 +1,13 @@
 // A map that keeps its entries in insertion order, as the platform's generic dictionary
-// enumerates them; data files write and read it as one. Small tables only (lookups scan).
-//   OrderedMap<StatisticType, std::uint32_t> data; data[StatisticType::BlitzMaxScore] = 3;
+// enumerates them; data files write and read it as one. Keys need `<` (enumerations,
+// numbers, strings); lookups take logarithmic time.
+//   OrderedMap<StatisticType, std::uint32_t> data;
+//   data[StatisticType::BlitzMaxScore] = 3;
+//   for (const auto& [type, value] : data) ...
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -25,34 +28,37 @@ public:
     const_iterator end() const { return entries.end(); }
     std::size_t size() const { return entries.size(); }
     bool empty() const { return entries.empty(); }
-    void clear() { entries.clear(); }
+    void clear() {
+        entries.clear();
+        positions.clear();
+    }
 
     iterator find(const K& key) {
-        return std::find_if(begin(), end(), [&](const value_type& e) { return e.first == key; });
+        const auto found = positions.find(key);
+        return found == positions.end() ? end() : begin() + found->second;
     }
     const_iterator find(const K& key) const {
-        return std::find_if(begin(), end(), [&](const value_type& e) { return e.first == key; });
+        const auto found = positions.find(key);
+        return found == positions.end() ? end() : begin() + found->second;
     }
-    bool contains(const K& key) const { return find(key) != end(); }
+    bool contains(const K& key) const { return positions.contains(key); }
 
     // The value under `key`, added at the end (default value) when missing.
-    V& operator[](const K& key) {
-        auto found = find(key);
-        if (found != end()) return found->second;
-        return entries.emplace_back(key, V{}).second;
-    }
+    V& operator[](const K& key) { return emplace(key, V{}).first->second; }
     // Adds `key` at the end unless present; the bool tells whether it was added.
     std::pair<iterator, bool> emplace(K key, V value) {
-        auto found = find(key);
-        if (found != end()) return {found, false};
-        entries.emplace_back(std::move(key), std::move(value));
-        return {end() - 1, true};
+        const auto [position, added] = positions.try_emplace(key, entries.size());
+        if (added) entries.emplace_back(std::move(key), std::move(value));
+        return {begin() + position->second, added};
     }
 
-    friend bool operator==(const OrderedMap&, const OrderedMap&) = default;
+    friend bool operator==(const OrderedMap& a, const OrderedMap& b) {
+        return a.entries == b.entries;
+    }
 
 private:
     std::vector<value_type> entries;
+    std::map<K, std::size_t> positions;  // key -> its entry's index
 };
 
 }  // namespace Utils::Serialization

@@ -33,8 +33,10 @@ inline constexpr std::string_view SystemLibraryFullName =
 template <typename E>
 struct EnumName;
 
+// A scoped enumeration over 32 bits (so every value a file holds is one it can take).
 template <typename E>
-concept Enumeration = std::is_enum_v<E> && requires {
+concept Enumeration =
+    std::is_enum_v<E> && !std::is_convertible_v<E, int> && sizeof(E) == 4 && requires {
     { EnumName<E>::value } -> std::convertible_to<std::string_view>;
 };
 

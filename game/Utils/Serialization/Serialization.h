@@ -31,9 +31,29 @@ T Read(std::span<const std::uint8_t> bytes, const ReadLimits& limits = {});
 // Any data file as a plain tree, without knowing its record types.
 Document ReadDocument(std::span<const std::uint8_t> bytes, const ReadLimits& limits = {});
 
-// The tree as JSON: a class record as {"$type": name, member: value, ...}, an array as a
-// list, a string as a string; an object met a second time as {"$ref": n}, its n-th
-// appearance in the printed order.
-nlohmann::json ToJson(const Document& document);
+// The tree as JSON, in the file's order: a class record as {"$type": name, member: value,
+// ...}, an array as a list, a string as a string. An object referred to from several places
+// carries "$id": n where it is printed first (an array then as {"$id": n, "$values": [...]})
+// and is {"$ref": n} after. Strings are kept as the file holds them: dump with
+// nlohmann::ordered_json::error_handler_t::replace to print a file whose text is not UTF-8.
+nlohmann::ordered_json ToJson(const Document& document);
+
+}  // namespace Utils::Serialization
+
+#include "Utils/Serialization/RecordReader.h"
+#include "Utils/Serialization/RecordWriter.h"
+
+namespace Utils::Serialization {
+
+template <Record T>
+std::vector<std::uint8_t> Write(const T& root) {
+    return Detail::RecordWriter().WriteFile(root);
+}
+
+template <Record T>
+T Read(std::span<const std::uint8_t> bytes, const ReadLimits& limits) {
+    const Document document = ReadDocument(bytes, limits);
+    return Detail::RecordReader(document, limits, bytes.size()).ReadRoot<T>();
+}
 
 }  // namespace Utils::Serialization
