@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "Systems/AchievementSystem/AchievementTierType.h"
+#include "Utils/Serialization/RecordTraits.h"
 
 namespace Data::Achievements {
 
@@ -29,3 +30,8 @@ struct AchievementData {
 };
 
 }  // namespace Data::Achievements
+
+template <>
+struct Utils::Serialization::EnumName<Systems::AchievementSystem::AchievementTierType> {
+    static constexpr std::string_view value = "Systems.AchievementSystem.AchievementTierType";
+};

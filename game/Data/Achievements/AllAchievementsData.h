@@ -11,6 +11,7 @@
 #include "Data/Achievements/AchievementData.h"
 #include "Systems/AchievementSystem/AchievementType.h"
 #include "Utils/Serialization/OrderedMap.h"
+#include "Utils/Serialization/RecordTraits.h"
 
 namespace Data::Achievements {
 
@@ -51,3 +52,8 @@ private:
 };
 
 }  // namespace Data::Achievements
+
+template <>
+struct Utils::Serialization::EnumName<Systems::AchievementSystem::AchievementType> {
+    static constexpr std::string_view value = "Systems.AchievementSystem.AchievementType";
+};

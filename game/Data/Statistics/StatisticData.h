@@ -8,6 +8,7 @@
 
 #include "Systems/StatisticSystem/StatisticType.h"
 #include "Utils/Serialization/OrderedMap.h"
+#include "Utils/Serialization/RecordTraits.h"
 
 namespace Data::Statistics {
 
@@ -37,3 +38,8 @@ private:
 };
 
 }  // namespace Data::Statistics
+
+template <>
+struct Utils::Serialization::EnumName<Systems::StatisticSystem::StatisticType> {
+    static constexpr std::string_view value = "Systems.StatisticSystem.StatisticType";
+};
