@@ -95,6 +95,29 @@ const std::vector<Flag>& Flags() {
              o.leaderboardShow = v;
              return true;
          }},
+        {"--leave", "",
+         "when the game's commands are done, leave it through the pause panel's exit, which"
+         " saves it; a later run with the same --data-dir and mode resumes it",
+         [](Options& o, const std::string&) {
+             o.leave = true;
+             return true;
+         }},
+        {"--background", "",
+         "when the game's commands are done, send the application to the background: the"
+         " game is saved while it may still be continued, and its saved game deleted"
+         " otherwise",
+         [](Options& o, const std::string&) {
+             o.background = true;
+             return true;
+         }},
+        {"--dump-save", "FILE",
+         "print a data file (a saved game, the statistics...) as JSON, record by record, and"
+         " stop",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return false;
+             o.dumpSave = v;
+             return true;
+         }},
         {"--screenshot", "FILE",
          "at the end of the run (after --frames N, the script or the automatic player) write"
          " what the window shows to FILE as a PNG",
@@ -147,6 +170,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& commandLine) {
         return {std::nullopt, "Option --leaderboard-show does not play a game"};
     if (options.PlaysGame() && options.scene != "GameScene")
         return {std::nullopt, "A game (--autoplay or --script) is played in GameScene only"};
+    if (options.leave && options.background)
+        return {std::nullopt, "Options --leave and --background cannot be used together"};
+    if ((options.leave || options.background) && !options.PlaysGame())
+        return {std::nullopt,
+                "Options --leave and --background end a game (--autoplay or --script)"};
     if (options.screenshot && options.headless)
         return {std::nullopt, "Option --screenshot needs the window (leave out --headless)"};
     if (options.screenshot && !options.framesGiven && !options.PlaysGame())
@@ -186,7 +214,8 @@ std::string Usage() {
     }
     out << "\nA game prints the log, one line after each placement (point, rotation, points,\n"
            "quests completed and failed, the stock or the clock) and at the end the score\n"
-           "and the tiles placed.\n"
+           "and the tiles placed. A game whose --data-dir holds a saved game of its mode\n"
+           "resumes it and first prints what it restored.\n"
            "\nScript files hold one command per line; '#' starts a comment:\n"
            "  frames N         let N frames (1/60 s each) pass\n"
            "  tap X Y          tap the free slot at board point (X, Y): the tile is previewed\n"

@@ -30,6 +30,14 @@ struct Options {
     std::optional<std::uint32_t> seed;
     std::optional<int> autoplay;  // placements the automatic player makes at most
     std::optional<std::string> script;
+    // How the game is left once its commands are done: through the pause panel's exit
+    // (which saves it) or by the application going to the background (saved while it may
+    // still be continued, deleted otherwise).
+    bool leave = false;
+    bool background = false;
+
+    // A data file to print as JSON instead of running anything.
+    std::optional<std::string> dumpSave;
 
     // The leaderboard server (--leaderboard URL), and a run that only shows a leaderboard.
     std::optional<std::string> leaderboardServer;

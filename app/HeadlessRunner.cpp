@@ -257,6 +257,8 @@ int RunGame(const Options& options, RunDisplay& display) {
             game.Autoplay(*options.autoplay);
         else
             result = RunCommands(game, display, commands, *options.script);
+        if (result == 0 && options.leave) game.Leave();
+        if (result == 0 && options.background) game.Background();
         if (result == 0 && options.screenshot) TakeScreenshot(display, *options.screenshot);
     } catch (const GameCommandError& error) {
         result = Fail(error.what(), 1);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "DataFileDump.h"
 #include "HeadlessRunner.h"
 #include "Runtime/Resources/AssetPaths.h"
 #include "WindowRunner.h"
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
         std::printf("%s", App::Version().c_str());
         return 0;
     }
+    // A data file is printed without a game, a window or the assets.
+    if (parsed.options->dumpSave) return App::DumpDataFile(*parsed.options->dumpSave);
     if (Runtime::AssetPaths::Root().empty()) {
         std::string places;
         for (const auto& candidate : Runtime::AssetPaths::DefaultCandidates())

@@ -21,8 +21,10 @@
 #include "Scenes/SceneBuilders.h"
 #include "Scenes/SceneSkeleton.h"
 #include "Services/AchievementFacade.h"
+#include "Services/AutoSaver.h"
 #include "Services/GameModeFacade.h"
 #include "Services/GameModeService.h"
+#include "Services/GameSessionFacade.h"
 #include "Services/StatisticFacade.h"
 #include "Services/StatisticService.h"
 #include "Sounds/MusicPieces.h"
@@ -200,7 +202,9 @@ void AddPools(GameScene& scene) {
 }
 
 // The tile supply: the shared queue and one provider per mode; only the current mode's
-// provider (with its view) remains. All of them stand before the placement.
+// provider (with its view) remains. They stand after the board's creator, which hands them
+// a resumed game's stock or clock before they start (the view shows it at once), and
+// before the preview and the placement, which look the provider up.
 void AddSupply(GameScene& scene) {
     auto& supply = SceneObject::Create("Cells Provider").AddComponent<CellsProviderSystem>();
     supply.cellSpawnRules = scene.spawnList->CellSpawnRules();
@@ -413,6 +417,13 @@ void AddFlow(GameScene& scene) {
 
     skeleton.AddSystem<PauseSystem>("PauseSystem");
     skeleton.AddSystem<PauseSystemView>("PauseSystemView");
+
+    // The saved game: kept when the application goes to the background, deleted once the
+    // game can no longer be continued; the facade serves the pause panel's exit.
+    SceneObject& session = SceneObject::Create("GameSession");
+    session.AddComponent<Services::AutoSaver>();
+    session.AddComponent<Services::GameSessionFacade>().gameModes = {modes.classic, modes.blitz,
+                                                                     modes.creative};
 }
 
 }  // namespace
@@ -428,8 +439,8 @@ void BuildGameScene(Runtime::Scene&) {
     AddInterface(scene);
     AddSounds(scene);
     AddPools(scene);
-    AddSupply(scene);
     AddBoard(scene);
+    AddSupply(scene);
     AddCameraControl(scene);
     AddPreview(scene);
     AddScoreAndQuests(scene);

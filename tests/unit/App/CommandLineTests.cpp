@@ -133,6 +133,35 @@ TEST(Script, AMistakeNamesItsLine) {
     }
 }
 
+TEST(CommandLine, HowAGameIsLeftAndTheDumpOfADataFile) {
+    const ParseResult leave = ParseCommandLine({"--autoplay", "5", "--leave"});
+    ASSERT_TRUE(leave.options) << leave.error;
+    EXPECT_TRUE(leave.options->leave);
+    EXPECT_FALSE(leave.options->background);
+    const ParseResult background = ParseCommandLine({"--script", "a.script", "--background"});
+    ASSERT_TRUE(background.options) << background.error;
+    EXPECT_TRUE(background.options->background);
+    const ParseResult dump = ParseCommandLine({"--dump-save", "classic-game.dat"});
+    ASSERT_TRUE(dump.options) << dump.error;
+    EXPECT_EQ(dump.options->dumpSave, "classic-game.dat");
+
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--autoplay", "5", "--leave", "--background"},
+         "Options --leave and --background cannot be used together"},
+        {{"--leave"}, "Options --leave and --background end a game (--autoplay or --script)"},
+        {{"--dump-save"}, "Option --dump-save needs a value FILE"},
+    };
+    for (const Case& c : cases) {
+        const ParseResult parsed = ParseCommandLine(c.arguments);
+        EXPECT_FALSE(parsed.options);
+        EXPECT_EQ(parsed.error, c.error);
+    }
+}
+
 // Bytes that are not printable text reach the message escaped: a NUL cannot cut it short
 // and no control byte reaches the terminal.
 TEST(Script, RawBytesInALineAreShownEscaped) {
