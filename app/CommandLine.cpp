@@ -4,6 +4,7 @@
 #include <functional>
 #include <sstream>
 
+#include "GameServicesSetup.h"
 #include "ParseNumber.h"
 
 #ifndef HEXSCAPE_VERSION
@@ -79,6 +80,21 @@ const std::vector<Flag>& Flags() {
              o.script = v;
              return true;
          }},
+        {"--leaderboard", "URL",
+         "the leaderboard server to sign in to (http://host:port); without it the"
+         " \"LeaderboardServer\" preference, else the local leaderboards of the data folder",
+         [](Options& o, const std::string& v) {
+             if (!IsServerUrl(v)) return false;
+             o.leaderboardServer = v;
+             return true;
+         }},
+        {"--leaderboard-show", "MODE",
+         "print the best ten of the classic or blitz leaderboard and your rank, and stop",
+         [](Options& o, const std::string& v) {
+             if (v != "classic" && v != "blitz") return false;
+             o.leaderboardShow = v;
+             return true;
+         }},
         {"--leave", "",
          "when the game's commands are done, leave it through the pause panel's exit, which"
          " saves it; a later run with the same --data-dir and mode resumes it",
@@ -150,6 +166,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& commandLine) {
     if (options.help || options.version) return {options, ""};
     if (options.autoplay && options.script)
         return {std::nullopt, "Options --autoplay and --script cannot be used together"};
+    if (options.leaderboardShow && options.PlaysGame())
+        return {std::nullopt, "Option --leaderboard-show does not play a game"};
     if (options.PlaysGame() && options.scene != "GameScene")
         return {std::nullopt, "A game (--autoplay or --script) is played in GameScene only"};
     if (options.leave && options.background)

@@ -39,6 +39,10 @@ struct Options {
     // A data file to print as JSON instead of running anything.
     std::optional<std::string> dumpSave;
 
+    // The leaderboard server (--leaderboard URL), and a run that only shows a leaderboard.
+    std::optional<std::string> leaderboardServer;
+    std::optional<std::string> leaderboardShow;  // classic or blitz
+
     // The player's files and settings: --data-dir, --no-tutorial, --lang.
     Services::SettingsArguments settings;
 

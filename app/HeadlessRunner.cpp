@@ -11,7 +11,9 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "GameServicesSetup.h"
 #include "HeadlessGame.h"
+#include "ProgressReport.h"
 #include "Runtime/Core/Random.h"
 #include "Runtime/Localization/Localization.h"
 #include "Runtime/Platform/Application.h"
@@ -200,6 +202,8 @@ int RunGame(const Options& options, RunDisplay& display) {
     } catch (const std::invalid_argument& error) {
         return Fail(error.what(), 2);
     }
+    InstallGameServices(options.leaderboardServer);
+    if (options.leaderboardShow) return ShowLeaderboard(*options.leaderboardShow);
 
     std::optional<std::uint32_t> seed = options.seed;
     if (!seed && options.PlaysGame()) seed = std::random_device()();
@@ -242,6 +246,7 @@ int RunGame(const Options& options, RunDisplay& display) {
         return result;
     }
 
+    const ProgressReport before = ProgressReport::Take();
     HeadlessGame game(Print, *seed);
     // A scripted game is a test of the turn loop: every placement's free slots are checked.
     game.CheckSlots(options.script.has_value());
@@ -260,6 +265,7 @@ int RunGame(const Options& options, RunDisplay& display) {
     }
     Print(std::string(game.IsOver() ? "Game over" : "Game stopped") + ": " + game.Summary());
     Runtime::Application::Quit();
+    for (const std::string& line : ProgressReport::Take().ChangesSince(before)) Print(line);
     return result;
 }
 

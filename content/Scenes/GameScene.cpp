@@ -2,8 +2,10 @@
 // function per group of systems, called in the order the start-up constraints need.
 #include "Core/OperationSystemManager.h"
 #include "Definitions/CellSpawnList.h"
+#include "Definitions/CellType.h"
 #include "Definitions/CellsDefinitions.h"
 #include "Definitions/MusicPack.h"
+#include "Definitions/StatisticGameMode.h"
 #include "Entities/PreviewCell/PlacementIndicator.h"
 #include "Entities/UI/GameModeColorProvider.h"
 #include "Runtime/Audio/AudioSource.h"
@@ -14,15 +16,20 @@
 #include "Runtime/UI/Canvas.h"
 #include "Runtime/UI/CanvasScaler.h"
 #include "Runtime/UI/Image.h"
+#include "Scenes/AchievementRows.h"
 #include "Scenes/SceneAuthoring.h"
 #include "Scenes/SceneBuilders.h"
 #include "Scenes/SceneSkeleton.h"
+#include "Services/AchievementFacade.h"
 #include "Services/AutoSaver.h"
 #include "Services/GameModeFacade.h"
 #include "Services/GameModeService.h"
 #include "Services/GameSessionFacade.h"
+#include "Services/StatisticFacade.h"
+#include "Services/StatisticService.h"
 #include "Sounds/MusicPieces.h"
 #include "Sounds/SoundEffects.h"
+#include "Systems/AchievementSystem/AchievementSystem.h"
 #include "Systems/CameraSystem/MobileCameraSystem.h"
 #include "Systems/CameraSystem/MobileTouchInput.h"
 #include "Systems/CameraSystem/WindowsButtonInput.h"
@@ -54,6 +61,8 @@
 #include "Systems/MusicSystem/MusicSystem.h"
 #include "Systems/PauseSystem/PauseSystem.h"
 #include "Systems/PauseSystem/PauseSystemView.h"
+#include "Systems/PlayGamesSystem/LeaderboardController.h"
+#include "Systems/PlayGamesSystem/PlayGamesSystem.h"
 #include "Systems/QuestRewardSystem/BlitzQuestRewardSystem.h"
 #include "Systems/QuestRewardSystem/CellRewardSystem.h"
 #include "Systems/QuestRewardSystem/ClassicQuestRewardSystem.h"
@@ -64,6 +73,7 @@
 #include "Systems/ScoreSystem/ScoreSystem.h"
 #include "Systems/ScoreSystem/ScoreTextSpawner.h"
 #include "Systems/SoundsSystem/SoundsSystem.h"
+#include "Systems/StatisticSystem/StatisticSystem.h"
 #include "Templates/GameTemplates.h"
 #include "Templates/InterfacePalette.h"
 #include "Templates/ScoringTemplates.h"
@@ -272,9 +282,8 @@ void AddPreview(GameScene& scene) {
 }
 
 // What a placement does, in the order its subscribers run: quests (the new tile's own,
-// completions with their rewards, failures), the score, then the outlines. All of them
-// come after the board's creator, so that the tiles of a resumed game earn and check
-// nothing.
+// completions with their rewards, failures), then the score. All of them come after the
+// board's creator, so that the tiles of a resumed game earn and check nothing.
 void AddScoreAndQuests(GameScene& scene) {
     SceneSkeleton& skeleton = scene.skeleton;
     auto& quests = skeleton.AddSystem<QuestsSystem>("QuestsSystem");
@@ -320,14 +329,53 @@ void AddScoreAndQuests(GameScene& scene) {
         [rewards = Runtime::Ref<CellRewardSystem>(&cellRewards)](SceneObject& tile) {
             if (rewards) rewards->SpawnReward(tile);
         });
-
-    auto& previewView = skeleton.AddSystem<CellPreviewViewSystem>("CellPreviewViewSystem");
-    previewView.cellsProvider = scene.creativeProvider;
-    previewView.cellRotateSound = Sounds::SoundEffects::CellRotate();
 }
 
-// The placement with its particles and sound, after everything it looks up.
+// The player's progress: the statistics, then the achievements, counting after the score,
+// and the leaderboards that take the statistics' new bests.
+// The achievement rows give each achievement its goal; each scored mode names the
+// statistics it keeps, and a new game counts as one played.
+void AddProgress(GameScene& scene) {
+    scene.skeleton.AddSystem<Systems::StatisticSystem::StatisticSystem>("StatisticSystem");
+    scene.skeleton.AddSystem<Systems::AchievementSystem::AchievementSystem>("AchievementSystem")
+        .uniqueCellType = LoadAsset<CellType>(std::string(CellType::Folder) + "Unique");
+
+    // New bests go to the current mode's leaderboard; the sign-in starts with the game.
+    auto& playGames = scene.skeleton.AddSystem<Systems::PlayGamesSystem>("PlayGamesSystem");
+    playGames.signInOnStart = true;
+    ModeSpecific(playGames.Owner(), "Classic Leaderboard", scene.modes.classic)
+        .AddComponent<Systems::ClassicLeaderboardController>();
+    ModeSpecific(playGames.Owner(), "Blitz Leaderboard", scene.modes.blitz)
+        .AddComponent<Systems::BlitzLeaderboardController>();
+
+    SceneObject& achievements = SceneObject::Create("Achievements");
+    SceneObject& rows = SceneObject::Create("Achievement Rows", &achievements);
+    AchievementRows::Build(rows);
+    achievements.AddComponent<Services::AchievementFacade>().achievements = &rows;
+
+    SceneObject& statistics = SceneObject::Create("Statistics");
+    const auto modeStatistics = [&](const std::string& name, const GameModePtr& mode,
+                                    std::shared_ptr<const StatisticGameMode> kept) {
+        auto& facade =
+            ModeSpecific(statistics, name, mode).AddComponent<Services::StatisticFacade>();
+        facade.gameMode = std::move(kept);
+        facade.setGameModeOnCreate = true;
+    };
+    const std::string folder = StatisticGameMode::Folder;
+    modeStatistics("Classic Statistics", scene.modes.classic,
+                   LoadAsset<StatisticGameMode>(folder + "Classic"));
+    modeStatistics("Blitz Statistics", scene.modes.blitz,
+                   LoadAsset<StatisticGameMode>(folder + "Blitz"));
+    modeStatistics("Creative Statistics", scene.modes.creative, nullptr);
+}
+
+// The outlines, then the placement with its particles and sound, after everything it looks
+// up.
 void AddPlacement(GameScene& scene) {
+    auto& previewView = scene.skeleton.AddSystem<CellPreviewViewSystem>("CellPreviewViewSystem");
+    previewView.cellsProvider = scene.creativeProvider;
+    previewView.cellRotateSound = Sounds::SoundEffects::CellRotate();
+
     SceneObject& placeNode = SceneObject::Create("CellPlaceSystem", &scene.systems);
     placeNode.AddComponent<CellPlaceSystem>().cellsDescriptor = scene.definitions;
     auto& view = placeNode.AddComponent<CellPlaceSystemView>();
@@ -342,7 +390,9 @@ void AddPlacement(GameScene& scene) {
 void AddFlow(GameScene& scene) {
     SceneSkeleton& skeleton = scene.skeleton;
     const GameModes& modes = scene.modes;
-    skeleton.AddSystem<GameStartSystem>("GameStartSystem");
+    skeleton.AddSystem<GameStartSystem>("GameStartSystem").onNewGame.Add([] {
+        Services::StatisticService::Instance().IncreaseGameCount();
+    });
     skeleton.AddSystem<GameOverSystem>("GameOverSystem");
     ModeSpecific(scene.systems, "ClassicGameOver", modes.classic)
         .AddComponent<ClassicGameOver>()
@@ -394,6 +444,7 @@ void BuildGameScene(Runtime::Scene&) {
     AddCameraControl(scene);
     AddPreview(scene);
     AddScoreAndQuests(scene);
+    AddProgress(scene);
     AddPlacement(scene);
     AddFlow(scene);
 }

@@ -12,6 +12,7 @@ Runtime::Routine GameStartSystem::StartPlay() {
         ICellsProvider::Template first = cellsProvider->PopCell();
         CellBehaviour* cell = cellFactory->MakeCell(first);
         cellPlaceSystem->PlaceCellAt(*cell, 0, 0, 0);
+        onNewGame.Invoke();
     }
     // Reported in every case: a game that was left with no tiles to place (after its end,
     // through the pause panel's exit) ends again at once instead of taking one more.
