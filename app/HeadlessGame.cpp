@@ -25,6 +25,7 @@
 #include "Runtime/UI/InterfaceRect.h"
 #include "Services/GameModeService.h"
 #include "Services/GameSessionFacade.h"
+#include "Systems/AchievementSystem/IAchievementSystem.h"
 #include "Systems/CameraSystem/ICameraInputSystem.h"
 #include "Systems/CellPlaceRulesSystem/ICellPlaceRulesSystem.h"
 #include "Systems/CellPlaceSystem/CellTemplateProbe.h"
@@ -40,6 +41,7 @@
 #include "Systems/PauseSystem/IPauseSystem.h"
 #include "Systems/QuestsSystem/QuestsSystem.h"
 #include "Systems/ScoreSystem/IScoreSystem.h"
+#include "Systems/StatisticSystem/IStatisticSystem.h"
 
 namespace App {
 namespace {
@@ -338,6 +340,11 @@ void HeadlessGame::Leave() {
     if (facades.empty()) throw GameCommandError("The game scene has no saved-game facade");
     print("Leaving the game through the pause panel's exit");
     facades.front()->Save();
+    // The exit then collects the game's achievements and statistics, in that order.
+    Systems::AchievementSystem::IAchievementSystem* achievements = nullptr;
+    if (Core::EngineBehaviour::TryGet(achievements)) achievements->CollectData();
+    Systems::StatisticSystem::IStatisticSystem* statistics = nullptr;
+    if (Core::EngineBehaviour::TryGet(statistics)) statistics->CollectData();
     StepFrame();
 }
 

@@ -80,7 +80,8 @@ public:
     void Resume();
     void Continue();
     void Skip();
-    // Leaves the game through the pause panel's exit, which saves it whatever its state.
+    // Leaves the game through the pause panel's exit, which saves it whatever its state and
+    // collects its achievements and statistics.
     void Leave();
     // Sends the application to the background: the game is saved while it may still be
     // continued, its saved game deleted otherwise.

@@ -99,6 +99,19 @@ TEST_F(ProgressGameTest, AClassicGameKeepsItsBestsAndCountsOnePlayedGame) {
     EXPECT_EQ(newBests, (std::vector<std::uint32_t>{score}));
 }
 
+TEST_F(ProgressGameTest, LeavingThroughThePausePanelCollectsTheGame) {
+    App::HeadlessGame& played = Play("Classic", 4, 3);
+    played.Leave();
+    const auto placed = static_cast<std::uint32_t>(Tiles().size());
+    EXPECT_EQ(statistics.StatisticData().Get(StatisticType::ClassicMaxHexes), placed);
+    std::int32_t fields = 0;
+    for (AchievementType type :
+         {AchievementType::FieldFarm, AchievementType::FieldForest, AchievementType::FieldHouse,
+          AchievementType::FieldRiver, AchievementType::FieldRoad})
+        fields += achievements.AchievementsData().Get(type).value;
+    EXPECT_GT(fields, 0);
+}
+
 TEST_F(ProgressGameTest, ACreativeGameCountsNoStatisticsButAchievements) {
     Play("Creative", 20, 4);
     Application::Pause(true);
