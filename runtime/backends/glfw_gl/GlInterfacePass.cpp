@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 #include "Runtime/Core/Log.h"
 #include "Runtime/Platform/Screen.h"
@@ -19,12 +18,6 @@
 
 namespace Backends {
 namespace {
-
-#ifdef __EMSCRIPTEN__
-constexpr const char* shaderVersion = "#version 300 es\nprecision highp float;\n";
-#else
-constexpr const char* shaderVersion = "#version 330 core\n";
-#endif
 
 constexpr const char* vertexSource = R"(
 uniform vec2 screenSize;
@@ -88,42 +81,6 @@ void main() {
 }
 )";
 
-GLuint Compile(GLenum kind, const char* source) {
-    const GLuint shader = glCreateShader(kind);
-    const char* parts[] = {shaderVersion, source};
-    glShaderSource(shader, 2, parts, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char message[1024] = {};
-        glGetShaderInfoLog(shader, sizeof message, nullptr, message);
-        glDeleteShader(shader);
-        throw std::runtime_error(std::string("The interface shader does not compile: ") + message);
-    }
-    return shader;
-}
-
-GLuint Link() {
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource);
-    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, vertex);
-    glAttachShader(program, fragment);
-    glLinkProgram(program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char message[1024] = {};
-        glGetProgramInfoLog(program, sizeof message, nullptr, message);
-        glDeleteProgram(program);
-        throw std::runtime_error(std::string("The interface shader does not link: ") + message);
-    }
-    return program;
-}
-
 GLuint MakeTexture() {
     GLuint texture = 0;
     glGenTextures(1, &texture);
@@ -156,12 +113,11 @@ Runtime::Color ButtonTint(const Runtime::Button& button) {
 
 }  // namespace
 
-GlInterfacePass::GlInterfacePass() {
-    program = Link();
-    glUseProgram(program);
-    glUniform1i(glGetUniformLocation(program, "pictures"), 0);
-    glUniform1i(glGetUniformLocation(program, "letters"), 1);
-    screenSizeLocation = glGetUniformLocation(program, "screenSize");
+GlInterfacePass::GlInterfacePass() : program("Interface", vertexSource, fragmentSource) {
+    glUseProgram(program.Id());
+    glUniform1i(program.Uniform("pictures"), 0);
+    glUniform1i(program.Uniform("letters"), 1);
+    screenSizeLocation = program.Uniform("screenSize");
     glUseProgram(0);
 
     glGenVertexArrays(1, &vertexArray);
@@ -199,7 +155,6 @@ GlInterfacePass::~GlInterfacePass() {
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteBuffers(1, &indexBuffer);
     glDeleteVertexArrays(1, &vertexArray);
-    glDeleteProgram(program);
 }
 
 void GlInterfacePass::UploadPictures() {
@@ -254,7 +209,7 @@ void GlInterfacePass::Draw(const FrameTarget& target) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DEPTH_TEST);
     glViewport(0, 0, target.width, target.height);
-    glUseProgram(program);
+    glUseProgram(program.Id());
     glUniform2f(screenSizeLocation, static_cast<float>(Runtime::Screen::Width()),
                 static_cast<float>(Runtime::Screen::Height()));
     glBindVertexArray(vertexArray);

@@ -19,6 +19,7 @@
 #include "Runtime/UI/GlyphAtlas.h"
 #include "Runtime/UI/TextLayout.h"
 #include "glfw_gl/GL.h"
+#include "glfw_gl/GlProgram.h"
 #include "glfw_gl/RenderPass.h"
 
 namespace Runtime {
@@ -82,7 +83,8 @@ private:
     void UploadPictures();
     void UploadGlyphs();
 
-    GLuint program = 0, vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+    GlProgram program;
+    GLuint vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
     GLuint picturesTexture = 0, glyphsTexture = 0;
     GLint screenSizeLocation = -1;
     int picturesVersion = -1;
