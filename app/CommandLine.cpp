@@ -4,6 +4,7 @@
 #include <functional>
 #include <sstream>
 
+#include "GameServicesSetup.h"
 #include "ParseNumber.h"
 
 #ifndef HEXSCAPE_VERSION
@@ -36,16 +37,24 @@ bool ParsePositive(const std::string& text, std::optional<int>& out) {
 
 const std::vector<Flag>& Flags() {
     static const std::vector<Flag> flags{
-        {"--headless", "", "run without a window (the only mode of this build)",
-         [](Options&, const std::string&) { return true; }},
+        {"--headless", "", "run without a window: the log tells what happens",
+         [](Options& o, const std::string&) {
+             o.headless = true;
+             return true;
+         }},
         {"--scene", "NAME", "the scene to start: GameScene (default) or MenuScene",
          [](Options& o, const std::string& v) {
              if (v != "GameScene" && v != "MenuScene") return false;
              o.scene = v;
              return true;
          }},
-        {"--frames", "N", "how many frames (1/60 s each) a run without a player lasts; default 120",
-         [](Options& o, const std::string& v) { return ParsePositive(v, o.frames); }},
+        {"--frames", "N",
+         "how many frames (1/60 s each) a run without a player lasts; default 120 headless,"
+         " while the window is open otherwise",
+         [](Options& o, const std::string& v) {
+             o.framesGiven = true;
+             return ParsePositive(v, o.frames);
+         }},
         {"--mode", "MODE", "the game mode: classic (default), blitz or creative",
          [](Options& o, const std::string& v) {
              if (v != "classic" && v != "blitz" && v != "creative") return false;
@@ -69,6 +78,52 @@ const std::vector<Flag>& Flags() {
          [](Options& o, const std::string& v) {
              if (v.empty()) return false;
              o.script = v;
+             return true;
+         }},
+        {"--leaderboard", "URL",
+         "the leaderboard server to sign in to (http://host:port); without it the"
+         " \"LeaderboardServer\" preference, else the local leaderboards of the data folder",
+         [](Options& o, const std::string& v) {
+             if (!IsServerUrl(v)) return false;
+             o.leaderboardServer = v;
+             return true;
+         }},
+        {"--leaderboard-show", "MODE",
+         "print the best ten of the classic or blitz leaderboard and your rank, and stop",
+         [](Options& o, const std::string& v) {
+             if (v != "classic" && v != "blitz") return false;
+             o.leaderboardShow = v;
+             return true;
+         }},
+        {"--leave", "",
+         "when the game's commands are done, leave it through the pause panel's exit, which"
+         " saves it; a later run with the same --data-dir and mode resumes it",
+         [](Options& o, const std::string&) {
+             o.leave = true;
+             return true;
+         }},
+        {"--background", "",
+         "when the game's commands are done, send the application to the background: the"
+         " game is saved while it may still be continued, and its saved game deleted"
+         " otherwise",
+         [](Options& o, const std::string&) {
+             o.background = true;
+             return true;
+         }},
+        {"--dump-save", "FILE",
+         "print a data file (a saved game, the statistics...) as JSON, record by record, and"
+         " stop",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return false;
+             o.dumpSave = v;
+             return true;
+         }},
+        {"--screenshot", "FILE",
+         "at the end of the run (after --frames N, the script or the automatic player) write"
+         " what the window shows to FILE as a PNG",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return false;
+             o.screenshot = v;
              return true;
          }},
         {"--version", "", "print the game's version and stop",
@@ -111,8 +166,19 @@ ParseResult ParseCommandLine(const std::vector<std::string>& commandLine) {
     if (options.help || options.version) return {options, ""};
     if (options.autoplay && options.script)
         return {std::nullopt, "Options --autoplay and --script cannot be used together"};
+    if (options.leaderboardShow && options.PlaysGame())
+        return {std::nullopt, "Option --leaderboard-show does not play a game"};
     if (options.PlaysGame() && options.scene != "GameScene")
         return {std::nullopt, "A game (--autoplay or --script) is played in GameScene only"};
+    if (options.leave && options.background)
+        return {std::nullopt, "Options --leave and --background cannot be used together"};
+    if ((options.leave || options.background) && !options.PlaysGame())
+        return {std::nullopt,
+                "Options --leave and --background end a game (--autoplay or --script)"};
+    if (options.screenshot && options.headless)
+        return {std::nullopt, "Option --screenshot needs the window (leave out --headless)"};
+    if (options.screenshot && !options.framesGiven && !options.PlaysGame())
+        return {std::nullopt, "Option --screenshot needs --frames, --script or --autoplay"};
     return {options, ""};
 }
 
@@ -148,7 +214,8 @@ std::string Usage() {
     }
     out << "\nA game prints the log, one line after each placement (point, rotation, points,\n"
            "quests completed and failed, the stock or the clock) and at the end the score\n"
-           "and the tiles placed.\n"
+           "and the tiles placed. A game whose --data-dir holds a saved game of its mode\n"
+           "resumes it and first prints what it restored.\n"
            "\nScript files hold one command per line; '#' starts a comment:\n"
            "  frames N         let N frames (1/60 s each) pass\n"
            "  tap X Y          tap the free slot at board point (X, Y): the tile is previewed\n"
@@ -160,7 +227,9 @@ std::string Usage() {
            "  skip             the skip button of a Creative game\n"
            "  autoplay N       let the automatic player make up to N placements\n"
            "  wait-over [S]    let time pass until the game ends (at most S seconds, 600 by\n"
-           "                   default)\n";
+           "                   default)\n"
+           "  screenshot FILE  write what the window shows to FILE as a PNG (not with\n"
+           "                   --headless)\n";
     return out.str();
 }
 

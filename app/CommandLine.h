@@ -15,15 +15,33 @@ namespace App {
 
 struct Options {
     std::string scene = "GameScene";
-    int frames = 120;  // frames a plain headless run lasts, at 60 per second
+    int frames = 120;          // frames a plain headless run lasts, at 60 per second
+    bool framesGiven = false;  // --frames was given: a window closes after them too
     bool help = false;
     bool version = false;
+
+    // Without --headless the game opens a window; --screenshot writes what it shows at the
+    // end of the run.
+    bool headless = false;
+    std::optional<std::string> screenshot;
 
     // A headless game: the mode, the seed of the shared random generator, and who plays.
     std::string mode = "classic";  // classic, blitz or creative
     std::optional<std::uint32_t> seed;
     std::optional<int> autoplay;  // placements the automatic player makes at most
     std::optional<std::string> script;
+    // How the game is left once its commands are done: through the pause panel's exit
+    // (which saves it) or by the application going to the background (saved while it may
+    // still be continued, deleted otherwise).
+    bool leave = false;
+    bool background = false;
+
+    // A data file to print as JSON instead of running anything.
+    std::optional<std::string> dumpSave;
+
+    // The leaderboard server (--leaderboard URL), and a run that only shows a leaderboard.
+    std::optional<std::string> leaderboardServer;
+    std::optional<std::string> leaderboardShow;  // classic or blitz
 
     // The player's files and settings: --data-dir, --no-tutorial, --lang.
     Services::SettingsArguments settings;

@@ -15,6 +15,7 @@
 #include "Entities/Quest/Quest.h"
 #include "Runtime/Core/TextForm.h"
 #include "Runtime/Core/Time.h"
+#include "Runtime/Platform/Application.h"
 #include "Runtime/Platform/PointerRouter.h"
 #include "Runtime/Platform/Screen.h"
 #include "Runtime/Rendering/Camera.h"
@@ -23,6 +24,8 @@
 #include "Runtime/UI/Button.h"
 #include "Runtime/UI/InterfaceRect.h"
 #include "Services/GameModeService.h"
+#include "Services/GameSessionFacade.h"
+#include "Systems/AchievementSystem/IAchievementSystem.h"
 #include "Systems/CameraSystem/ICameraInputSystem.h"
 #include "Systems/CellPlaceRulesSystem/ICellPlaceRulesSystem.h"
 #include "Systems/CellPlaceSystem/CellTemplateProbe.h"
@@ -38,6 +41,7 @@
 #include "Systems/PauseSystem/IPauseSystem.h"
 #include "Systems/QuestsSystem/QuestsSystem.h"
 #include "Systems/ScoreSystem/IScoreSystem.h"
+#include "Systems/StatisticSystem/IStatisticSystem.h"
 
 namespace App {
 namespace {
@@ -131,8 +135,32 @@ void HeadlessGame::Start() {
             quests.emplace_back(quest);
     });
 
+    // A resumed game has its board before play begins; its quests count on from here.
+    if (placeSystem->TotalCellsPlaced() > 0) ReportResumed();
+
     if (!WaitForSlots(FramesFor(StartWait)))
         print("No free slot was offered after the start; the game waits");
+}
+
+void HeadlessGame::ReportResumed() {
+    placements = placeSystem->TotalCellsPlaced();
+    std::ostringstream line;
+    line << "Resumed: " << placements << " tiles, score " << Score() << ", " << SupplyText() << ", "
+         << (gameOverSystem->CanContinue() ? "may" : "may not") << " be continued";
+    std::ostringstream open;
+    int openCount = 0;
+    const std::vector<Quest*> none;
+    for (Quest* quest : questsSystem ? questsSystem->Quests() : none) {
+        quests.emplace_back(quest);
+        if (quest->State() == QuestState::Completed) ++reportedCompleted;
+        if (quest->State() == QuestState::Failed) ++reportedFailed;
+        if (!quest->IsQuestActive()) continue;
+        open << (openCount++ ? ", " : "") << quest->QuestDescriptor()->Name() << " at "
+             << PointText(quest->Cell()->Point()) << " size " << quest->CellsToConnect().value_or(0)
+             << " (" << quest->CalculateLeftCells() << " left)";
+    }
+    line << ", open quests " << openCount << (openCount ? ": " + open.str() : "");
+    print(line.str());
 }
 
 bool HeadlessGame::WaitForSlots(int maxFrames) {
@@ -305,6 +333,25 @@ void HeadlessGame::Skip() {
     if (!button) throw GameCommandError("Only a Creative game has a skip button");
     Tap(button->Owner(), "the skip button");  // the click skips
     print("Skipped a tile");
+}
+
+void HeadlessGame::Leave() {
+    auto facades = Runtime::World::Current().FindComponents<Services::GameSessionFacade>();
+    if (facades.empty()) throw GameCommandError("The game scene has no saved-game facade");
+    print("Leaving the game through the pause panel's exit");
+    facades.front()->Save();
+    // The exit then collects the game's achievements and statistics, in that order.
+    Systems::AchievementSystem::IAchievementSystem* achievements = nullptr;
+    if (Core::EngineBehaviour::TryGet(achievements)) achievements->CollectData();
+    Systems::StatisticSystem::IStatisticSystem* statistics = nullptr;
+    if (Core::EngineBehaviour::TryGet(statistics)) statistics->CollectData();
+    StepFrame();
+}
+
+void HeadlessGame::Background() {
+    print("Sending the application to the background");
+    Runtime::Application::Pause(true);
+    StepFrame();
 }
 
 bool HeadlessGame::WaitOver(float seconds) {

@@ -67,8 +67,8 @@ public:
     void CheckSlots(bool check) { checkSlots = check; }
 
     // Runs the scene's start-up and waits until play can begin (the first tile and the
-    // free slots of a new game, or the free slots of a resumed one). Throws
-    // GameCommandError when the scene does not start.
+    // free slots of a new game, or the free slots of a resumed one, after a line telling
+    // what it restored). Throws GameCommandError when the scene does not start.
     void Start();
 
     void Frames(int count);
@@ -80,6 +80,12 @@ public:
     void Resume();
     void Continue();
     void Skip();
+    // Leaves the game through the pause panel's exit, which saves it whatever its state and
+    // collects its achievements and statistics.
+    void Leave();
+    // Sends the application to the background: the game is saved while it may still be
+    // continued, its saved game deleted otherwise.
+    void Background();
     // Lets time pass until the game is over; false if `seconds` ran out first.
     bool WaitOver(float seconds);
     // The automatic player: up to `placements` turns, each a tap on a free slot (one where
@@ -100,6 +106,7 @@ private:
     };
 
     void StepFrame();
+    void ReportResumed();
     // A press, a frame, the release and a frame, at the screen point that reaches `target`.
     void Tap(Runtime::SceneObject& target, const std::string& what);
     // The screen point whose press reaches `target`; a GameCommandError when none does.

@@ -11,7 +11,9 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "GameServicesSetup.h"
 #include "HeadlessGame.h"
+#include "ProgressReport.h"
 #include "Runtime/Core/Random.h"
 #include "Runtime/Localization/Localization.h"
 #include "Runtime/Platform/Application.h"
@@ -84,7 +86,30 @@ void LoadSettings() {
     Services::SettingsService::Instance().Load();
 }
 
-int RunCommands(HeadlessGame& game, const std::vector<ScriptCommand>& commands,
+// The headless display: nothing to show; a run without a player steps its frames.
+class HeadlessDisplay : public RunDisplay {
+public:
+    bool Install(std::string&) override {
+        Backends::HeadlessPlatform::Install();
+        return true;
+    }
+    void RunFrames(const Options& options) override {
+        Runtime::FrameLoop::Run(options.frames, HeadlessGame::FrameTime);
+    }
+    bool CanScreenshot() const override { return false; }
+    bool Screenshot(const std::string&, std::string& error) override {
+        error = "A screenshot needs the window (leave out --headless)";
+        return false;
+    }
+};
+
+void TakeScreenshot(RunDisplay& display, const std::string& path) {
+    std::string error;
+    if (!display.Screenshot(path, error)) throw GameCommandError(error);
+    Print("Screenshot: " + path);
+}
+
+int RunCommands(HeadlessGame& game, RunDisplay& display, const std::vector<ScriptCommand>& commands,
                 const std::string& fileName) {
     for (const ScriptCommand& command : commands) {
         try {
@@ -120,6 +145,9 @@ int RunCommands(HeadlessGame& game, const std::vector<ScriptCommand>& commands,
                     if (!game.WaitOver(command.seconds.value_or(600)))
                         throw GameCommandError("The game did not end in time");
                     break;
+                case CommandKind::Screenshot:
+                    TakeScreenshot(display, command.path);
+                    break;
             }
         } catch (const GameCommandError& error) {
             return Fail(fileName + ":" + std::to_string(command.line) + ": " + command.text + ": " +
@@ -133,6 +161,11 @@ int RunCommands(HeadlessGame& game, const std::vector<ScriptCommand>& commands,
 }  // namespace
 
 int RunHeadless(const Options& options) {
+    HeadlessDisplay display;
+    return RunGame(options, display);
+}
+
+int RunGame(const Options& options, RunDisplay& display) {
     // A script is read and checked in full before anything starts.
     std::vector<ScriptCommand> commands;
     if (options.script) {
@@ -144,9 +177,16 @@ int RunHeadless(const Options& options) {
         ScriptParse parsed = ParseScript(*text, *options.script);
         if (!parsed.error.empty()) return Fail(parsed.error, 2);
         commands = std::move(parsed.commands);
+        for (const ScriptCommand& command : commands)
+            if (command.kind == CommandKind::Screenshot && !display.CanScreenshot())
+                return Fail(*options.script + ":" + std::to_string(command.line) + ": " +
+                                command.text +
+                                ": a screenshot needs the window (leave out"
+                                " --headless)",
+                            2);
     }
 
-    Backends::HeadlessPlatform::Install();
+    if (std::string error; !display.Install(error)) return Fail(error, 1);
 
     // The player's files: the chosen folder, or for a played game a fresh one, so that no
     // saved game or setting of an earlier run changes it (and the run's --no-tutorial and
@@ -162,6 +202,8 @@ int RunHeadless(const Options& options) {
     } catch (const std::invalid_argument& error) {
         return Fail(error.what(), 2);
     }
+    InstallGameServices(options.leaderboardServer);
+    if (options.leaderboardShow) return ShowLeaderboard(*options.leaderboardShow);
 
     std::optional<std::uint32_t> seed = options.seed;
     if (!seed && options.PlaysGame()) seed = std::random_device()();
@@ -191,11 +233,20 @@ int RunHeadless(const Options& options) {
 
     Runtime::World::Current().LoadScene(options.scene);
     if (!options.PlaysGame()) {
-        Runtime::FrameLoop::Run(options.frames, HeadlessGame::FrameTime);
+        display.RunFrames(options);
+        int result = 0;
+        if (options.screenshot) {
+            try {
+                TakeScreenshot(display, *options.screenshot);
+            } catch (const GameCommandError& error) {
+                result = Fail(error.what(), 1);
+            }
+        }
         Runtime::Application::Quit();
-        return 0;
+        return result;
     }
 
+    const ProgressReport before = ProgressReport::Take();
     HeadlessGame game(Print, *seed);
     // A scripted game is a test of the turn loop: every placement's free slots are checked.
     game.CheckSlots(options.script.has_value());
@@ -205,12 +256,16 @@ int RunHeadless(const Options& options) {
         if (options.autoplay)
             game.Autoplay(*options.autoplay);
         else
-            result = RunCommands(game, commands, *options.script);
+            result = RunCommands(game, display, commands, *options.script);
+        if (result == 0 && options.leave) game.Leave();
+        if (result == 0 && options.background) game.Background();
+        if (result == 0 && options.screenshot) TakeScreenshot(display, *options.screenshot);
     } catch (const GameCommandError& error) {
         result = Fail(error.what(), 1);
     }
     Print(std::string(game.IsOver() ? "Game over" : "Game stopped") + ": " + game.Summary());
     Runtime::Application::Quit();
+    for (const std::string& line : ProgressReport::Take().ChangesSince(before)) Print(line);
     return result;
 }
 

@@ -1,12 +1,15 @@
-// Hexscape's entry point: reads the command line and runs the game.
+// Hexscape's entry point: reads the command line and runs the game in its window, or
+// without one with --headless.
 #include <cstdio>
 #include <exception>
 #include <string>
 #include <vector>
 
 #include "CommandLine.h"
+#include "DataFileDump.h"
 #include "HeadlessRunner.h"
 #include "Runtime/Resources/AssetPaths.h"
+#include "WindowRunner.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -23,6 +26,8 @@ int main(int argc, char** argv) {
         std::printf("%s", App::Version().c_str());
         return 0;
     }
+    // A data file is printed without a game, a window or the assets.
+    if (parsed.options->dumpSave) return App::DumpDataFile(*parsed.options->dumpSave);
     if (Runtime::AssetPaths::Root().empty()) {
         std::string places;
         for (const auto& candidate : Runtime::AssetPaths::DefaultCandidates())
@@ -31,7 +36,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
-        return App::RunHeadless(*parsed.options);
+        const App::Options& options = *parsed.options;
+        return options.headless ? App::RunHeadless(options) : App::RunWindow(options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "Error: %s\n", e.what());
         return 1;

@@ -26,6 +26,7 @@ const CommandShape shapes[] = {
     {"skip", CommandKind::Skip, ""},
     {"autoplay", CommandKind::Autoplay, "N"},
     {"wait-over", CommandKind::WaitOver, "[SECONDS]"},
+    {"screenshot", CommandKind::Screenshot, "FILE"},
 };
 
 // The text with every byte that is not printable ASCII (but the tab) written as \xNN, so
@@ -118,6 +119,10 @@ ScriptParse ParseScript(const std::string& text, const std::string& fileName) {
                         return bad("bad number of seconds '" + arguments[0] + "'");
                     command.seconds = seconds;
                 }
+                break;
+            case CommandKind::Screenshot:
+                if (arguments.size() != 1) return bad("expects one file name");
+                command.path = arguments[0];
                 break;
             default:
                 if (!arguments.empty()) return bad("takes no arguments");

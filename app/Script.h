@@ -24,7 +24,8 @@ enum class CommandKind {
     Continue,
     Skip,
     Autoplay,
-    WaitOver
+    WaitOver,
+    Screenshot
 };
 
 struct ScriptCommand {
@@ -33,6 +34,7 @@ struct ScriptCommand {
     std::int32_t x = 0, y = 0;     // Tap
     int count = 0;                 // Frames, Autoplay
     std::optional<float> seconds;  // Hold, WaitOver
+    std::string path;              // Screenshot
     std::string text;              // the line as written (escaped), for messages
 };
 

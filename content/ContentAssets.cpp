@@ -1,5 +1,7 @@
 #include "ContentAssets.h"
 
+#include "Definitions/Achievement.h"
+#include "Definitions/AchievementGoal.h"
 #include "Definitions/CellSection.h"
 #include "Definitions/CellSpawnList.h"
 #include "Definitions/CellType.h"
@@ -9,6 +11,9 @@
 #include "Definitions/Language.h"
 #include "Definitions/QuestDescriptor.h"
 #include "Definitions/Reward.h"
+#include "Definitions/Statistic.h"
+#include "Definitions/StatisticGameMode.h"
+#include "Icons/InterfacePictures.h"
 #include "Runtime/Resources/Resources.h"
 #include "Templates/CellTemplates.h"
 #include "Templates/GameTemplates.h"
@@ -26,9 +31,14 @@ void ContentAssets::Register() {
     Runtime::Resources::Register<DefaultPlacementRule>();
     Runtime::Resources::Register<GameMode>();
     Runtime::Resources::Register<Language>();
+    Runtime::Resources::Register<AchievementGoal>();
+    Runtime::Resources::Register<Achievement>();
+    Runtime::Resources::Register<StatisticGameMode>();
+    Runtime::Resources::Register<Statistic>();
     CellTemplates::Register();
     GameTemplates::Register();
     ScoringTemplates::Register();
+    InterfacePictures::Register();
 }
 
 }  // namespace Content

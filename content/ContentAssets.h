@@ -1,6 +1,7 @@
 // Makes every authored asset of the game loadable: the data assets (sections, tile types,
-// quests, rewards, spawn lists, slot definitions, game modes, languages) and every object
-// template made in code (content/Templates). Call it at start-up (and in tests) before
+// quests, rewards, spawn lists, slot definitions, game modes, languages, achievement goals
+// and looks, statistics) and every object template made in code (content/Templates). Call it
+// at start-up (and in tests) before
 // loading assets; calling it again does nothing.
 //   Content::ContentAssets::Register();
 #pragma once

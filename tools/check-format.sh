@@ -8,7 +8,7 @@ if [ $# -gt 0 ]; then
   files=("$@")
 else
   cd "$root"
-  mapfile -d '' files < <(find app bench content game runtime tests \
+  mapfile -d '' files < <(find app bench content game runtime server tests \
     -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
 fi
 report="$(clang-format --dry-run --Werror --style="file:$root/.clang-format" "${files[@]}" 2>&1)" ||

@@ -10,7 +10,7 @@ packages=(
   libglfw3-dev libgl-dev libgles-dev libopenal-dev libstb-dev fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri
   mono-mcs mono-runtime
-  clang-14 clang-format clang-tidy ccache desktop-file-utils
+  clang-14 libclang-rt-14-dev clang-format clang-tidy ccache desktop-file-utils
   libsqlite3-dev redis-server libhiredis-dev libcpp-httplib-dev
 )
 

@@ -2,20 +2,34 @@
 // function per group of systems, called in the order the start-up constraints need.
 #include "Core/OperationSystemManager.h"
 #include "Definitions/CellSpawnList.h"
+#include "Definitions/CellType.h"
 #include "Definitions/CellsDefinitions.h"
+#include "Definitions/MusicPack.h"
+#include "Definitions/StatisticGameMode.h"
 #include "Entities/PreviewCell/PlacementIndicator.h"
 #include "Entities/UI/GameModeColorProvider.h"
-#include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioSource.h"
 #include "Runtime/Rendering/Camera.h"
+#include "Runtime/Rendering/Light.h"
 #include "Runtime/Rendering/RenderSettings.h"
 #include "Runtime/Scene/ObjectTemplate.h"
 #include "Runtime/UI/Canvas.h"
+#include "Runtime/UI/CanvasScaler.h"
 #include "Runtime/UI/Image.h"
+#include "Scenes/AchievementRows.h"
 #include "Scenes/SceneAuthoring.h"
 #include "Scenes/SceneBuilders.h"
 #include "Scenes/SceneSkeleton.h"
+#include "Services/AchievementFacade.h"
+#include "Services/AutoSaver.h"
 #include "Services/GameModeFacade.h"
 #include "Services/GameModeService.h"
+#include "Services/GameSessionFacade.h"
+#include "Services/StatisticFacade.h"
+#include "Services/StatisticService.h"
+#include "Sounds/MusicPieces.h"
+#include "Sounds/SoundEffects.h"
+#include "Systems/AchievementSystem/AchievementSystem.h"
 #include "Systems/CameraSystem/MobileCameraSystem.h"
 #include "Systems/CameraSystem/MobileTouchInput.h"
 #include "Systems/CameraSystem/WindowsButtonInput.h"
@@ -44,8 +58,11 @@
 #include "Systems/GameOverSystem/GameOverSystem.h"
 #include "Systems/GameStartSystem/GameStartSystem.h"
 #include "Systems/GridCreateSystem/GridCreateSystem.h"
+#include "Systems/MusicSystem/MusicSystem.h"
 #include "Systems/PauseSystem/PauseSystem.h"
 #include "Systems/PauseSystem/PauseSystemView.h"
+#include "Systems/PlayGamesSystem/LeaderboardController.h"
+#include "Systems/PlayGamesSystem/PlayGamesSystem.h"
 #include "Systems/QuestRewardSystem/BlitzQuestRewardSystem.h"
 #include "Systems/QuestRewardSystem/CellRewardSystem.h"
 #include "Systems/QuestRewardSystem/ClassicQuestRewardSystem.h"
@@ -56,9 +73,13 @@
 #include "Systems/ScoreSystem/ScoreSystem.h"
 #include "Systems/ScoreSystem/ScoreTextSpawner.h"
 #include "Systems/SoundsSystem/SoundsSystem.h"
+#include "Systems/StatisticSystem/StatisticSystem.h"
 #include "Templates/GameTemplates.h"
+#include "Templates/InterfacePalette.h"
 #include "Templates/ScoringTemplates.h"
+#include "Utils/CameraDepth.h"
 #include "Utils/ObjectsPool.h"
+#include "VFX/ShadowVFX.h"
 
 namespace Content {
 namespace {
@@ -72,6 +93,8 @@ using namespace SceneAuthoring;
 constexpr int FreeSlotPoolSize = 256;
 // Reward popups that may be under way at once (one per quest completed by a placement).
 constexpr int RewardPopupPoolSize = 4;
+// The music's source volume: the pieces are mastered quietly already.
+constexpr float MusicVolume = 0.8f;
 
 // The game modes as the game scene knows them.
 struct GameModes {
@@ -88,8 +111,19 @@ SceneObject& AddCamera() {
     // Set with every game scene, so a new game does not inherit the last game's zoom.
     camera.farClip = 26;
     Runtime::RenderSettings::SetFogDistances(22, 25);
+    // The sky behind the board is the fog's colour, so the far edge fades into it.
+    camera.backgroundColor = Runtime::RenderSettings::FogColor();
     cameraObject.SetPosition({0, 12, -8});
     cameraObject.SetEulerAngles({55, 0, 0});
+    cameraObject.AddComponent<Utils::CameraDepth>();
+    cameraObject.AddComponent<VFX::ShadowVFX>();
+
+    // The warm key light, from the upper left of the view.
+    SceneObject& sun = SceneObject::Create("Directional Light");
+    sun.SetEulerAngles({50, 120, 0});
+    auto& light = sun.AddComponent<Runtime::Light>();
+    light.color = {1.0f, 0.92f, 0.78f, 1};
+    light.intensity = 0.8f;
     return cameraObject;
 }
 
@@ -125,6 +159,8 @@ struct GameScene {
 void AddInterface(GameScene& scene) {
     SceneObject& canvas = scene.canvas;
     canvas.AddComponent<Runtime::Canvas>();
+    // Laid out for the default 1280x720 window, and scaled by height to the window's size.
+    canvas.AddComponent<Runtime::CanvasScaler>();
     auto& canvasRect = canvas.AddComponent<Runtime::InterfaceRect>();
     canvasRect.anchorMin = {0, 0};
     canvasRect.anchorMax = {1, 1};
@@ -132,7 +168,7 @@ void AddInterface(GameScene& scene) {
     scene.canvasRect = &canvasRect;
     scene.counterPlace = &InterfaceNode("Cells Count", canvas, {0, 1}, {120, -60});
     scene.counterPlace->AddComponent<CellsCountIndicator>();
-    scene.clockPlace = &InterfaceNode("Timeout", canvas, {0.5f, 1}, {0, -80});
+    scene.clockPlace = &InterfaceNode("Timeout", canvas, {0, 1}, {100, -90});
     scene.skipPlace = &InterfaceNode("Skip Cell", canvas, {1, 0}, {-80, 80});
     scene.cellsLeftPlace = &InterfaceNode("Cells Left", canvas, {0, 1}, {120, -60});
     SceneObject& ringNode = InterfaceNode("Placement Indicator", canvas, {0.5f, 0.5f}, {0, 0});
@@ -144,8 +180,15 @@ void AddInterface(GameScene& scene) {
     scene.ringNode = &ringNode;
 }
 
-// Sounds first: many systems play through it.
-void AddSounds(GameScene& scene) { scene.skeleton.AddSystem<SoundsSystem>("SoundsSystem"); }
+// Sounds first: many systems play through it. The music plays under the effects.
+void AddSounds(GameScene& scene) {
+    scene.skeleton.AddSystem<SoundsSystem>("SoundsSystem");
+    SceneObject& musicNode = SceneObject::Create("MusicSystem", &scene.systems);
+    musicNode.AddComponent<Runtime::AudioSource>().SetVolume(MusicVolume);
+    auto pack = std::make_shared<MusicPack>();
+    pack->clips = Sounds::MusicPieces::All();
+    musicNode.AddComponent<MusicSystem>().musicPack = std::move(pack);
+}
 
 // The pools: the free slots, kept under the board, and the reward popups.
 void AddPools(GameScene& scene) {
@@ -159,7 +202,9 @@ void AddPools(GameScene& scene) {
 }
 
 // The tile supply: the shared queue and one provider per mode; only the current mode's
-// provider (with its view) remains. All of them stand before the placement.
+// provider (with its view) remains. They stand after the board's creator, which hands them
+// a resumed game's stock or clock before they start (the view shows it at once), and
+// before the preview and the placement, which look the provider up.
 void AddSupply(GameScene& scene) {
     auto& supply = SceneObject::Create("Cells Provider").AddComponent<CellsProviderSystem>();
     supply.cellSpawnRules = scene.spawnList->CellSpawnRules();
@@ -237,15 +282,14 @@ void AddPreview(GameScene& scene) {
 }
 
 // What a placement does, in the order its subscribers run: quests (the new tile's own,
-// completions with their rewards, failures), the score, then the outlines. All of them
-// come after the board's creator, so that the tiles of a resumed game earn and check
-// nothing.
+// completions with their rewards, failures), then the score. All of them come after the
+// board's creator, so that the tiles of a resumed game earn and check nothing.
 void AddScoreAndQuests(GameScene& scene) {
     SceneSkeleton& skeleton = scene.skeleton;
     auto& quests = skeleton.AddSystem<QuestsSystem>("QuestsSystem");
     quests.connectionCalculator = std::make_shared<ConnectionCalculator>();
-    quests.questCompleteSound = std::make_shared<Runtime::AudioClip>("Quest Complete", 0.8f);
-    quests.questFailSound = std::make_shared<Runtime::AudioClip>("Quest Fail", 0.6f);
+    quests.questCompleteSound = Sounds::SoundEffects::QuestComplete();
+    quests.questFailSound = Sounds::SoundEffects::QuestFail();
 
     auto& score = skeleton.AddSystem<ScoreSystem>("ScoreSystem");
     score.scoreCalculator = std::make_shared<DirectNeighborScoreCalculator>();
@@ -255,8 +299,13 @@ void AddScoreAndQuests(GameScene& scene) {
                                const AddScoreEvent::Payload& payload) {
         if (spawner) spawner->SpawnScoreText(payload);
     });
-    SceneObject& scoreLabel = InterfaceNode("Score", scene.canvas, {0.5f, 1}, {0, -40});
-    scoreLabel.AddComponent<Runtime::Text>().fontSize = 56;
+    SceneObject& scoreLabel = InterfaceNode("Score", scene.canvas, {0.5f, 1}, {0, -50});
+    scoreLabel.GetComponent<Runtime::InterfaceRect>()->size = {480, 90};
+    auto& scoreShown = scoreLabel.AddComponent<Runtime::Text>();
+    scoreShown.fontSize = 60;
+    scoreShown.font = "DejaVuSans-Bold";
+    scoreShown.outlineColor = InterfacePalette::Rim;
+    scoreShown.outlineWidth = 0.05f;
     scoreLabel.AddComponent<ScoreDisplay>().scoreSystem = &score;
     // The score and the placement ring wear the mode's colour.
     scene.canvas.AddComponent<Entities::UI::GameModeColorProvider>().targets = {&scoreLabel,
@@ -275,23 +324,64 @@ void AddScoreAndQuests(GameScene& scene) {
     cellRewards.targetUI = scene.counterPlace;
     cellRewards.poolableReward = scene.rewardPopup;
     cellRewards.offset = {0, 1, 0};
-    cellRewards.rewardSound = std::make_shared<Runtime::AudioClip>("Reward Chime", 0.2f);
+    cellRewards.rewardSound = Sounds::SoundEffects::RewardChime();
     quests.questCompleted.Add(
         [rewards = Runtime::Ref<CellRewardSystem>(&cellRewards)](SceneObject& tile) {
             if (rewards) rewards->SpawnReward(tile);
         });
-
-    auto& previewView = skeleton.AddSystem<CellPreviewViewSystem>("CellPreviewViewSystem");
-    previewView.cellsProvider = scene.creativeProvider;
-    previewView.cellRotateSound = std::make_shared<Runtime::AudioClip>("Cell Rotate", 0.2f);
 }
 
-// The placement with its particles and sound, after everything it looks up.
+// The player's progress: the statistics, then the achievements, counting after the score,
+// and the leaderboards that take the statistics' new bests.
+// The achievement rows give each achievement its goal; each scored mode names the
+// statistics it keeps, and a new game counts as one played.
+void AddProgress(GameScene& scene) {
+    scene.skeleton.AddSystem<Systems::StatisticSystem::StatisticSystem>("StatisticSystem");
+    scene.skeleton.AddSystem<Systems::AchievementSystem::AchievementSystem>("AchievementSystem")
+        .uniqueCellType = LoadAsset<CellType>(std::string(CellType::Folder) + "Unique");
+
+    // New bests go to the current mode's leaderboard; the sign-in starts with the game.
+    auto& playGames = scene.skeleton.AddSystem<Systems::PlayGamesSystem>("PlayGamesSystem");
+    playGames.signInOnStart = true;
+    ModeSpecific(playGames.Owner(), "Classic Leaderboard", scene.modes.classic)
+        .AddComponent<Systems::ClassicLeaderboardController>();
+    ModeSpecific(playGames.Owner(), "Blitz Leaderboard", scene.modes.blitz)
+        .AddComponent<Systems::BlitzLeaderboardController>();
+
+    SceneObject& achievements = SceneObject::Create("Achievements");
+    SceneObject& rows = SceneObject::Create("Achievement Rows", &achievements);
+    AchievementRows::Build(rows);
+    achievements.AddComponent<Services::AchievementFacade>().achievements = &rows;
+
+    SceneObject& statistics = SceneObject::Create("Statistics");
+    const auto modeStatistics = [&](const std::string& name, const GameModePtr& mode,
+                                    std::shared_ptr<const StatisticGameMode> kept) {
+        auto& facade =
+            ModeSpecific(statistics, name, mode).AddComponent<Services::StatisticFacade>();
+        facade.gameMode = std::move(kept);
+        facade.setGameModeOnCreate = true;
+    };
+    const std::string folder = StatisticGameMode::Folder;
+    modeStatistics("Classic Statistics", scene.modes.classic,
+                   LoadAsset<StatisticGameMode>(folder + "Classic"));
+    modeStatistics("Blitz Statistics", scene.modes.blitz,
+                   LoadAsset<StatisticGameMode>(folder + "Blitz"));
+    modeStatistics("Creative Statistics", scene.modes.creative, nullptr);
+}
+
+// The outlines, then the placement with its particles and sound, after everything it looks
+// up.
 void AddPlacement(GameScene& scene) {
+    auto& previewView = scene.skeleton.AddSystem<CellPreviewViewSystem>("CellPreviewViewSystem");
+    previewView.cellsProvider = scene.creativeProvider;
+    previewView.cellRotateSound = Sounds::SoundEffects::CellRotate();
+
     SceneObject& placeNode = SceneObject::Create("CellPlaceSystem", &scene.systems);
     placeNode.AddComponent<CellPlaceSystem>().cellsDescriptor = scene.definitions;
-    placeNode.AddComponent<CellPlaceSystemView>().cellPlaceSound =
-        std::make_shared<Runtime::AudioClip>("Cell Place", 0.3f);
+    auto& view = placeNode.AddComponent<CellPlaceSystemView>();
+    view.cellPlaceSound = Sounds::SoundEffects::CellPlace();
+    view.placementParticles = FindTemplate(GameTemplates::PlacementDust);
+    view.offset = {0, 0.12f, 0};
 }
 
 // The frame of a game: its start one second in, its end per mode, the continue with the
@@ -300,7 +390,9 @@ void AddPlacement(GameScene& scene) {
 void AddFlow(GameScene& scene) {
     SceneSkeleton& skeleton = scene.skeleton;
     const GameModes& modes = scene.modes;
-    skeleton.AddSystem<GameStartSystem>("GameStartSystem");
+    skeleton.AddSystem<GameStartSystem>("GameStartSystem").onNewGame.Add([] {
+        Services::StatisticService::Instance().IncreaseGameCount();
+    });
     skeleton.AddSystem<GameOverSystem>("GameOverSystem");
     ModeSpecific(scene.systems, "ClassicGameOver", modes.classic)
         .AddComponent<ClassicGameOver>()
@@ -325,6 +417,13 @@ void AddFlow(GameScene& scene) {
 
     skeleton.AddSystem<PauseSystem>("PauseSystem");
     skeleton.AddSystem<PauseSystemView>("PauseSystemView");
+
+    // The saved game: kept when the application goes to the background, deleted once the
+    // game can no longer be continued; the facade serves the pause panel's exit.
+    SceneObject& session = SceneObject::Create("GameSession");
+    session.AddComponent<Services::AutoSaver>();
+    session.AddComponent<Services::GameSessionFacade>().gameModes = {modes.classic, modes.blitz,
+                                                                     modes.creative};
 }
 
 }  // namespace
@@ -340,11 +439,12 @@ void BuildGameScene(Runtime::Scene&) {
     AddInterface(scene);
     AddSounds(scene);
     AddPools(scene);
-    AddSupply(scene);
     AddBoard(scene);
+    AddSupply(scene);
     AddCameraControl(scene);
     AddPreview(scene);
     AddScoreAndQuests(scene);
+    AddProgress(scene);
     AddPlacement(scene);
     AddFlow(scene);
 }

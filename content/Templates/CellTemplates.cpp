@@ -14,6 +14,7 @@
 #include "Entities/Cell/ModelFeature.h"
 #include "Entities/Grid/GridBehaviour.h"
 #include "Entities/Quest/Quest.h"
+#include "Models/TileModels.h"
 #include "Runtime/Physics/HexPrismCollider.h"
 #include "Runtime/Resources/AssetReader.h"
 #include "Runtime/Resources/Resources.h"
@@ -172,6 +173,7 @@ std::shared_ptr<Runtime::TemplateAsset> ReadCellTemplate(const Runtime::AssetRea
         for (const Feature& feature : recipe->features)
             Runtime::SceneObject::Create(feature.name, &model)
                 .AddComponent<ModelFeature>(feature.kind, feature.edges);
+        Models::TileModels::Dress(model);
     };
     return std::make_shared<Runtime::TemplateAsset>(
         std::make_shared<Runtime::ObjectTemplate>(reader.AssetName(), build));
@@ -183,6 +185,7 @@ std::shared_ptr<Runtime::TemplateAsset> ReadEmptyCellTemplate(const Runtime::Ass
         Runtime::SceneObject& model = Runtime::SceneObject::Create("Model", &root);
         Runtime::SceneObject& marker = Runtime::SceneObject::Create("Marker", &model);
         marker.AddComponent<ModelFeature>("Marker", std::vector<int>{});
+        Models::TileModels::Dress(model);
         slot.meshRenderer = &marker;
         AddCellCollider(root);
         // A tap on the slot (press and release on it) asks for the preview there.

@@ -8,7 +8,8 @@
 // optional passthrough section and quest, and its model: one node per feature, named after
 // what it shows ("Water_Straight"), with the edges it reaches. Every edge showing a section
 // must be drawn by exactly one feature of that section's kind, and every feature's edges
-// must show its kind; the node "Ground" is added to every tile.
+// must show its kind; the node "Ground" is added to every tile. Models::TileModels gives
+// every node its procedural mesh (docs/models.md).
 #pragma once
 
 #include <string>

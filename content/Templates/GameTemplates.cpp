@@ -5,17 +5,21 @@
 #include "Entities/PreviewCell/PlacementIndicator.h"
 #include "Entities/PreviewCell/PreviewCellBehaviour.h"
 #include "Entities/UI/TimeoutView.h"
+#include "Models/TileModels.h"
+#include "Runtime/Rendering/ParticleEffect.h"
 #include "Runtime/Scene/ObjectTemplate.h"
 #include "Runtime/Scene/SceneObject.h"
 #include "Runtime/UI/Button.h"
 #include "Runtime/UI/Image.h"
 #include "Runtime/UI/InterfaceRect.h"
 #include "Runtime/UI/Text.h"
+#include "Templates/InterfacePalette.h"
 
 namespace Content {
 namespace {
 
 using Runtime::SceneObject;
+using namespace InterfacePalette;
 
 void Add(const char* path, Runtime::ObjectTemplate::Builder build) {
     std::string name = path;
@@ -30,40 +34,79 @@ Runtime::InterfaceRect& Rect(SceneObject& node, Runtime::Vector2 size) {
     return rect;
 }
 
-void Label(SceneObject& parent, const std::string& name, float fontSize, std::string shown) {
+Runtime::Text& Label(SceneObject& parent, const std::string& name, float fontSize,
+                     std::string shown) {
     SceneObject& node = SceneObject::Create(name, &parent);
-    Rect(node, {160, 64});
+    Rect(node, {160, 64}).anchoredPosition = {20, 0};
     auto& text = node.AddComponent<Runtime::Text>();
     text.fontSize = fontSize;
     text.text = std::move(shown);
+    return text;
+}
+
+// A count on a cream card with a tile icon before it (the Classic stock, the Creative
+// placements left); the card reads over the sky and the board alike.
+void CountCard(SceneObject& root) {
+    Rect(root, {200, 80});
+    auto& card = root.AddComponent<Runtime::Image>();
+    card.picture = "Panels/Panel";
+    card.type = Runtime::ImageType::Sliced;
+    card.color = Cream;
+    SceneObject& icon = SceneObject::Create("Icon", &root);
+    Rect(icon, {56, 56}).anchoredPosition = {-56, 0};
+    auto& tile = icon.AddComponent<Runtime::Image>();
+    tile.picture = "Icons/Tile";
+    tile.color = Grass;
+    Runtime::Text& count = Label(root, "Count", 44, "0");
+    count.color = Ink;
+    count.font = "DejaVuSans-Bold";
 }
 
 }  // namespace
 
 void GameTemplates::Register() {
-    // The controller that a preview tile carries: press, tap, hold.
-    Add(PreviewController, [](SceneObject& root) { root.AddComponent<PreviewCellBehaviour>(); });
-
-    // A tile icon with the stock beside it.
-    Add(CellsCounter, [](SceneObject& root) {
-        Rect(root, {200, 80});
-        SceneObject& icon = SceneObject::Create("Icon", &root);
-        Rect(icon, {64, 64}).anchoredPosition = {-60, 0};
-        icon.AddComponent<Runtime::Image>().picture = "Icons/Tile";
-        Label(root, "Count", 48, "0");
+    // A puff of warm dust where a tile lands, rising and settling within a second.
+    Add(PlacementDust, [](SceneObject& root) {
+        auto& dust = root.AddComponent<Runtime::ParticleEffect>();
+        dust.count = 18;
+        dust.lifetime = 0.7f;
+        dust.speed = 1.2f;
+        dust.spread = 70;
+        dust.gravity = 2.5f;
+        dust.startSize = 0.09f;
+        dust.endSize = 0.03f;
+        dust.startColor = {0.96f, 0.89f, 0.70f, 0.9f};
+        dust.endColor = {0.96f, 0.92f, 0.80f, 0};
     });
+
+    // The controller that a preview tile carries: press, tap, hold; and the ring that
+    // marks the tile as not yet placed.
+    Add(PreviewController, [](SceneObject& root) {
+        root.AddComponent<PreviewCellBehaviour>();
+        Models::TileModels::DressPreviewRing(SceneObject::Create("Ring", &root));
+    });
+
+    Add(CellsCounter, CountCard);
+    Add(CellsLeftLabel, CountCard);
 
     // A round clock: the mask fills by the time left and changes colour as it runs out;
     // the hand turns once over the whole game.
     Add(TimeoutView, [](SceneObject& root) {
-        Rect(root, {120, 120});
+        Rect(root, {132, 132});
+        // A cream face under the mask, so that the time used shows as an empty sector.
+        auto& face = root.AddComponent<Runtime::Image>();
+        face.picture = "Buttons/Circle";
+        face.color = Cream;
         SceneObject& maskNode = SceneObject::Create("Mask", &root);
-        Rect(maskNode, {120, 120});
+        Rect(maskNode, {112, 112});
         auto& mask = maskNode.AddComponent<Runtime::Image>();
         mask.picture = "Icons/Clock";
+        // The hand turns about the clock's centre: its pivot is its foot.
         SceneObject& arrow = SceneObject::Create("Arrow", &root);
-        Rect(arrow, {8, 56});
-        arrow.AddComponent<Runtime::Image>().picture = "Icons/Clock Hand";
+        Rect(arrow, {9, 54}).pivot = {0.5f, 0.08f};
+        auto& hand = arrow.AddComponent<Runtime::Image>();
+        hand.picture = "Icons/Clock Hand";
+        hand.color = Ink;
         auto& view = root.AddComponent<Entities::UI::TimeoutView>();
         view.mask = &mask;
         view.arrow = &arrow;
@@ -76,11 +119,6 @@ void GameTemplates::Register() {
         Rect(root, {96, 96});
         root.AddComponent<Runtime::Image>().picture = "Icons/Skip";
         root.AddComponent<Runtime::Button>();
-    });
-
-    Add(CellsLeftLabel, [](SceneObject& root) {
-        Rect(root, {160, 64});
-        root.AddComponent<Runtime::Text>().fontSize = 40;
     });
 }
 

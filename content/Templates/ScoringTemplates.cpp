@@ -5,10 +5,13 @@
 #include "Entities/Reward/RewardAnimator.h"
 #include "Runtime/Scene/ObjectTemplate.h"
 #include "Runtime/Scene/SceneObject.h"
+#include "Runtime/UI/Canvas.h"
 #include "Runtime/UI/Image.h"
+#include "Runtime/UI/InterfaceRect.h"
 #include "Runtime/UI/Text.h"
 #include "Systems/QuestRewardSystem/RewardSpawner.h"
 #include "Systems/ScoreSystem/ScoreAddedIndicator.h"
+#include "Templates/InterfacePalette.h"
 
 namespace Content {
 
@@ -16,26 +19,56 @@ namespace {
 
 using Runtime::SceneObject;
 
+// A small canvas in the world, at its node's position: one unit is 0.02 world units.
+Runtime::Canvas& WorldCanvas(SceneObject& root, Runtime::Vector2 size) {
+    auto& canvas = root.AddComponent<Runtime::Canvas>();
+    canvas.space = Runtime::CanvasSpace::World;
+    canvas.worldUnitsPerUnit = 0.02f;
+    canvas.sortingOrder = -1;  // under the screen's interface
+    root.AddComponent<Runtime::InterfaceRect>().size = size;
+    return canvas;
+}
+
+// The points of a placement float up from the tile, about 25 pixels high over the middle
+// of the board at the game's camera distance.
 void BuildScoreText(SceneObject& root) {
+    WorldCanvas(root, {240, 60});
     auto& text = root.AddComponent<Runtime::Text>();
     text.fontSize = 28;
+    text.font = "DejaVuSans-Bold";
+    text.outlineColor = InterfacePalette::Rim;  // readable on any tile
     root.AddComponent<ScoreAddedIndicator>();
 }
 
+// The reward popup: a stack of tiles with the count still to fly beside it.
 void BuildRewardPopup(SceneObject& root) {
-    auto& image = SceneObject::Create("Image", &root).AddComponent<Runtime::Image>();
+    WorldCanvas(root, {120, 120});
+    SceneObject& imageNode = SceneObject::Create("Image", &root);
+    imageNode.AddComponent<Runtime::InterfaceRect>().size = {52, 52};
+    auto& image = imageNode.AddComponent<Runtime::Image>();
     image.picture = "TileStack";
+    image.color = InterfacePalette::Grass;
     SceneObject& labelNode = SceneObject::Create("Label", &root);
-    labelNode.SetLocalPosition(Runtime::Vector3(0.4f, 0.4f, 0.0f));
+    auto& labelRect = labelNode.AddComponent<Runtime::InterfaceRect>();
+    labelRect.size = {80, 48};
+    labelRect.anchoredPosition = {34, 22};
     auto& label = labelNode.AddComponent<Runtime::Text>();
     label.fontSize = 24;
+    label.font = "DejaVuSans-Bold";
+    label.outlineColor = InterfacePalette::Rim;
     root.AddComponent<RewardAnimator>();
     auto& spawner = root.AddComponent<RewardSpawner>();
     spawner.image = &image;
     spawner.label = &label;
 }
 
-void BuildRewardItem(SceneObject& root) { root.AddComponent<Runtime::Image>().picture = "Tile"; }
+// A tile flying to the counter.
+void BuildRewardItem(SceneObject& root) {
+    WorldCanvas(root, {48, 48});
+    auto& tile = root.AddComponent<Runtime::Image>();
+    tile.picture = "Tile";
+    tile.color = InterfacePalette::Grass;
+}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "Data/Point.h"
 
@@ -27,6 +28,19 @@ public:
     void CalculateExtremePoints(const Point& cellPoint);
     // Writes the four bounds to the log.
     void Log() const;
+
+    static constexpr std::string_view RecordName = "Data.ExtremePoints";
+    template <typename Self, typename Visitor>
+    static void Members(Self& self, Visitor& visit) {
+        visit("minX", self.minX);
+        visit("maxX", self.maxX);
+        visit("minZ", self.minZ);
+        visit("maxZ", self.maxZ);
+        visit("addHorizontalBorder", self.addHorizontalBorder);
+        visit("addVerticalBorder", self.addVerticalBorder);
+        visit("xRatio", self.xRatio);
+        visit("zRatio", self.zRatio);
+    }
 };
 
 }  // namespace Data

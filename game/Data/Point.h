@@ -7,6 +7,7 @@
 #include <functional>
 #include <glm/vec3.hpp>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace Data {
@@ -45,6 +46,14 @@ struct Point {
     friend bool operator==(const Point& a, const Point& b) { return a.Equals(b); }
     friend Point operator+(const Point& a, const Point& b);
     friend Point operator-(const Point& a, const Point& b);
+
+    // Saved as a record with the members x and y.
+    static constexpr std::string_view RecordName = "Data.Point";
+    template <typename Self, typename Visitor>
+    static void Members(Self& self, Visitor& visit) {
+        visit("x", self.x);
+        visit("y", self.y);
+    }
 };
 
 }  // namespace Data

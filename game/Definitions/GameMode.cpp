@@ -1,12 +1,10 @@
 #include "Definitions/GameMode.h"
 
 #include "Runtime/Resources/AssetReader.h"
+#include "Utils/DataFile.h"
 
 bool GameMode::IsPlainFileName(const std::string& name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    for (char c : name)
-        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20) return false;
-    return true;
+    return Utils::DataFile::IsPlainName(name);
 }
 
 bool GameMode::Same(const std::shared_ptr<const GameMode>& a,

@@ -6,14 +6,30 @@
 # no line of the output at all. CODE is the exit code the
 # run must end with. REPEAT runs the game a second time and requires the same output:
 # the same seed gives the same game.
+# With -DDATA=<folder> the folder is emptied before each run; with -DFIRST="--mode;..." a
+# first game is played before (it must end with 0), so that the checked run finds what it
+# left in DATA. The expectations then see the output of both, the first one's before.
 cmake_minimum_required(VERSION 3.25)
 
 function(run_game out_var code_var)
+  if(DEFINED DATA)
+    file(REMOVE_RECURSE "${DATA}")
+    file(MAKE_DIRECTORY "${DATA}")
+  endif()
+  set(before "")
+  if(DEFINED FIRST)
+    execute_process(COMMAND ${GAME} ${FIRST}
+      OUTPUT_VARIABLE before ERROR_VARIABLE before RESULT_VARIABLE first_code
+      TIMEOUT 300)
+    if(NOT first_code STREQUAL "0")
+      message(FATAL_ERROR "The first game ended with ${first_code}. Output:\n${before}")
+    endif()
+  endif()
   # One variable for both streams keeps their lines in the order they were written.
   execute_process(COMMAND ${GAME} ${ARGS}
     OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE code
     TIMEOUT 300)
-  set(${out_var} "${output}" PARENT_SCOPE)
+  set(${out_var} "${before}${output}" PARENT_SCOPE)
   set(${code_var} "${code}" PARENT_SCOPE)
 endfunction()
 
@@ -33,7 +49,16 @@ file(READ "${EXPECT}" expected)
 string(REPLACE ";" "${semicolon}" expected "${expected}")
 string(REPLACE "\n" ";" expectations "${expected}")
 string(REPLACE ";" "${semicolon}" lines "${output}")
+# An unmatched "[" in a list item keeps CMake from splitting the list there (JSON has
+# them): the output's brackets become placeholders, put back in each line before it is
+# matched.
+string(REPLACE "[" "<open-bracket>" lines "${lines}")
+string(REPLACE "]" "<close-bracket>" lines "${lines}")
 string(REPLACE "\n" ";" lines "${lines}")
+macro(restore_brackets line)
+  string(REPLACE "<open-bracket>" "[" ${line} "${${line}}")
+  string(REPLACE "<close-bracket>" "]" ${line} "${${line}}")
+endmacro()
 set(position 0)
 list(LENGTH lines count)
 foreach(expectation IN LISTS expectations)
@@ -43,6 +68,7 @@ foreach(expectation IN LISTS expectations)
   if(expectation MATCHES "^!(.*)$")
     set(forbidden "${CMAKE_MATCH_1}")
     foreach(line IN LISTS lines)
+      restore_brackets(line)
       if(line MATCHES "${forbidden}")
         message(FATAL_ERROR "The line '${line}' should not appear. Output:\n${output}")
       endif()
@@ -52,6 +78,7 @@ foreach(expectation IN LISTS expectations)
   set(found FALSE)
   while(position LESS count)
     list(GET lines ${position} line)
+    restore_brackets(line)
     math(EXPR position "${position} + 1")
     if(line MATCHES "${expectation}")
       set(found TRUE)

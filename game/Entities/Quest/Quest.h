@@ -13,9 +13,9 @@
 #include "Core/Entity.h"
 #include "Data/NeighborData.h"
 #include "Data/Point.h"
+#include "Data/QuestState.h"
 #include "Definitions/QuestDescriptor.h"
 #include "Entities/Quest/QuestRegion.h"
-#include "Entities/Quest/QuestState.h"
 #include "Runtime/Core/Event.h"
 #include "Systems/CellPreviewSystem/ICellPreviewListener.h"
 

@@ -22,6 +22,15 @@ struct Color {
     static Color White() { return {1, 1, 1, 1}; }
 };
 
+// An axis-aligned box: the smallest one that holds a set of points (a mesh's positions, a
+// collider's shape in world space); both corners 0 when it holds nothing.
+struct Bounds {
+    Vector3 min{0};
+    Vector3 max{0};
+    Vector3 Center() const { return (min + max) * 0.5f; }
+    Vector3 Size() const { return max - min; }
+};
+
 // A ray from an origin along a unit direction.
 struct Ray {
     Vector3 origin{0};

@@ -14,12 +14,6 @@
 
 namespace Runtime {
 
-// An axis-aligned box in world space.
-struct Bounds {
-    Vector3 min{0};
-    Vector3 max{0};
-};
-
 class Collider : public Component {
 public:
     // The distance along the ray (a unit direction) to where it enters the shape as it

@@ -1,8 +1,8 @@
 // A material as data: a name, the shader that draws it ("Standard" unless set: lit by
-// vertex colour times "_Color"; also "Water", "Grass", "Unlit") and named float and colour
-// properties that the shader reads ("_Color", "_Progress", "_Enabled"). Materials are shared by
-// pointer; Instance() makes the private copy a renderer or image keeps for itself, named "<name>
-// (Instance)".
+// vertex colour times "_Color", times the texture "_MainTex" when it has one; also "Water",
+// "Grass", "Unlit") and named float, colour and texture properties that the shader reads
+// ("_Color", "_Progress", "_Enabled", "_MainTex"). Materials are shared by pointer; Instance()
+// makes the private copy a renderer or image keeps for itself, named "<name> (Instance)".
 //   auto ring = std::make_shared<Runtime::Material>("Ring");
 //   auto own = ring->Instance();   own->SetFloat("_Progress", 0.5f);
 #pragma once
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "Runtime/Core/Math.h"
+#include "Runtime/Rendering/Texture.h"
 
 namespace Runtime {
 
@@ -36,6 +37,15 @@ public:
         return found == colors.end() ? Color{0, 0, 0, 0} : found->second;
     }
     void SetColor(const std::string& property, const Color& value) { colors[property] = value; }
+    bool HasColor(const std::string& property) const { return colors.contains(property); }
+    // Null for a texture never set.
+    std::shared_ptr<const Texture> GetTexture(const std::string& property) const {
+        auto found = textures.find(property);
+        return found == textures.end() ? nullptr : found->second;
+    }
+    void SetTexture(const std::string& property, std::shared_ptr<const Texture> value) {
+        textures[property] = std::move(value);
+    }
 
     // A copy with the same properties, named "<name> (Instance)".
     std::shared_ptr<Material> Instance() const {
@@ -49,6 +59,7 @@ private:
     std::string shader = "Standard";
     std::map<std::string, float> floats;
     std::map<std::string, Color> colors;
+    std::map<std::string, std::shared_ptr<const Texture>> textures;
 };
 
 }  // namespace Runtime

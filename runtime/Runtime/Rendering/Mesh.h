@@ -1,6 +1,9 @@
 // A triangle mesh as data: vertices (position, normal, colour, texture coordinate), an index
-// list of triangles and the bounds of its positions. Meshes are shared read-only by pointer;
-// a backend uploads each once and keeps it as long as the mesh lives.
+// list of triangles and the bounds of its positions. A triangle is seen from the side its
+// normal faces, where cross(b - a, c - a) points (the renderer does not draw its back); on
+// "Grass" and "Water" surfaces texture coordinate x is the vertex's sway weight (0 to 1). Meshes
+// are shared read-only by pointer; a backend uploads each once and keeps it as long as the mesh
+// lives.
 //   auto mesh = std::make_shared<Runtime::Mesh>("Hex Base", vertices, indices);
 //   renderer.mesh = mesh;
 #pragma once
@@ -20,14 +23,6 @@ struct Vertex {
     Vector2 uv{0};
 };
 
-// The smallest box that holds every position (both corners 0 for an empty mesh).
-struct Bounds {
-    Vector3 min{0};
-    Vector3 max{0};
-    Vector3 Center() const { return (min + max) * 0.5f; }
-    Vector3 Size() const { return max - min; }
-};
-
 class Mesh {
 public:
     Mesh(std::string name, std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
@@ -37,6 +32,7 @@ public:
     const std::vector<Vertex>& Vertices() const { return vertices; }
     // Three indices per triangle, each below Vertices().size() (checked at construction).
     const std::vector<std::uint32_t>& Indices() const { return indices; }
+    // The smallest box that holds every position (both corners 0 for an empty mesh).
     const Bounds& GetBounds() const { return bounds; }
 
 private:

@@ -1,5 +1,6 @@
 #include "Runtime/Scene/FrameLoop.h"
 
+#include "Runtime/Core/MainThreadDispatcher.h"
 #include "Runtime/Core/Time.h"
 #include "Runtime/Platform/Application.h"
 #include "Runtime/Platform/Input.h"
@@ -11,6 +12,7 @@ namespace Runtime {
 void FrameLoop::Step(float unscaledDelta) {
     World& world = World::Current();
     Time::BeginFrame(unscaledDelta);
+    MainThreadDispatcher::RunPending();
     Application::CurrentWindow().PollInput();
     PointerRouter::Update();
     world.ProcessSceneLoads();

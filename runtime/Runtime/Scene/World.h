@@ -1,8 +1,9 @@
 // Everything that is loaded: the active scene, the scene of objects that survive scene
-// changes, the per-frame component lists, the switched-on canvases, the running routines
-// and the objects waiting to be destroyed at the end of the frame. Scenes are registered
-// by name with a builder and loaded synchronously (start-up) or asynchronously (with
-// progress, replacing the active scene). The frame loop (FrameLoop) drives it.
+// changes, the per-frame component lists, the running routines and the objects waiting
+// to be destroyed at the end of the frame, and the lists of what the platform draws
+// (renderers, lights, outlines, particle effects, canvases switched on). Scenes are
+// registered by name with a builder and loaded synchronously (start-up) or asynchronously
+// (with progress, replacing the active scene). The frame loop (FrameLoop) drives it.
 //
 //   World::Current().RegisterScene("GameScene", BuildGameScene);
 //   auto load = World::Current().LoadSceneAsync("GameScene");   // load->Progress(), load->IsDone()
@@ -15,6 +16,7 @@
 #include <variant>
 #include <vector>
 
+#include "Runtime/Scene/EnabledList.h"
 #include "Runtime/Scene/Object.h"
 #include "Runtime/Scene/RoutineRunner.h"
 #include "Runtime/Scene/Scene.h"
@@ -25,6 +27,11 @@ namespace Runtime {
 class Canvas;
 class Component;
 class SceneObject;
+class MeshRenderer;
+class Light;
+class Outline;
+class ParticleEffect;
+class Canvas;
 
 // An asynchronous scene load: Progress runs from 0 to 1, IsDone when the scene is active.
 class SceneLoad {
@@ -53,6 +60,13 @@ public:
     Scene& SurvivorScene() { return *survivorScene; }
     RoutineRunner& Routines() { return routines; }
 
+    // What the renderer draws: each component joins its list when it is switched on and
+    // leaves it when switched off, so the renderer never walks the scene.
+    EnabledList<MeshRenderer>& Renderers() { return renderers; }
+    EnabledList<Light>& Lights() { return lights; }
+    EnabledList<Outline>& Outlines() { return outlines; }
+    EnabledList<ParticleEffect>& ParticleEffects() { return particleEffects; }
+
     // Scenes.
     void RegisterScene(const std::string& name, SceneBuilder builder);
     bool HasScene(const std::string& name) const { return builders.count(name) > 0; }
@@ -76,7 +90,8 @@ public:
     };
     LifeCallHold HoldLifeCalls() { return LifeCallHold(*this); }
 
-    // The switched-on canvases, in the order they were switched on (Canvas keeps it).
+    // The switched-on canvases, in the order they were switched on (Canvas keeps it): of
+    // canvases with the same sorting order, the later one is drawn above and hit first.
     const std::vector<Canvas*>& Canvases() const { return canvases; }
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(Canvas& canvas);
@@ -128,6 +143,10 @@ private:
     RoutineRunner routines;
     std::map<std::string, SceneBuilder> builders;
     std::vector<std::shared_ptr<SceneLoad>> pendingLoads;
+    EnabledList<MeshRenderer> renderers;
+    EnabledList<Light> lights;
+    EnabledList<Outline> outlines;
+    EnabledList<ParticleEffect> particleEffects;
 
     // Components in creation order: all of them, and those that override Update or
     // LateUpdate. A destroyed one leaves a null in its slots; Compact closes the gaps once

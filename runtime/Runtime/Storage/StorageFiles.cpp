@@ -42,6 +42,19 @@ void SyncDirectory(const std::filesystem::path& directory) {
     ::close(descriptor);
 }
 
+// The temporary files of earlier writes of `path` that were cut off (a crash or a kill
+// between creating one and renaming it) go, so that they never pile up beside the file.
+void RemoveCutOffTemporaries(const std::filesystem::path& directory,
+                             const std::filesystem::path& path) {
+    const std::string prefix = path.filename().string() + ".tmp-";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() == prefix.size() + 6 && name.starts_with(prefix))
+            std::filesystem::remove(entry.path(), error);
+    }
+}
+
 }  // namespace
 
 std::optional<std::string> StorageFiles::Read(const std::filesystem::path& path) {
@@ -64,6 +77,7 @@ void StorageFiles::WriteAtomically(const std::filesystem::path& path, std::strin
     const std::filesystem::path directory =
         path.has_parent_path() ? path.parent_path() : std::filesystem::current_path();
     StoragePaths::EnsureDirectory(directory);
+    RemoveCutOffTemporaries(directory, path);
 
     std::string temporary = (directory / (path.filename().string() + ".tmp-XXXXXX")).string();
     int descriptor = ::mkstemp(temporary.data());

@@ -20,8 +20,9 @@ public:
     static std::optional<std::string> Read(const std::filesystem::path& path);
 
     // Writes `content` to a temporary file beside `path`, flushes it to disk and renames
-    // it over `path`. Creates the parent folders. Throws StorageError on any failure;
-    // the previous file is then left as it was.
+    // it over `path`. Creates the parent folders and removes the temporary files of earlier
+    // writes of `path` that were cut off. Throws StorageError on any failure; the previous
+    // file is then left as it was.
     static void WriteAtomically(const std::filesystem::path& path, std::string_view content);
 
     // Renames `path` to "<name>.<reason>-<n>" with the first n that names no existing

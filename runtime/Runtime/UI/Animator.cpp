@@ -52,6 +52,7 @@ void Animator::Update() {
     if (current.empty()) return;
     stateTime += useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
     AnimatorState* state = Find(current);
+    if (state && state->clip) state->clip->Apply(Owner(), stateTime);
     if (!state || state->length <= 0 || finished || stateTime < state->length) return;
     finished = true;
     const std::string entered = current;
@@ -79,6 +80,7 @@ void Animator::Enter(const std::string& name) {
     current = name;
     stateTime = 0;
     finished = false;
+    if (AnimatorState* state = Find(name); state && state->clip) state->clip->Apply(Owner(), 0);
     OnStateEntered.Raise(current);
     FireSetTriggers();
 }

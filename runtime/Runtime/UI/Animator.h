@@ -1,7 +1,8 @@
 // A small animation state machine driven by named triggers, as data: named states (the
 // first added is the entry state), each with an optional length after which it moves on
 // by itself and runs its onFinished callbacks, and transitions that take a trigger from
-// one state (or from any state) to another. The window backend plays the states' clips.
+// one state (or from any state) to another. A state's clip (AnimationClip) plays on the
+// animator's node while the state is current: scale, position, colour and alpha over time.
 //
 //   auto& animator = panel.AddComponent<Runtime::Animator>();
 //   animator.AddState("Hidden");  animator.AddState("Shown");
@@ -18,6 +19,7 @@
 #include "Runtime/Core/Callbacks.h"
 #include "Runtime/Core/Event.h"
 #include "Runtime/Scene/Component.h"
+#include "Runtime/UI/AnimationClip.h"
 
 namespace Runtime {
 
@@ -29,6 +31,8 @@ struct AnimatorState {
     // onFinished once).
     std::string next;
     Callbacks<> onFinished;
+    // Played from the state's start; none: the state changes nothing on the node.
+    std::shared_ptr<const AnimationClip> clip;
 };
 
 struct AnimatorTransition {

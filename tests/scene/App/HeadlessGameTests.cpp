@@ -2,6 +2,7 @@
 // headless runner's game driver: the start, the end of each mode, the continue, pausing.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -33,50 +34,11 @@
 #include "Systems/GameOverSystem/GameOverSystem.h"
 #include "Systems/GridCreateSystem/GridCreateSystem.h"
 #include "Systems/PauseSystem/IPauseSystem.h"
-#include "support/SceneTest.h"
-#include "support/TemporaryDirectory.h"
+#include "support/HeadlessGameTest.h"
 
 using namespace Runtime;
 using App::HeadlessGame;
 using Core::EngineBehaviour;
-
-class HeadlessGameTest : public SceneTest {
-protected:
-    HeadlessGameTest() {
-        StoragePaths::SetDataDirectory(folder.Path());
-        Content::RegisterScenes();
-    }
-    ~HeadlessGameTest() override {
-        Services::GameModeService::Instance().SetCurrentGameMode(nullptr);
-        StoragePaths::SetDataDirectory({});
-    }
-
-    // Loads the game scene in the mode and waits until play begins.
-    HeadlessGame& Play(const std::string& mode, std::uint32_t seed = 7) {
-        Random::Seed(seed);
-        Services::GameModeService::Instance().SetCurrentGameMode(
-            Resources::Load<GameMode>(std::string(GameMode::Folder) + mode));
-        World::Current().LoadScene(Content::GameSceneName);
-        game = std::make_unique<HeadlessGame>(
-            [this](const std::string& line) { lines.push_back(line); }, seed);
-        game->Start();
-        return *game;
-    }
-
-    template <typename T>
-    T& Get() {
-        return EngineBehaviour::Get<T>();
-    }
-    bool Has(const std::string& text) const {
-        for (const auto& line : lines)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
-
-    TemporaryDirectory folder;
-    std::unique_ptr<HeadlessGame> game;
-    std::vector<std::string> lines;
-};
 
 TEST_F(HeadlessGameTest, ANewGameStartsWithItsFirstTile) {
     HeadlessGame& play = Play("Classic");
@@ -93,15 +55,19 @@ TEST_F(HeadlessGameTest, ANewGameStartsWithItsFirstTile) {
     EXPECT_TRUE(log.Errors().empty());
 }
 
-TEST_F(HeadlessGameTest, AResumedGameGetsNoFirstTile) {
-    std::ofstream(folder.Path() /
-                  Resources::Load<GameMode>("DataObjects/Game Modes/Classic")->SaveFileName())
-        .close();
+TEST_F(HeadlessGameTest, AnEmptySaveFileIsKeptAsideAndANewGameStarts) {
+    const std::string name =
+        Resources::Load<GameMode>("DataObjects/Game Modes/Classic")->SaveFileName();
+    std::ofstream(folder.Path() / name).close();
     HeadlessGame& play = Play("Classic");
-    play.Frames(120);
-    EXPECT_EQ(Get<ICellPlaceSystem>().TotalCellsPlaced(), 0);
-    EXPECT_EQ(Get<ClassicCellsProvider>().CellsLeft(), 10);
-    EXPECT_EQ(play.Placements(), 0);
+    EXPECT_EQ(Get<ICellPlaceSystem>().TotalCellsPlaced(), 1);
+    EXPECT_EQ(Get<ClassicCellsProvider>().CellsLeft(), 9);
+    EXPECT_EQ(play.Placements(), 1);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / name));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / (name + ".unreadable-1")));
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find(name + " cannot be read (the file is empty)"), std::string::npos)
+        << log.Errors()[0];
 }
 
 TEST_F(HeadlessGameTest, OnlyTheCurrentModesObjectsTakePart) {

@@ -5,6 +5,8 @@
 #include "Runtime/Platform/Input.h"
 #include "Runtime/UI/Animator.h"
 #include "Runtime/UI/Button.h"
+#include "Runtime/UI/Image.h"
+#include "Runtime/UI/Text.h"
 #include "support/SceneTest.h"
 
 using namespace Runtime;
@@ -129,4 +131,39 @@ TEST_F(AnimatorTest, UnknownOrRepeatedStatesAreErrors) {
     EXPECT_THROW(animator.AddTransition("Nowhere", "Go", "Shown"), InvalidOperationError);
     EXPECT_THROW(animator.Play("Nowhere"), InvalidOperationError);
     EXPECT_EQ(animator.CurrentState(), "Hidden");
+}
+
+TEST_F(AnimatorTest, AStatesClipSetsScalePositionAndColourOverTheStatesTime) {
+    SceneObject& panel = Create("Panel");
+    auto& image = panel.AddComponent<Image>();
+    auto& label = panel.AddComponent<Text>();
+    auto show = std::make_shared<AnimationClip>();
+    show->Add(AnimatedProperty::Scale, {{0.5f, {1, 1, 1, 0}}, {0, {0, 0, 0, 0}}})  // sorted
+        .Add(AnimatedProperty::Position, {{0, {0, -100, 0, 0}}, {0.5f, {0, 0, 0, 0}}})
+        .Add(AnimatedProperty::Alpha, {{0, {0, 0, 0, 0}}, {0.25f, {1, 0, 0, 0}}});
+    auto pulse = std::make_shared<AnimationClip>();
+    pulse->loop = true;
+    pulse->Add(AnimatedProperty::Color, {{0, {1, 1, 1, 1}}, {1, {1, 0, 0, 1}}});
+    auto& animator = panel.AddComponent<Animator>();
+    animator.AddState("Hidden");
+    animator.AddState("Shown").clip = show;
+    animator.AddState("Pulsing").clip = pulse;
+    animator.AddTransition("", "Show", "Shown");
+    animator.AddTransition("", "Pulse", "Pulsing");
+
+    animator.SetTrigger("Show");  // entered: the clip's first frame at once
+    EXPECT_EQ(panel.LocalScale(), Vector3(0));
+    EXPECT_EQ(image.color.a, 0);
+    Step(15);  // 1/4 s
+    EXPECT_NEAR(panel.LocalScale().x, 0.5f, 1e-4f);
+    EXPECT_NEAR(panel.LocalPosition().y, -50, 1e-2f);
+    EXPECT_NEAR(label.color.a, 1, 1e-4f);
+    Step(30);  // past the last key: it holds
+    EXPECT_EQ(panel.LocalScale(), Vector3(1));
+    EXPECT_EQ(panel.LocalPosition(), Vector3(0));
+
+    animator.SetTrigger("Pulse");
+    Step(9);  // 0.15 s of a looping 1 s colour change, entered 0 s in
+    EXPECT_NEAR(image.color.g, 0.85f, 1e-3f);
+    EXPECT_EQ(panel.LocalScale(), Vector3(1));  // what the clip does not animate stays
 }

@@ -83,6 +83,7 @@ TEST_F(CellPlaceSystemTest, TheModesRadiusTwoReachesTheSecondRing) {
     ordinary = {Tile("Farm", All(s.farm))};
     auto mode = std::make_shared<GameMode>();
     mode->cellsPlaceRadius = 2;
+    mode->saveFileName = "radius-two.dat";
     Services::GameModeService::Instance().SetCurrentGameMode(mode);
     Start();
     Services::GameModeService::Instance().SetCurrentGameMode(nullptr);

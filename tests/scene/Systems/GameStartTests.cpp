@@ -52,7 +52,7 @@ public:
 
 class FakePlace : public Core::System, public ICellPlaceSystem {
 public:
-    std::int32_t TotalCellsPlaced() const override { return 0; }
+    std::int32_t TotalCellsPlaced() const override { return onBoard; }
     const std::unordered_set<EmptyCellBehaviour*>& EmptyCells() const override { return none; }
     void PlaceCellAt(CellBehaviour&, std::int32_t x, std::int32_t y, std::int32_t r) override {
         Note("place at " + std::to_string(x) + "," + std::to_string(y) + " turned " +
@@ -64,6 +64,8 @@ public:
         throw Runtime::InvalidOperationError("This placement makes no free slots");
     }
     Event<CellBehaviour*>& OnCellPlaced() override { return placed; }
+
+    std::int32_t onBoard = 0;  // tiles a resumed board holds
 
 private:
     std::unordered_set<EmptyCellBehaviour*> none;
@@ -94,13 +96,14 @@ protected:
         engine.SetSystems(&systems);
         Create("CellFactory", &systems).AddComponent<FakeFactory>();
         Create("Supply", &systems).AddComponent<FakeSupply>();
-        Create("CellPlaceSystem", &systems).AddComponent<FakePlace>();
+        place = &Create("CellPlaceSystem", &systems).AddComponent<FakePlace>();
         Create("GameStartSystem", &systems).AddComponent<GameStartSystem>();
     }
 
     TemporaryDirectory folder;
     std::shared_ptr<GameMode> mode = std::make_shared<GameMode>();
     std::vector<std::string> notes;
+    FakePlace* place = nullptr;
 };
 
 using Notes = std::vector<std::string>;
@@ -114,11 +117,21 @@ TEST_F(GameStartTest, ANewGameGetsItsFirstTileAfterOneSecond) {
               (Notes{"pop", "make Forest", "place at 0,0 turned 0", "report count", "slots"}));
 }
 
-TEST_F(GameStartTest, AResumedGameOnlyGetsItsFreeSlots) {
+TEST_F(GameStartTest, AResumedGameReportsItsCountAndGetsItsFreeSlots) {
+    Build();
+    place->onBoard = 4;  // what the board's creator rebuilt
+    Step(62);
+    EXPECT_EQ(notes, (Notes{"report count", "slots"}));
+}
+
+TEST_F(GameStartTest, ASaveFileAloneMakesNoResumedGame) {
+    // Written after the start (the application went to the background in the first
+    // second), or one the board's creator could not use: the board is still empty.
     std::ofstream(folder.Path() / "classic-game.dat").close();
     Build();
     Step(62);
-    EXPECT_EQ(notes, (Notes{"slots"}));
+    EXPECT_EQ(notes,
+              (Notes{"pop", "make Forest", "place at 0,0 turned 0", "report count", "slots"}));
 }
 
 TEST_F(GameStartTest, TheSecondIsGameTime) {

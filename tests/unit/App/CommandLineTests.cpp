@@ -40,6 +40,9 @@ TEST(CommandLine, MistakesNameTheFlag) {
          "Options --autoplay and --script cannot be used together"},
         {{"--scene", "MenuScene", "--autoplay", "5"},
          "A game (--autoplay or --script) is played in GameScene only"},
+        {{"--headless", "--frames", "5", "--screenshot", "a.png"},
+         "Option --screenshot needs the window (leave out --headless)"},
+        {{"--screenshot", "a.png"}, "Option --screenshot needs --frames, --script or --autoplay"},
     };
     for (const Case& c : cases) {
         const ParseResult parsed = ParseCommandLine(c.arguments);
@@ -48,11 +51,24 @@ TEST(CommandLine, MistakesNameTheFlag) {
     }
 }
 
+TEST(CommandLine, TheWindowUnlessHeadless) {
+    const ParseResult window = ParseCommandLine({"--frames", "30", "--screenshot", "board.png"});
+    ASSERT_TRUE(window.options) << window.error;
+    EXPECT_FALSE(window.options->headless);
+    EXPECT_TRUE(window.options->framesGiven);
+    EXPECT_EQ(window.options->screenshot, "board.png");
+    const ParseResult headless = ParseCommandLine({"--headless"});
+    ASSERT_TRUE(headless.options) << headless.error;
+    EXPECT_TRUE(headless.options->headless);
+    EXPECT_FALSE(headless.options->framesGiven);
+    EXPECT_EQ(headless.options->frames, 120);
+}
+
 TEST(CommandLine, HelpListsEveryFlag) {
     const std::string usage = Usage();
     for (const char* flag :
          {"--headless", "--scene", "--frames", "--mode", "--seed", "--autoplay", "--script",
-          "--data-dir", "--no-tutorial", "--lang", "--version", "--help"})
+          "--screenshot", "--data-dir", "--no-tutorial", "--lang", "--version", "--help"})
         EXPECT_NE(usage.find(std::string("  ") + flag + " "), std::string::npos) << flag;
 }
 
@@ -72,10 +88,11 @@ TEST(Script, ReadsEveryCommand) {
         "tap-preview\n"
         "hold\n"
         "hold 0.5\n"
-        "pause\nresume\ncontinue\nskip\nautoplay 12\nwait-over\nwait-over 90\n",
+        "pause\nresume\ncontinue\nskip\nautoplay 12\nwait-over\nwait-over 90\n"
+        "screenshot board.png\n",
         "game.script");
     ASSERT_EQ(parsed.error, "");
-    ASSERT_EQ(parsed.commands.size(), 12u);
+    ASSERT_EQ(parsed.commands.size(), 13u);
     EXPECT_EQ(parsed.commands[0].kind, CommandKind::Frames);
     EXPECT_EQ(parsed.commands[0].count, 30);
     EXPECT_EQ(parsed.commands[1].kind, CommandKind::Tap);
@@ -87,6 +104,8 @@ TEST(Script, ReadsEveryCommand) {
     EXPECT_FLOAT_EQ(*parsed.commands[4].seconds, 0.5f);
     EXPECT_EQ(parsed.commands[9].count, 12);
     EXPECT_FLOAT_EQ(*parsed.commands[11].seconds, 90);
+    EXPECT_EQ(parsed.commands[12].kind, CommandKind::Screenshot);
+    EXPECT_EQ(parsed.commands[12].path, "board.png");
 }
 
 TEST(Script, AMistakeNamesItsLine) {
@@ -105,11 +124,41 @@ TEST(Script, AMistakeNamesItsLine) {
         {"hold nan\n", "s:1: bad number of seconds 'nan' (use: hold [SECONDS])"},
         {"pause now\n", "s:1: takes no arguments (use: pause)"},
         {"\n\n# fine\nautoplay many\n", "s:4: bad number 'many' (use: autoplay N)"},
+        {"screenshot\n", "s:1: expects one file name (use: screenshot FILE)"},
     };
     for (const Case& c : cases) {
         const ScriptParse parsed = ParseScript(c.text, "s");
         EXPECT_EQ(parsed.error, c.error) << c.text;
         EXPECT_TRUE(parsed.commands.empty());
+    }
+}
+
+TEST(CommandLine, HowAGameIsLeftAndTheDumpOfADataFile) {
+    const ParseResult leave = ParseCommandLine({"--autoplay", "5", "--leave"});
+    ASSERT_TRUE(leave.options) << leave.error;
+    EXPECT_TRUE(leave.options->leave);
+    EXPECT_FALSE(leave.options->background);
+    const ParseResult background = ParseCommandLine({"--script", "a.script", "--background"});
+    ASSERT_TRUE(background.options) << background.error;
+    EXPECT_TRUE(background.options->background);
+    const ParseResult dump = ParseCommandLine({"--dump-save", "classic-game.dat"});
+    ASSERT_TRUE(dump.options) << dump.error;
+    EXPECT_EQ(dump.options->dumpSave, "classic-game.dat");
+
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--autoplay", "5", "--leave", "--background"},
+         "Options --leave and --background cannot be used together"},
+        {{"--leave"}, "Options --leave and --background end a game (--autoplay or --script)"},
+        {{"--dump-save"}, "Option --dump-save needs a value FILE"},
+    };
+    for (const Case& c : cases) {
+        const ParseResult parsed = ParseCommandLine(c.arguments);
+        EXPECT_FALSE(parsed.options);
+        EXPECT_EQ(parsed.error, c.error);
     }
 }
 

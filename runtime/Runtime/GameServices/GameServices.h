@@ -1,0 +1,18 @@
+// The game-services client of the running game. The app installs one (the local client, or
+// the online one when a leaderboard server is configured); until then the local client of
+// the data directory serves.
+//   Runtime::GameServices::Install(std::make_unique<HttpGameServicesClient>(url));
+//   Runtime::GameServices::Client().Activate();
+#pragma once
+
+#include <memory>
+
+#include "Runtime/GameServices/GameServicesClient.h"
+
+namespace Runtime::GameServices {
+
+GameServicesClient& Client();
+// Null puts the default local client back (made on next use).
+void Install(std::unique_ptr<GameServicesClient> client);
+
+}  // namespace Runtime::GameServices

@@ -1,0 +1,48 @@
+// What an animator state plays while it is current: tracks of keyframes over the state's
+// time, each setting one property of the animator's node: its local scale, its local
+// position (which moves an interface element), or the colour or only the alpha of the
+// image and text on the node. Values between keys are linear; before the first key and
+// after the last one the nearest key holds, unless the clip loops.
+//
+//   auto pop = std::make_shared<Runtime::AnimationClip>();
+//   pop->Add(Runtime::AnimatedProperty::Scale, {{0, {0, 0, 0, 0}}, {0.2f, {1.2f, 1.2f, 1, 0}},
+//                                              {0.3f, {1, 1, 1, 0}}});
+//   animator.AddState("Show", 0.3f, "Shown").clip = pop;
+#pragma once
+
+#include <vector>
+
+#include "Runtime/Core/Math.h"
+
+namespace Runtime {
+
+class SceneObject;
+
+enum class AnimatedProperty { Scale, Position, Color, Alpha };
+
+struct Keyframe {
+    float time = 0;
+    Vector4 value{0};  // x, y, z (scale, position) or r, g, b, a (colour); alpha in x
+};
+
+struct AnimationTrack {
+    AnimatedProperty property = AnimatedProperty::Scale;
+    std::vector<Keyframe> keys;  // in time order
+
+    Vector4 Evaluate(float time) const;
+};
+
+class AnimationClip {
+public:
+    bool loop = false;
+    std::vector<AnimationTrack> tracks;
+
+    // Adds a track; its keys are sorted by time.
+    AnimationClip& Add(AnimatedProperty property, std::vector<Keyframe> keys);
+    // The time of the last key of any track.
+    float Length() const;
+    // Sets the tracks' properties on the node for that time in the clip.
+    void Apply(SceneObject& node, float time) const;
+};
+
+}  // namespace Runtime
