@@ -27,10 +27,26 @@ bool ClipSlab(float a, float b, float low, float high, float& near, float& far) 
     return near <= far;
 }
 
+// Whether the ray's part from 0 to maxDistance comes within `reach` of `center`.
+bool PassesNear(const Ray& ray, float maxDistance, const Vector3& center, float reach) {
+    const float along = std::clamp(glm::dot(center - ray.origin, ray.direction), 0.0f, maxDistance);
+    const Vector3 closest = ray.origin + ray.direction * along;
+    return glm::dot(center - closest, center - closest) <= reach * reach;
+}
+
 }  // namespace
 
 std::optional<float> HexPrismCollider::Raycast(const Ray& ray, float maxDistance) const {
     const Matrix4 toWorld = Owner().LocalToWorld();
+    // A ray that misses the sphere round the prism misses the prism: most colliders on a
+    // board are ruled out here, before the matrix is inverted.
+    const float halfHeight = (top - bottom) * 0.5f;
+    const Vector3 center = Vector3(toWorld * Vector4(0, bottom + halfHeight, 0, 1));
+    const float scale =
+        std::max({glm::length(Vector3(toWorld[0])), glm::length(Vector3(toWorld[1])),
+                  glm::length(Vector3(toWorld[2]))});
+    const float reach = scale * std::sqrt(radius * radius + halfHeight * halfHeight);
+    if (!PassesNear(ray, maxDistance, center, reach)) return std::nullopt;
     if (std::abs(glm::determinant(toWorld)) < 1e-12f) return std::nullopt;
     // In the prism's own space the ray is still a straight line with the same parameter,
     // so the distances found there are world distances.
