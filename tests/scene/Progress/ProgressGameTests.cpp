@@ -64,6 +64,16 @@ protected:
         return *game;
     }
 
+    // The placed tiles the achievements table counts over the five section kinds.
+    std::int32_t TilesCountedBySection() {
+        std::int32_t counted = 0;
+        for (AchievementType type :
+             {AchievementType::FieldFarm, AchievementType::FieldForest, AchievementType::FieldHouse,
+              AchievementType::FieldRiver, AchievementType::FieldRoad})
+            counted += achievements.AchievementsData().Get(type).value;
+        return counted;
+    }
+
     static std::vector<CellBehaviour*> Tiles() {
         std::vector<CellBehaviour*> tiles;
         for (const auto& [point, cell] :
@@ -104,24 +114,14 @@ TEST_F(ProgressGameTest, LeavingThroughThePausePanelCollectsTheGame) {
     played.Leave();
     const auto placed = static_cast<std::uint32_t>(Tiles().size());
     EXPECT_EQ(statistics.StatisticData().Get(StatisticType::ClassicMaxHexes), placed);
-    std::int32_t fields = 0;
-    for (AchievementType type :
-         {AchievementType::FieldFarm, AchievementType::FieldForest, AchievementType::FieldHouse,
-          AchievementType::FieldRiver, AchievementType::FieldRoad})
-        fields += achievements.AchievementsData().Get(type).value;
-    EXPECT_GT(fields, 0);
+    EXPECT_GT(TilesCountedBySection(), 0);
 }
 
 TEST_F(ProgressGameTest, ACreativeGameCountsNoStatisticsButAchievements) {
     Play("Creative", 20, 4);
     Application::Pause(true);
     EXPECT_EQ(statistics.StatisticData(), Data::Statistics::StatisticData());
-    std::int32_t fields = 0;
-    for (AchievementType type :
-         {AchievementType::FieldFarm, AchievementType::FieldForest, AchievementType::FieldHouse,
-          AchievementType::FieldRiver, AchievementType::FieldRoad})
-        fields += achievements.AchievementsData().Get(type).value;
-    EXPECT_GT(fields, 0);
+    EXPECT_GT(TilesCountedBySection(), 0);
 }
 
 // The counts of a game against a plain count over the final board: each tile adds one per
