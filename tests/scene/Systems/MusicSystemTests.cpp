@@ -4,7 +4,6 @@
 #include "Core/EngineBehaviour.h"
 #include "Runtime/Audio/AudioSource.h"
 #include "Scenes/SceneBuilders.h"
-#include "Services/ISettingsService.h"
 #include "Sounds/MusicPieces.h"
 #include "Sounds/SoundEffects.h"
 #include "Systems/CellPlaceSystem/CellPlaceSystem.h"
@@ -13,40 +12,12 @@
 #include "Systems/MusicSystem/MusicSystem.h"
 #include "Systems/QuestRewardSystem/CellRewardSystem.h"
 #include "Systems/QuestsSystem/QuestsSystem.h"
+#include "support/FakeSettings.h"
 #include "support/SceneTest.h"
 
 using namespace Runtime;
 
 namespace {
-
-// Settings whose only switch that matters here is the music one; writing it raises the
-// change event, as the settings service does.
-class MusicSettings : public Services::ISettingsService {
-public:
-    bool music = true;
-
-    Runtime::Event<>& OnSettingsChange() override { return settingsChange; }
-    Runtime::Event<const LanguagePtr&>& OnLanguageChange() override { return languageChange; }
-    bool MusicEnabled() const override { return music; }
-    void SetMusicEnabled(bool enabled) override {
-        music = enabled;
-        settingsChange.Raise();
-    }
-    bool SoundsEnabled() const override { return true; }
-    void SetSoundsEnabled(bool) override {}
-    bool VibrationsEnabled() const override { return false; }
-    void SetVibrationsEnabled(bool) override {}
-    bool TutorialEnabled() const override { return false; }
-    void SetTutorialEnabled(bool) override {}
-    LanguagePtr Language() const override { return nullptr; }
-    void Load() override {}
-    void ChangeLanguage(const LanguagePtr&) override {}
-    void ChangeLanguage(const Runtime::Locale&) override {}
-
-private:
-    Runtime::Event<> settingsChange;
-    Runtime::Event<const LanguagePtr&> languageChange;
-};
 
 class MusicSystemTest : public SceneTest {
 protected:
@@ -73,7 +44,7 @@ protected:
         return clips;
     }
 
-    MusicSettings settings;
+    FakeSettings settings;
     AudioClipRef morning = std::make_shared<AudioClip>("Morning", 0.5f);
     AudioClipRef evening = std::make_shared<AudioClip>("Evening", 0.5f);
 };

@@ -4,40 +4,13 @@
 #include <string>
 
 #include "Runtime/Audio/AudioSource.h"
-#include "Services/ISettingsService.h"
 #include "Systems/SoundsSystem/SoundsSystem.h"
+#include "support/FakeSettings.h"
 #include "support/SceneTest.h"
 
 using namespace Runtime;
 
-namespace {
-
-// Settings whose only switch that matters here is the sounds one.
-class SoundSettings : public Services::ISettingsService {
-public:
-    bool sounds = true;
-
-    Runtime::Event<>& OnSettingsChange() override { return settingsChange; }
-    Runtime::Event<const LanguagePtr&>& OnLanguageChange() override { return languageChange; }
-    bool MusicEnabled() const override { return false; }
-    void SetMusicEnabled(bool) override {}
-    bool SoundsEnabled() const override { return sounds; }
-    void SetSoundsEnabled(bool enabled) override { sounds = enabled; }
-    bool VibrationsEnabled() const override { return false; }
-    void SetVibrationsEnabled(bool) override {}
-    bool TutorialEnabled() const override { return false; }
-    void SetTutorialEnabled(bool) override {}
-    LanguagePtr Language() const override { return nullptr; }
-    void Load() override {}
-    void ChangeLanguage(const LanguagePtr&) override {}
-    void ChangeLanguage(const Runtime::Locale&) override {}
-
-private:
-    Runtime::Event<> settingsChange;
-    Runtime::Event<const LanguagePtr&> languageChange;
-};
-
-}  // namespace
+namespace {}  // namespace
 
 class SoundsSystemTest : public SceneTest {
 protected:
@@ -50,7 +23,7 @@ protected:
         source->SetVolume(0.4f);
     }
 
-    SoundSettings settings;
+    FakeSettings settings;
     AudioSource* source = nullptr;
     SoundsSystem* sounds = nullptr;
     AudioClipRef chime = std::make_shared<AudioClip>("Chime", 1.0f);
