@@ -17,6 +17,7 @@
 #include "Runtime/Resources/Resources.h"
 #include "Templates/CellTemplates.h"
 #include "Templates/GameTemplates.h"
+#include "Templates/MenuTemplates.h"
 #include "Templates/ScoringTemplates.h"
 
 namespace Content {
@@ -37,6 +38,7 @@ void ContentAssets::Register() {
     Runtime::Resources::Register<Statistic>();
     CellTemplates::Register();
     GameTemplates::Register();
+    MenuTemplates::Register();
     ScoringTemplates::Register();
     InterfacePictures::Register();
 }
