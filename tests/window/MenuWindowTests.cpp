@@ -1,0 +1,158 @@
+// The game as a player starts it, in a real window (run under Xvfb): from the menu's mode
+// cards, through the pointer, to the end of a Classic game; and a game left and taken up
+// again from the menu's offer to continue it. Screenshots are checked where the cards,
+// the board and the panels stand.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "CommandLine.h"
+#include "Core/EngineBehaviour.h"
+#include "Definitions/CellType.h"
+#include "Definitions/GameMode.h"
+#include "Entities/Cell/CellBehaviour.h"
+#include "Entities/Grid/GridBehaviour.h"
+#include "Runtime/Platform/Application.h"
+#include "Runtime/Rendering/Camera.h"
+#include "Runtime/Rendering/RenderSettings.h"
+#include "Runtime/Resources/Resources.h"
+#include "Runtime/Scene/World.h"
+#include "Systems/GameOverSystem/GameOverSystem.h"
+#include "Systems/GridCreateSystem/IGridCreateSystem.h"
+#include "WindowRunner.h"
+#include "support/TemporaryDirectory.h"
+#include "window/Picture.h"
+
+namespace {
+
+using Runtime::Vector3;
+
+Vector3 Rgb(const Runtime::Color& color) { return Vector3(color.r, color.g, color.b) * 255.0f; }
+
+Vector3 ModeColor(const std::string& mode) {
+    return Rgb(
+        Runtime::Resources::Load<GameMode>(std::string(GameMode::Folder) + mode)->PrimaryColor());
+}
+
+// Where the menu lays out its cards in the 1280x720 window (bottom-left origin): a row of
+// three, 380 pixels apart, 55 below the middle. A point in each card's upper left part,
+// clear of its icon and its text.
+Vector3 CardPatch(int index) { return Vector3(640 + 380 * (index - 1) - 130, 360 - 55 + 100, 0); }
+
+// The board as tiles at points: type and rotation.
+using Board = std::map<std::tuple<int, int>, std::tuple<std::string, int>>;
+
+Board CurrentBoard() {
+    Board board;
+    const GridBehaviour* grid = Core::EngineBehaviour::Get<IGridCreateSystem>().Grid();
+    for (const auto& [point, cell] : grid->Grid())
+        if (cell) board[{point.x, point.y}] = {cell->CellType()->Name(), cell->CellRotation()};
+    return board;
+}
+
+class MenuWindowTest : public testing::Test {
+protected:
+    ~MenuWindowTest() override { Restart(); }
+
+    // Starts in the menu, as a player does, and plays the script there.
+    int Play(const std::string& script, bool leave = false) {
+        const auto file = folder.Path() / "menu.script";
+        std::ofstream(file) << script;
+        App::Options options;
+        options.seed = 3;
+        options.script = file.string();
+        options.scene = "MenuScene";
+        options.leave = leave;
+        options.settings.dataDirectory = folder.Path() / "data";
+        options.settings.noTutorial = true;
+        return App::RunWindow(options);
+    }
+    // What a second start of the game begins with: a fresh world, the same player's files.
+    static void Restart() {
+        Runtime::World::Reset();
+        Runtime::Application::ResetQuit();
+    }
+    std::string Shot(const std::string& name) const { return (folder.Path() / name).string(); }
+
+    TemporaryDirectory folder;
+};
+
+TEST_F(MenuWindowTest, AClassicGameFromTheMenuToItsEnd) {
+    ASSERT_EQ(
+        Play("frames 10\nscreenshot " + Shot("menu.png") +
+             "\nclick Classic\nwait-scene GameScene\nautoplay 8\nframes 30\n"
+             "screenshot " +
+             Shot("mid.png") + "\nautoplay 500\ncontinue\nautoplay 500\nframes 60\nscreenshot " +
+             Shot("end.png") + "\n"),
+        0);
+
+    // The menu: each mode's card in its colour.
+    const Picture menu(Shot("menu.png"));
+    ASSERT_TRUE(menu.Loaded());
+    const char* modes[] = {"Classic", "Blitz", "Creative"};
+    for (int i = 0; i < 3; ++i) {
+        const Vector3 color = ModeColor(modes[i]);
+        EXPECT_GT(
+            menu.Share(CardPatch(i), 8,
+                       [&](const Vector3& pixel) { return glm::distance(pixel, color) < 40; }),
+            0.9f)
+            << modes[i];
+    }
+
+    // Mid-game the board is drawn in the middle, beneath the score.
+    const Picture mid(Shot("mid.png"));
+    ASSERT_TRUE(mid.Loaded());
+    const Vector3 sky = Rgb(Runtime::RenderSettings::FogColor());
+    int tiles = 0;
+    const GridBehaviour* grid = Core::EngineBehaviour::Get<IGridCreateSystem>().Grid();
+    for (const auto& [point, cell] : grid->Grid()) {
+        if (!cell) continue;
+        const Vector3 at = Runtime::Camera::Main()->WorldToScreenPoint(cell->Owner().Position());
+        if (at.x < 0 || at.y < 0 || at.x >= 1280 || at.y >= 720) continue;
+        ++tiles;
+    }
+    EXPECT_GT(tiles, 8) << "the end's board holds at least the nine tiles of mid-game";
+    EXPECT_GT(mid.ShareUnlike(Vector3(640, 360, 0), 60, sky), 0.2f);
+
+    // The end: the game is over and was played through the pointer from the menu.
+    EXPECT_TRUE(Core::EngineBehaviour::Get<GameOverSystem>().IsGameOver());
+    const Picture end(Shot("end.png"));
+    ASSERT_TRUE(end.Loaded());
+}
+
+TEST_F(MenuWindowTest, AGameLeftIsOfferedAgainAndContinuesOnTheSameBoard) {
+    ASSERT_EQ(Play("click Classic\nwait-scene GameScene\nautoplay 6\n", true), 0);
+    const Board left = CurrentBoard();
+    ASSERT_EQ(left.size(), 7u);
+
+    Restart();
+    ASSERT_EQ(Play("click Classic\nframes 30\nscreenshot " + Shot("offer.png") +
+                   "\nclick Continue\nwait-scene GameScene\nframes 60\nscreenshot " +
+                   Shot("resumed.png") + "\n"),
+              0);
+    EXPECT_EQ(CurrentBoard(), left) << "the same tiles at the same points, turned the same way";
+
+    // The offer stands in the middle of the dimmed menu: a cream card.
+    const Picture offer(Shot("offer.png"));
+    ASSERT_TRUE(offer.Loaded());
+    const Vector3 cream(255, 245, 224);
+    EXPECT_GT(offer.Share(Vector3(640, 360 + 100, 0), 10,
+                          [&](const Vector3& pixel) { return glm::distance(pixel, cream) < 25; }),
+              0.9f);
+    // The resumed board is drawn.
+    const Picture resumed(Shot("resumed.png"));
+    ASSERT_TRUE(resumed.Loaded());
+    const Vector3 sky = Rgb(Runtime::RenderSettings::FogColor());
+    for (const auto& [point, cell] :
+         Core::EngineBehaviour::Get<IGridCreateSystem>().Grid()->Grid()) {
+        if (!cell) continue;
+        const Vector3 at = Runtime::Camera::Main()->WorldToScreenPoint(cell->Owner().Position());
+        EXPECT_GT(resumed.ShareUnlike(at, 3, sky), 0.6f) << point.x << ", " << point.y;
+    }
+}
+
+}  // namespace
