@@ -1,10 +1,14 @@
 // The menu scene: languages, then settings; the game's name, a card per mode that starts
 // a new game of it or offers to continue its saved game, and a way out; the loading screen
 // shown while the game scene loads.
+#include <algorithm>
+#include <cmath>
 #include <exception>
+#include <iterator>
 #include <memory>
 #include <string>
 
+#include "Animations/RotationAnimation.h"
 #include "Entities/SceneSwitcher.h"
 #include "Entities/UI/ConfirmDialog.h"
 #include "Entities/UI/StartGameButton.h"
@@ -12,6 +16,7 @@
 #include "Runtime/Localization/LocalizedText.h"
 #include "Runtime/Platform/Application.h"
 #include "Runtime/Rendering/Camera.h"
+#include "Runtime/Rendering/Light.h"
 #include "Runtime/Rendering/Material.h"
 #include "Runtime/Rendering/RenderSettings.h"
 #include "Runtime/UI/Button.h"
@@ -64,10 +69,52 @@ void SetKey(SceneObject& node, const std::string& table, const std::string& key)
     text->key = key;
 }
 
-// The camera clears to the sky's colour behind the interface.
-void AddCamera() {
-    SceneObject& node = SceneObject::Create("Main Camera");
-    node.AddComponent<Runtime::Camera>().backgroundColor = Runtime::RenderSettings::FogColor();
+// Tiles of the board that make the menu's landscape, in the order of the pattern below.
+constexpr const char* LandscapeTiles[] = {
+    "Forest Full", "Farm Full",   "Meadow",    "Village Full", "Grove",       "Farm Full",
+    "Lake",        "Forest Full", "Patchwork", "Windmill",     "Forest Full", "Village Gardens",
+    "Meadow",      "Two Groves",  "Farmstead",
+};
+constexpr int LandscapeRadius = 8;
+
+// A slowly turning landscape of whole tiles under a sky that fades into fog, seen from
+// above like the board: the menu's backdrop. Tiles follow a fixed pattern, so that the
+// menu draws nothing from the game's random generator.
+void AddLandscape() {
+    SceneObject& cameraNode = SceneObject::Create("Main Camera");
+    auto& camera = cameraNode.AddComponent<Runtime::Camera>();
+    camera.farClip = 20;
+    camera.backgroundColor = Runtime::RenderSettings::FogColor();
+    Runtime::RenderSettings::SetFogDistances(9, 14);
+    cameraNode.SetPosition({0, 5.5f, -6.5f});
+    cameraNode.SetEulerAngles({38, 0, 0});
+
+    SceneObject& sun = SceneObject::Create("Directional Light");
+    sun.SetEulerAngles({50, 120, 0});
+    auto& light = sun.AddComponent<Runtime::Light>();
+    light.color = {1.0f, 0.92f, 0.78f, 1};
+    light.intensity = 0.8f;
+
+    SceneObject& landscape = SceneObject::Create("Landscape");
+    auto& turn = landscape.AddComponent<RotationAnimation>();
+    turn.direction = {0, 1, 0};
+    turn.SetAnimationSpeed(2);
+    constexpr float size = 0.5f;  // the board's tile size
+    const float root3 = std::sqrt(3.0f);
+    int index = 0;
+    for (int x = -LandscapeRadius; x <= LandscapeRadius; ++x)
+        for (int y = std::max(-LandscapeRadius, -x - LandscapeRadius);
+             y <= std::min(LandscapeRadius, -x + LandscapeRadius); ++y) {
+            const char* name =
+                LandscapeTiles[static_cast<std::size_t>(index++ * 7 + x * x + 3 * y * y) %
+                               std::size(LandscapeTiles)];
+            SceneObject& tile =
+                FindTemplate(std::string("Prefabs/Cells/") + name)->Instantiate(&landscape);
+            tile.SetLocalPosition({1.5f * size * static_cast<float>(x), 0,
+                                   -(root3 * size * static_cast<float>(y) +
+                                     root3 * size * static_cast<float>(x) / 2)});
+            tile.SetLocalEulerAngles({0, 60.0f * static_cast<float>((index * 5) % 6), 0});
+        }
 }
 
 SceneObject& AddCanvas(SceneObject& canvas) {
@@ -97,8 +144,11 @@ void AddTitle(SceneObject& canvas) {
     SceneObject& line = InterfaceNode("Choose Mode", canvas, {0.5f, 1}, {0, -232});
     line.GetComponent<Runtime::InterfaceRect>()->size = {800, 50};
     auto& text = line.AddComponent<Runtime::Text>();
+    text.font = "DejaVuSans-Bold";
     text.fontSize = 34;
-    text.color = InterfacePalette::Ink;
+    text.color = InterfacePalette::Cream;
+    text.outlineColor = InterfacePalette::Rim;
+    text.outlineWidth = 0.1f;
     auto& localizedLine = line.AddComponent<Runtime::LocalizedText>();
     localizedLine.table = "Menu";
     localizedLine.key = "ChooseMode";
@@ -112,7 +162,7 @@ void BuildMenuScene(Runtime::Scene&) {
     skeleton.AddSystem<Systems::LanguagesLoadSystem>("LanguagesLoadSystem");
     skeleton.AddSystem<Systems::SettingsLoadSystem>("SettingsLoadSystem");
     skeleton.Root().AddComponent<Services::SettingsSaver>();
-    AddCamera();
+    AddLandscape();
     SceneObject& canvas = AddCanvas(skeleton.AddEntityRoot("Canvas"));
     AddTitle(canvas);
 
