@@ -77,11 +77,16 @@ constexpr const char* LandscapeTiles[] = {
 };
 constexpr int LandscapeRadius = 8;
 
-// A slowly turning landscape of whole tiles under a sky that fades into fog, seen from
-// above like the board: the menu's backdrop. Tiles follow a fixed pattern, so that the
-// menu draws nothing from the game's random generator.
+// A landscape of whole tiles under a sky that fades into fog, seen from above like the
+// board by a camera that circles it slowly: the menu's backdrop. The tiles stay put (static,
+// so drawn in batches made once) and follow a fixed pattern, so that the menu draws nothing
+// from the game's random generator.
 void AddLandscape() {
-    SceneObject& cameraNode = SceneObject::Create("Main Camera");
+    SceneObject& orbit = SceneObject::Create("Camera Orbit");
+    auto& turn = orbit.AddComponent<RotationAnimation>();
+    turn.direction = {0, 1, 0};
+    turn.SetAnimationSpeed(2);
+    SceneObject& cameraNode = SceneObject::Create("Main Camera", &orbit);
     auto& camera = cameraNode.AddComponent<Runtime::Camera>();
     camera.farClip = 20;
     camera.backgroundColor = Runtime::RenderSettings::FogColor();
@@ -96,9 +101,6 @@ void AddLandscape() {
     light.intensity = 0.8f;
 
     SceneObject& landscape = SceneObject::Create("Landscape");
-    auto& turn = landscape.AddComponent<RotationAnimation>();
-    turn.direction = {0, 1, 0};
-    turn.SetAnimationSpeed(2);
     constexpr float size = 0.5f;  // the board's tile size
     const float root3 = std::sqrt(3.0f);
     int index = 0;
@@ -114,6 +116,7 @@ void AddLandscape() {
                                    -(root3 * size * static_cast<float>(y) +
                                      root3 * size * static_cast<float>(x) / 2)});
             tile.SetLocalEulerAngles({0, 60.0f * static_cast<float>((index * 5) % 6), 0});
+            tile.SetStatic(true);
         }
 }
 
