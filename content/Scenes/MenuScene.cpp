@@ -63,10 +63,11 @@ SceneObject& Instantiate(const char* path, SceneObject& parent) {
     return FindTemplate(path)->Instantiate(&parent);
 }
 
+// Gives a text node of a copy its localised string (before the copy is created).
 void SetKey(SceneObject& node, const std::string& table, const std::string& key) {
-    auto* text = node.GetComponent<Runtime::LocalizedText>();
-    text->table = table;
-    text->key = key;
+    auto& text = node.AddComponent<Runtime::LocalizedText>();
+    text.table = table;
+    text.key = key;
 }
 
 // Tiles of the board that make the menu's landscape, in the order of the pattern below.
@@ -140,9 +141,7 @@ void AddTitle(SceneObject& canvas) {
     name.color = InterfacePalette::Cream;
     name.outlineColor = InterfacePalette::Rim;
     name.outlineWidth = 0.06f;
-    auto& localized = title.AddComponent<Runtime::LocalizedText>();
-    localized.table = "Menu";
-    localized.key = "Title";
+    SetKey(title, "Menu", "Title");
 
     SceneObject& line = InterfaceNode("Choose Mode", canvas, {0.5f, 1}, {0, -232});
     line.GetComponent<Runtime::InterfaceRect>()->size = {800, 50};
@@ -152,9 +151,7 @@ void AddTitle(SceneObject& canvas) {
     text.color = InterfacePalette::Cream;
     text.outlineColor = InterfacePalette::Rim;
     text.outlineWidth = 0.1f;
-    auto& localizedLine = line.AddComponent<Runtime::LocalizedText>();
-    localizedLine.table = "Menu";
-    localizedLine.key = "ChooseMode";
+    SetKey(line, "Menu", "ChooseMode");
 }
 
 }  // namespace

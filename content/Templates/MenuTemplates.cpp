@@ -52,14 +52,15 @@ void Stretch(SceneObject& node) {
     rect.size = {0, 0};
 }
 
-// A text child whose string comes from the string tables; an empty key leaves it to the
-// scene, which sets the key before the copy is created.
+// A text child whose string comes from the string tables; without a key the scene gives
+// it its string.
 Runtime::Text& Label(SceneObject& parent, const std::string& name, Vector2 size, Vector2 position,
                      float fontSize, const std::string& table = "", const std::string& key = "") {
     SceneObject& node = SceneObject::Create(name, &parent);
     Rect(node, size, position);
     auto& text = node.AddComponent<Runtime::Text>();
     text.fontSize = fontSize;
+    if (key.empty()) return text;
     auto& localized = node.AddComponent<Runtime::LocalizedText>();
     localized.table = table;
     localized.key = key;

@@ -1,8 +1,8 @@
 // The object templates of the menu made in code: a mode's start button (a card in the
 // mode's colour with its icon, name and description), a plain menu button, the dialog that
 // offers to continue a saved game over its backdrop, and the loading screen. The scene sets
-// a copy's mode, colour and string keys right after instantiating it, while the scene's
-// build still holds the life calls back. ContentAssets::Register registers them:
+// a copy's mode, colour and localised strings right after instantiating it, while the
+// scene's build still holds the life calls back. ContentAssets::Register registers them:
 //   auto card = Runtime::ObjectTemplates::Find(Content::MenuTemplates::ModeButton);
 #pragma once
 
