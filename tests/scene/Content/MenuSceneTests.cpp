@@ -7,10 +7,12 @@
 
 #include "Definitions/GameMode.h"
 #include "Entities/UI/ConfirmDialog.h"
+#include "Entities/UI/LoadingView.h"
 #include "HeadlessGame.h"
 #include "Runtime/Platform/Application.h"
 #include "Runtime/Resources/Resources.h"
 #include "Runtime/Scene/World.h"
+#include "Runtime/UI/Text.h"
 #include "Services/GameModeService.h"
 #include "Services/GameSessionService.h"
 #include "Services/SettingsArguments.h"
@@ -62,6 +64,10 @@ TEST_F(MenuSceneTest, EachModesCardStartsANewGameOfThatMode) {
         EXPECT_FALSE(menu.InGame());
         menu.Click(mode);
         EXPECT_FALSE(DialogShown()) << mode << " has no saved game";
+        // The loading screen stands over the menu while the game scene loads.
+        const auto views = World::Current().FindComponents<Entities::UI::LoadingView>();
+        ASSERT_EQ(views.size(), 1u) << "switched on";
+        EXPECT_EQ(views.front()->label->text.rfind("Loading... ", 0), 0u);
         menu.WaitScene(Content::GameSceneName, 5);
         ASSERT_TRUE(menu.InGame()) << mode;
         EXPECT_TRUE(GameMode::Same(Current(), Mode(mode))) << mode;
