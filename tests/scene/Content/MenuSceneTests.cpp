@@ -18,6 +18,7 @@
 #include "Services/SettingsArguments.h"
 #include "Services/SettingsService.h"
 #include "Systems/CellPlaceSystem/ICellPlaceSystem.h"
+#include "Systems/ScoreSystem/IScoreSystem.h"
 #include "support/HeadlessGameTest.h"
 
 using namespace Runtime;
@@ -79,6 +80,7 @@ TEST_F(MenuSceneTest, EachModesCardStartsANewGameOfThatMode) {
 TEST_F(MenuSceneTest, ASavedGameIsContinuedOrStartedAgainFromTheOffer) {
     // A Classic game of six tiles, left through the pause panel's exit.
     Play("Classic", 3).Autoplay(5);
+    const std::uint32_t score = Get<IScoreSystem>().Score();
     game->Leave();
     const auto file = Services::GameSessionService::SaveFileOf(*Mode("Classic"));
     ASSERT_TRUE(std::filesystem::exists(file));
@@ -97,7 +99,7 @@ TEST_F(MenuSceneTest, ASavedGameIsContinuedOrStartedAgainFromTheOffer) {
     menu.Frames(20);
     menu.Click("Continue");
     menu.WaitScene(Content::GameSceneName, 5);
-    EXPECT_TRUE(Has("Resumed: 6 tiles, score 100"));
+    EXPECT_TRUE(Has("Resumed: 6 tiles, score " + std::to_string(score) + ","));
     EXPECT_EQ(Get<ICellPlaceSystem>().TotalCellsPlaced(), 6);
     EXPECT_TRUE(std::filesystem::exists(file)) << "loading keeps the saved game";
 
