@@ -28,7 +28,8 @@ struct Options {
     // A headless game: the mode, the seed of the shared random generator, and who plays.
     std::string mode = "classic";  // classic, blitz or creative
     std::optional<std::uint32_t> seed;
-    std::optional<int> autoplay;  // placements the automatic player makes at most
+    std::optional<int> autoplay;     // placements the automatic player makes at most
+    std::optional<float> thinkTime;  // game seconds it thinks before each placement
     std::optional<std::string> script;
     // How the game is left once its commands are done: through the pause panel's exit
     // (which saves it) or by the application going to the background (saved while it may
