@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Data/GridVisitorQuery.h"
 #include "Definitions/CellSection.h"
 #include "Definitions/QuestDescriptor.h"
 #include "Definitions/Reward.h"
@@ -30,6 +31,9 @@ constexpr double QuestTileOpenEdge = 40;
 constexpr double QuestTileJoin = 80;
 constexpr double MatchingEdge = 10;
 constexpr double ClashingEdge = 6;
+
+// Quests up to this size have their missing tiles counted by a walk of their region.
+constexpr std::int32_t ExactlyCountedUpTo = 32;
 
 constexpr int Opposite(int direction) { return (direction + 3) % 6; }
 
@@ -62,7 +66,11 @@ PlacementChooser::PlacementChooser(ICellPlaceRulesSystem& rules, QuestsSystem* q
 void PlacementChooser::NotePlaced(const Data::Point& point) {
     auto found = watchers.find(point);
     if (found == watchers.end()) return;
-    for (std::size_t index : found->second) watched[index].stale = true;
+    for (std::size_t index : found->second) {
+        Watched& entry = watched[index];
+        if (entry.touched.empty() && !entry.fresh) stale.push_back(index);
+        entry.touched.push_back(point);
+    }
 }
 
 void PlacementChooser::NoteQuest(Quest& quest) {
@@ -72,37 +80,55 @@ void PlacementChooser::NoteQuest(Quest& quest) {
     entry.quest = &quest;
     entry.section = descriptor->CellSection();
     entry.reward = descriptor->CellsReward() ? descriptor->CellsReward()->Amount() : 0;
+    entry.size = quest.CellsToConnect().value_or(0);
+    stale.push_back(watched.size());
     watched.push_back(std::move(entry));
 }
 
-// Reads the quests marked stale again (their open points and the tiles they lack), drops
-// the ones no longer open and files the open ones by their open points.
-void PlacementChooser::Refresh() {
-    bool changed = false;
-    for (Watched& entry : watched) {
-        if (!entry.stale) continue;
-        entry.stale = false;
-        changed = true;
-        Quest* quest = entry.quest.Get();
-        if (!quest || !quest->IsQuestActive() || !entry.section) {
-            entry.quest = nullptr;
-            continue;
+// Reads the stale quests again and files the open ones by their open points.
+void PlacementChooser::Refresh(GridBehaviour& board) {
+    for (std::size_t index : stale) {
+        for (const Data::Point& point : watched[index].open) {
+            std::vector<std::size_t>& list = watchers[point];
+            std::erase(list, index);
+            if (list.empty()) watchers.erase(point);
         }
-        entry.open = questsSystem ? questsSystem->OpenPoints(*quest) : quest->OpenPoints();
-        entry.left = quest->CalculateLeftCells();
+        Read(index, board);
+        for (const Data::Point& point : watched[index].open) watchers[point].push_back(index);
     }
-    if (!changed) return;
-    std::erase_if(watched, [](const Watched& entry) { return !entry.quest; });
-    watchers.clear();
-    for (std::size_t i = 0; i < watched.size(); ++i)
-        for (const Data::Point& point : watched[i].open) watchers[point].push_back(i);
+    stale.clear();
+}
+
+void PlacementChooser::Read(std::size_t index, GridBehaviour& board) {
+    Watched& entry = watched[index];
+    Quest* quest = entry.quest.Get();
+    if (!quest || !quest->IsQuestActive() || !entry.section) {
+        entry = Watched{};
+        entry.fresh = false;
+        return;
+    }
+    entry.open = questsSystem ? questsSystem->OpenPoints(*quest) : quest->OpenPoints();
+    // A region walk costs what the region holds; past a small quest's size, a tile that
+    // joins the region counts as one more (a merge with another region of the section may
+    // make it more: the quests system tells when the quest is done).
+    bool joined = entry.fresh;
+    const Data::GridVisitorQuery query(entry.section);
+    for (const Data::Point& point : entry.touched)
+        for (const Data::Point& direction : CellSection::Directions())
+            joined = joined || board.GridVisitor().AreConnected(point, point + direction, query);
+    if (entry.fresh || (joined && entry.size <= ExactlyCountedUpTo))
+        entry.left = quest->CalculateLeftCells();
+    else if (joined)
+        entry.left = std::max(1, entry.left - static_cast<std::int32_t>(entry.touched.size()));
+    entry.fresh = false;
+    entry.touched.clear();
 }
 
 PlacementChooser::Turn PlacementChooser::Choose(GridBehaviour& board, ICell& head,
                                                 const QuestDescriptor* headQuest,
                                                 const std::vector<Data::Point>& slots,
                                                 std::mt19937& choices) {
-    Refresh();
+    Refresh(board);
     const auto& grid = board.Grid();
     const auto& directions = CellSection::Directions();
     const std::vector<const CellSection*>& raw = head.RawSections();

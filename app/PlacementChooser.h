@@ -53,12 +53,14 @@ public:
 
 private:
     struct Watched {
-        Runtime::Ref<Quest> quest;
+        Runtime::Ref<Quest> quest;  // empty once the quest is no longer open
         const CellSection* section = nullptr;
         std::int32_t reward = 0;
+        std::int32_t size = 0;  // the tiles it asks for
         std::vector<Data::Point> open;
         std::int32_t left = 0;
-        bool stale = true;  // to be read again before the next choice
+        bool fresh = true;                 // not read yet
+        std::vector<Data::Point> touched;  // its open points filled since it was read
     };
     // What stands beside a slot, by direction: whether a tile does, and the section it
     // shows towards the slot (possibly none).
@@ -67,14 +69,16 @@ private:
         const CellSection* facing[6] = {};
     };
 
-    void Refresh();
+    void Refresh(GridBehaviour& board);
+    void Read(std::size_t index, GridBehaviour& board);
     double Value(const Surroundings& around, const std::vector<const CellSection*>& sections,
                  const CellSection* passthrough, const Data::Point& point,
                  const QuestDescriptor* headQuest, std::int32_t headQuestSize) const;
 
     ICellPlaceRulesSystem& rules;
     QuestsSystem* questsSystem;
-    std::vector<Watched> watched;
+    std::vector<Watched> watched;  // every quest noted; read again when stale
+    std::vector<std::size_t> stale;
     // The open quests (indices into watched) by the open points they watch.
     std::unordered_map<Data::Point, std::vector<std::size_t>> watchers;
 };
