@@ -113,6 +113,7 @@ void HeadlessGame::Unbind() {
     rules = nullptr;
     questsSystem = nullptr;
     probes.reset();
+    chooser.reset();
     pendingTurns.clear();
     placements = 0;
     reportedScore = 0;
