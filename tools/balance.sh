@@ -24,19 +24,25 @@ play() {
     mode=$1 seed=$2
     pace=""
     [ "$mode" = blitz ] && [ -n "$think" ] && pace="--think $think"
+    log="$BALANCE_WORK/$mode-$seed.log"
     # shellcheck disable=SC2086
-    "$game" --headless --no-tutorial --mode "$mode" --seed "$seed" --autoplay 100000 $pace 2>&1 |
-        awk -v seed="$seed" '
-            /^Placed #/ {
-                placements = substr($2, 2) + 0
-                if (match($0, /quests completed [0-9]+, failed [0-9]+/)) {
-                    split(substr($0, RSTART, RLENGTH), q, /[ ,]+/)
-                    completed += q[3]; failed += q[5]
-                }
+    if ! "$game" --headless --no-tutorial --mode "$mode" --seed "$seed" --autoplay 100000 \
+        $pace > "$log" 2>&1; then
+        echo "The $mode game from seed $seed failed; the end of its output:" >&2
+        tail -n 5 "$log" >&2
+        exit 1
+    fi
+    awk -v seed="$seed" '
+        /^Placed #/ {
+            placements = substr($2, 2) + 0
+            if (match($0, /quests completed [0-9]+, failed [0-9]+/)) {
+                split(substr($0, RSTART, RLENGTH), q, /[ ,]+/)
+                completed += q[3]; failed += q[5]
             }
-            /^Game (over|stopped): score / { score = $4; sub(/,$/, "", score) }
-            END { print seed, placements + 0, completed + 0, failed + 0, score + 0 }
-        ' > "$BALANCE_WORK/$mode-$seed"
+        }
+        /^Game (over|stopped): score / { score = $4; sub(/,$/, "", score) }
+        END { print seed, placements + 0, completed + 0, failed + 0, score + 0 }
+    ' "$log" > "$BALANCE_WORK/$mode-$seed"
 }
 
 if [ "${1:-}" = --one ]; then
@@ -47,6 +53,7 @@ fi
 BALANCE_WORK=$(mktemp -d)
 export BALANCE_WORK HEXSCAPE="$game" THINK="$think"
 trap 'rm -rf "$BALANCE_WORK"' EXIT
+# A failed game stops the table (xargs then fails, and so does this script).
 work=$BALANCE_WORK
 
 for mode in $modes; do
