@@ -111,15 +111,18 @@ void PlacementChooser::Read(std::size_t index, GridBehaviour& board) {
     // A region walk costs what the region holds; past a small quest's size, a tile that
     // joins the region counts as one more (a merge with another region of the section may
     // make it more: the quests system tells when the quest is done).
-    bool joined = entry.fresh;
+    std::int32_t joined = 0;
     const Data::GridVisitorQuery query(entry.section);
-    for (const Data::Point& point : entry.touched)
+    for (const Data::Point& point : entry.touched) {
+        bool joins = false;
         for (const Data::Point& direction : CellSection::Directions())
-            joined = joined || board.GridVisitor().AreConnected(point, point + direction, query);
-    if (entry.fresh || (joined && entry.size <= ExactlyCountedUpTo))
+            joins = joins || board.GridVisitor().AreConnected(point, point + direction, query);
+        joined += joins ? 1 : 0;
+    }
+    if (entry.fresh || (joined > 0 && entry.size <= ExactlyCountedUpTo))
         entry.left = quest->CalculateLeftCells();
-    else if (joined)
-        entry.left = std::max(1, entry.left - static_cast<std::int32_t>(entry.touched.size()));
+    else if (joined > 0)
+        entry.left = std::max(1, entry.left - joined);
     entry.fresh = false;
     entry.touched.clear();
 }
