@@ -14,6 +14,7 @@
 #include "Entities/Cell/ModelFeature.h"
 #include "Entities/Grid/GridBehaviour.h"
 #include "Entities/Quest/Quest.h"
+#include "Entities/Quest/QuestView.h"
 #include "Models/TileModels.h"
 #include "Runtime/Physics/HexPrismCollider.h"
 #include "Runtime/Resources/AssetReader.h"
@@ -21,6 +22,7 @@
 #include "Runtime/Resources/TemplateAsset.h"
 #include "Runtime/Scene/SceneObject.h"
 #include "Systems/CellPlaceSystem/MouseClickListener.h"
+#include "Templates/QuestTemplates.h"
 
 namespace Content {
 namespace {
@@ -69,6 +71,7 @@ struct CellRecipe {
     std::shared_ptr<const CellSection> passthroughFilter;
     std::shared_ptr<const QuestDescriptor> questDescriptor;
     float cellsCountMultiplier = 1.0f;
+    std::shared_ptr<const Runtime::ObjectTemplate> questIndicator;
     std::vector<Feature> features;
 };
 
@@ -150,6 +153,10 @@ std::shared_ptr<Runtime::TemplateAsset> ReadCellTemplate(const Runtime::AssetRea
             if (recipe->cellsCountMultiplier < 0)
                 multiplier->Fail("the multiplier may not be negative");
         }
+        recipe->questIndicator = Runtime::ObjectTemplates::Find(QuestTemplates::QuestIndicator);
+        if (!recipe->questIndicator)
+            quest->Fail(std::string("a quest tile shows its quest with \"") +
+                        QuestTemplates::QuestIndicator + "\", which is not registered");
     }
     recipe->features = ReadModel(reader, *recipe);
 
@@ -166,6 +173,9 @@ std::shared_ptr<Runtime::TemplateAsset> ReadCellTemplate(const Runtime::AssetRea
         quest.cellsCountMultiplier = recipe->cellsCountMultiplier;
         quest.questDescriptor = recipe->questDescriptor;
         quest.state = recipe->questDescriptor ? QuestState::Active : QuestState::None;
+        // After the quest, so that a preview sizes the quest before its marker counts.
+        if (recipe->questDescriptor)
+            root.AddComponent<QuestView>().questIndicatorTemplate = recipe->questIndicator;
 
         Runtime::SceneObject& model = Runtime::SceneObject::Create("Model", &root);
         Runtime::SceneObject::Create("Ground", &model)
