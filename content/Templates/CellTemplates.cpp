@@ -71,7 +71,6 @@ struct CellRecipe {
     std::shared_ptr<const CellSection> passthroughFilter;
     std::shared_ptr<const QuestDescriptor> questDescriptor;
     float cellsCountMultiplier = 1.0f;
-    std::shared_ptr<const Runtime::ObjectTemplate> questIndicator;
     std::vector<Feature> features;
 };
 
@@ -153,10 +152,6 @@ std::shared_ptr<Runtime::TemplateAsset> ReadCellTemplate(const Runtime::AssetRea
             if (recipe->cellsCountMultiplier < 0)
                 multiplier->Fail("the multiplier may not be negative");
         }
-        recipe->questIndicator = Runtime::ObjectTemplates::Find(QuestTemplates::QuestIndicator);
-        if (!recipe->questIndicator)
-            quest->Fail(std::string("a quest tile shows its quest with \"") +
-                        QuestTemplates::QuestIndicator + "\", which is not registered");
     }
     recipe->features = ReadModel(reader, *recipe);
 
@@ -175,7 +170,8 @@ std::shared_ptr<Runtime::TemplateAsset> ReadCellTemplate(const Runtime::AssetRea
         quest.state = recipe->questDescriptor ? QuestState::Active : QuestState::None;
         // After the quest, so that a preview sizes the quest before its marker counts.
         if (recipe->questDescriptor)
-            root.AddComponent<QuestView>().questIndicatorTemplate = recipe->questIndicator;
+            root.AddComponent<QuestView>().questIndicatorTemplate =
+                Runtime::ObjectTemplates::Find(QuestTemplates::QuestIndicator);
 
         Runtime::SceneObject& model = Runtime::SceneObject::Create("Model", &root);
         Runtime::SceneObject::Create("Ground", &model)

@@ -35,6 +35,9 @@ public:
     void OnPreview() override;
     void OnPreviewRotate() override;
 
+    // Makes the marker at the tile's ground point; the view does so only for an active
+    // quest. Any other: "Quest should contain a quest descriptor, but found none".
+    void CreateIndicator();
     QuestIndicator* Indicator() const { return questIndicator.Get(); }
 
     // Authored.
@@ -46,9 +49,6 @@ public:
 
 private:
     void ShowIndicator();
-    // Makes the marker at the tile's ground point. A quest that is not active: "Quest should
-    // contain a quest descriptor, but found none".
-    void CreateIndicator();
     void MoveIndicator();
     void UpdateCount();
     void HandleOtherCellPlaced(CellBehaviour* placedCell);
