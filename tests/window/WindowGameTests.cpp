@@ -109,13 +109,18 @@ protected:
     }
     int Play(const std::string& script) { return App::RunWindow(Options(script)); }
 
+    // A script's automatic placements after the first tile (with none, the first tile's wait).
+    static std::string Autoplay(int placements) {
+        return placements > 0 ? "autoplay " + std::to_string(placements) + "\n" : "frames 90\n";
+    }
+
     // The number of automatic placements after which the game of the window's seed offers a
     // quest tile, and the free slot nearest the middle then, as a headless game of that seed
     // finds them (the window plays it alike); nothing when no quest tile comes within `most`
     // placements.
     std::optional<std::pair<int, Data::Point>> FirstQuestHead(int most) {
         for (int placements = 0; placements <= most; ++placements) {
-            App::Options options = Options("autoplay " + std::to_string(placements) + "\n");
+            App::Options options = Options(Autoplay(placements));
             options.headless = true;
             options.screenshot.reset();
             std::filesystem::remove_all(*options.settings.dataDirectory);
@@ -197,8 +202,8 @@ TEST_F(WindowGameTest, APreviewedQuestTileShowsItsMarkerOverIt) {
     const auto [placements, slot] = *questHead;
     Runtime::World::Reset();
     std::filesystem::remove_all(folder.Path() / "data");
-    ASSERT_EQ(Play("autoplay " + std::to_string(placements) + "\ntap " + std::to_string(slot.x) +
-                   " " + std::to_string(slot.y) + "\nframes 60\n"),
+    ASSERT_EQ(Play(Autoplay(placements) + "tap " + std::to_string(slot.x) + " " +
+                   std::to_string(slot.y) + "\nframes 60\n"),
               0);
     const Picture shot(folder.Path() / "end.png");
     ASSERT_TRUE(shot.Loaded());
