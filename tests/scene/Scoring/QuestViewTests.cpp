@@ -103,7 +103,7 @@ protected:
     Template forest, farm, questTile;
 };
 
-TEST_F(QuestViewTest, OneMarkerFollowsThePreviewAndPopsUpAtEachSlotWithItsCount) {
+TEST_F(QuestViewTest, OneMarkerFollowsThePreviewFromSlotToSlotAndOntoTheBoard) {
     StartWith(All(s.forest));
     PlaceAt({0, 0}, forest);
     PlaceAt({1, 0}, forest);
@@ -127,6 +127,14 @@ TEST_F(QuestViewTest, OneMarkerFollowsThePreviewAndPopsUpAtEachSlotWithItsCount)
     EXPECT_EQ(marker.Owner().LocalScale(), Vector3(0));  // it pops up again
     Step(40);
     EXPECT_EQ(marker.Owner().LocalScale(), Vector3(1));
+
+    // Placed, the preview's copy goes with its marker; the placed tile shows its own.
+    const Runtime::Ref<QuestIndicator> previewed = &marker;
+    Hold();
+    EXPECT_FALSE(previewed);
+    QuestIndicator& placed = OnlyMarker();
+    EXPECT_EQ(Ground(placed.Owner().Position()), Ground(Centre({5, 0})));
+    EXPECT_EQ(Shown(placed), "3");
 }
 
 TEST_F(QuestViewTest, TurningChangesTheNumberOnlyWhenTheRegionChanges) {
