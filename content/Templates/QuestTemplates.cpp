@@ -18,7 +18,6 @@ namespace {
 
 using Runtime::AnimatedProperty;
 using Runtime::AnimationClip;
-using Runtime::Keyframe;
 using Runtime::SceneObject;
 using Runtime::Vector4;
 
