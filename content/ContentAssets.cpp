@@ -18,6 +18,7 @@
 #include "Templates/CellTemplates.h"
 #include "Templates/GameTemplates.h"
 #include "Templates/MenuTemplates.h"
+#include "Templates/QuestTemplates.h"
 #include "Templates/ScoringTemplates.h"
 
 namespace Content {
@@ -40,6 +41,7 @@ void ContentAssets::Register() {
     GameTemplates::Register();
     MenuTemplates::Register();
     ScoringTemplates::Register();
+    QuestTemplates::Register();
     InterfacePictures::Register();
 }
 
