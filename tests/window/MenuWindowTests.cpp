@@ -16,13 +16,16 @@
 #include "Definitions/GameMode.h"
 #include "Entities/Cell/CellBehaviour.h"
 #include "Entities/Grid/GridBehaviour.h"
+#include "Entities/Quest/QuestIndicator.h"
 #include "Runtime/Platform/Application.h"
 #include "Runtime/Rendering/Camera.h"
 #include "Runtime/Rendering/RenderSettings.h"
 #include "Runtime/Resources/Resources.h"
 #include "Runtime/Scene/World.h"
+#include "Runtime/UI/InterfaceRect.h"
 #include "Systems/GameOverSystem/GameOverSystem.h"
 #include "Systems/GridCreateSystem/IGridCreateSystem.h"
+#include "Templates/InterfacePalette.h"
 #include "WindowRunner.h"
 #include "support/TemporaryDirectory.h"
 #include "window/Picture.h"
@@ -32,6 +35,11 @@ namespace {
 using Runtime::Vector3;
 
 Vector3 Rgb(const Runtime::Color& color) { return Vector3(color.r, color.g, color.b) * 255.0f; }
+
+// A pixel test: within `apart` of `color`.
+auto Like(const Vector3& color, float apart) {
+    return [color, apart](const Vector3& pixel) { return glm::distance(pixel, color) < apart; };
+}
 
 Vector3 ModeColor(const std::string& mode) {
     return Rgb(
@@ -82,13 +90,14 @@ protected:
 };
 
 TEST_F(MenuWindowTest, AClassicGameFromTheMenuToItsEnd) {
-    ASSERT_EQ(
-        Play("frames 10\nscreenshot " + Shot("menu.png") +
-             "\nclick Classic\nwait-scene GameScene\nautoplay 8\nframes 30\n"
-             "screenshot " +
-             Shot("mid.png") + "\nautoplay 500\ncontinue\nautoplay 500\nframes 60\nscreenshot " +
-             Shot("end.png") + "\n"),
-        0);
+    // The first part: from the menu's card into a new game, fifteen tiles in (a quest is
+    // open then), where the game is left.
+    ASSERT_EQ(Play("frames 10\nscreenshot " + Shot("menu.png") +
+                       "\nclick Classic\nwait-scene GameScene\nautoplay 14\nframes 90\n"
+                       "screenshot " +
+                       Shot("mid.png") + "\n",
+                   true),
+              0);
 
     // The menu: each mode's card in its colour.
     const Picture menu(Shot("menu.png"));
@@ -96,29 +105,37 @@ TEST_F(MenuWindowTest, AClassicGameFromTheMenuToItsEnd) {
     const char* modes[] = {"Classic", "Blitz", "Creative"};
     for (int i = 0; i < 3; ++i) {
         const Vector3 color = ModeColor(modes[i]);
-        EXPECT_GT(
-            menu.Share(CardPatch(i), 8,
-                       [&](const Vector3& pixel) { return glm::distance(pixel, color) < 40; }),
-            0.9f)
-            << modes[i];
+        EXPECT_GT(menu.Share(CardPatch(i), 8, Like(color, 40)), 0.9f) << modes[i];
     }
 
-    // Mid-game the board is drawn in the middle, beneath the score.
+    // Mid-game (once the floating score texts are gone): the tiles are drawn, and an open
+    // quest's marker stands above its tile, cream where it shows neither icon nor number.
     const Picture mid(Shot("mid.png"));
     ASSERT_TRUE(mid.Loaded());
     const Vector3 sky = Rgb(Runtime::RenderSettings::FogColor());
-    int tiles = 0;
-    const GridBehaviour* grid = Core::EngineBehaviour::Get<IGridCreateSystem>().Grid();
-    for (const auto& [point, cell] : grid->Grid()) {
+    int drawn = 0;
+    for (const auto& [point, cell] :
+         Core::EngineBehaviour::Get<IGridCreateSystem>().Grid()->Grid()) {
         if (!cell) continue;
+        ++drawn;
         const Vector3 at = Runtime::Camera::Main()->WorldToScreenPoint(cell->Owner().Position());
-        if (at.x < 0 || at.y < 0 || at.x >= 1280 || at.y >= 720) continue;
-        ++tiles;
+        EXPECT_GT(mid.ShareUnlike(at, 3, sky), 0.6f) << point.x << ", " << point.y;
     }
-    EXPECT_GT(tiles, 8) << "the end's board holds at least the nine tiles of mid-game";
-    EXPECT_GT(mid.ShareUnlike(Vector3(640, 360, 0), 60, sky), 0.2f);
+    EXPECT_EQ(drawn, 15);
+    const auto markers = Runtime::World::Current().FindComponents<QuestIndicator>();
+    ASSERT_FALSE(markers.empty()) << "no quest open fifteen tiles in";
+    const Runtime::ScreenRect card =
+        markers.front()->Owner().GetComponent<Runtime::InterfaceRect>()->Rect();
+    EXPECT_GT(mid.Share(Vector3(card.x + card.width * 0.5f, card.y + card.height * 0.85f, 0), 2,
+                        Like(Rgb(Content::InterfacePalette::Cream), 40)),
+              0.6f);
 
-    // The end: the game is over and was played through the pointer from the menu.
+    // The rest: taken up again from the menu's offer and played to its end, once continued.
+    Restart();
+    ASSERT_EQ(Play("click Classic\nframes 20\nclick Continue\nwait-scene GameScene\n"
+                   "autoplay 500\ncontinue\nautoplay 500\nframes 60\nscreenshot " +
+                   Shot("end.png") + "\n"),
+              0);
     EXPECT_TRUE(Core::EngineBehaviour::Get<GameOverSystem>().IsGameOver());
     const Picture end(Shot("end.png"));
     ASSERT_TRUE(end.Loaded());
@@ -140,9 +157,7 @@ TEST_F(MenuWindowTest, AGameLeftIsOfferedAgainAndContinuesOnTheSameBoard) {
     const Picture offer(Shot("offer.png"));
     ASSERT_TRUE(offer.Loaded());
     const Vector3 cream(255, 245, 224);
-    EXPECT_GT(offer.Share(Vector3(640, 360 + 100, 0), 10,
-                          [&](const Vector3& pixel) { return glm::distance(pixel, cream) < 25; }),
-              0.9f);
+    EXPECT_GT(offer.Share(Vector3(640, 360 + 100, 0), 10, Like(cream, 25)), 0.9f);
     // The resumed board is drawn.
     const Picture resumed(Shot("resumed.png"));
     ASSERT_TRUE(resumed.Loaded());
