@@ -1,0 +1,72 @@
+#include "WebGameProbe.h"
+
+#include <emscripten/emscripten.h>
+
+#include <nlohmann/json.hpp>
+
+#include "Core/EngineBehaviour.h"
+#include "Entities/Cell/CellBehaviour.h"
+#include "Entities/Cell/EmptyCellBehaviour.h"
+#include "Entities/Grid/GridBehaviour.h"
+#include "PointerDriver.h"
+#include "Runtime/Core/Time.h"
+#include "Runtime/Platform/Screen.h"
+#include "Runtime/Scene/World.h"
+#include "Systems/CellPlaceSystem/ICellPlaceSystem.h"
+#include "Systems/CellPreviewSystem/ICellPreviewSystem.h"
+#include "Systems/GridCreateSystem/IGridCreateSystem.h"
+#include "Systems/ScoreSystem/IScoreSystem.h"
+
+namespace App {
+namespace {
+
+nlohmann::json Place(Data::Point point, const Runtime::Vector3& world) {
+    const Runtime::Vector2 screen = PointerDriver::ScreenPositionOf(world);
+    return {{"x", point.x}, {"y", point.y}, {"screenX", screen.x}, {"screenY", screen.y}};
+}
+
+nlohmann::json Tile(const CellBehaviour& cell) {
+    nlohmann::json place = Place(cell.Point(), cell.Owner().Position());
+    place["rotation"] = cell.CellRotation();
+    return place;
+}
+
+}  // namespace
+
+std::string WebGameProbe::Report() {
+    nlohmann::json report = {{"frames", Runtime::Time::FrameCount()},
+                             {"screen", {Runtime::Screen::Width(), Runtime::Screen::Height()}}};
+    report["scene"] = Runtime::World::Current().ActiveScene().Name();
+    if (!Core::EngineBehaviour::Instance()) return report.dump();
+
+    IGridCreateSystem* board = nullptr;
+    if (Core::EngineBehaviour::TryGet(board) && board->Grid()) {
+        nlohmann::json tiles = nlohmann::json::array();
+        for (const auto& entry : board->Grid()->Grid())
+            if (entry.second) tiles.push_back(Tile(*entry.second));
+        report["tiles"] = tiles;
+    }
+    ICellPlaceSystem* placement = nullptr;
+    if (Core::EngineBehaviour::TryGet(placement)) {
+        nlohmann::json slots = nlohmann::json::array();
+        for (EmptyCellBehaviour* slot : placement->EmptyCells())
+            if (slot && slot->Owner().ActiveInHierarchy())
+                slots.push_back(Place(slot->Point(), slot->Owner().Position()));
+        report["slots"] = slots;
+    }
+    ICellPreviewSystem* preview = nullptr;
+    if (Core::EngineBehaviour::TryGet(preview) && preview->HasPreview() && preview->PreviewCell()) {
+        report["preview"] = Tile(*preview->PreviewCell());
+    }
+    IScoreSystem* score = nullptr;
+    if (Core::EngineBehaviour::TryGet(score)) report["score"] = score->Score();
+    return report.dump();
+}
+
+}  // namespace App
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* HexscapeProbe() {
+    static std::string text;
+    text = App::WebGameProbe::Report();
+    return text.c_str();
+}
