@@ -11,7 +11,9 @@
 #include "PointerDriver.h"
 #include "Runtime/Core/Time.h"
 #include "Runtime/Platform/Screen.h"
+#include "Runtime/Rendering/Camera.h"
 #include "Runtime/Scene/World.h"
+#include "Systems/CameraSystem/MobileCameraSystem.h"
 #include "Systems/CellPlaceSystem/ICellPlaceSystem.h"
 #include "Systems/CellPreviewSystem/ICellPreviewSystem.h"
 #include "Systems/GridCreateSystem/IGridCreateSystem.h"
@@ -33,11 +35,25 @@ nlohmann::json Tile(const CellBehaviour& cell) {
 
 }  // namespace
 
+void WebGameProbe::FrameTook(double milliseconds) {
+    // A running mean over about the last 60 frames.
+    frameMilliseconds = frameMilliseconds == 0
+                            ? milliseconds
+                            : frameMilliseconds + (milliseconds - frameMilliseconds) / 60;
+}
+
 std::string WebGameProbe::Report() {
     nlohmann::json report = {{"frames", Runtime::Time::FrameCount()},
                              {"screen", {Runtime::Screen::Width(), Runtime::Screen::Height()}}};
     report["scene"] = Runtime::World::Current().ActiveScene().Name();
+    report["frameMilliseconds"] = frameMilliseconds;
+    if (const Runtime::Camera* camera = Runtime::Camera::Main()) {
+        const Runtime::Vector3 position = camera->Owner().Position();
+        report["camera"] = {position.x, position.y, position.z};
+    }
     if (!Core::EngineBehaviour::Instance()) return report.dump();
+    MobileCameraSystem* touchCamera = nullptr;
+    report["touchCamera"] = Core::EngineBehaviour::TryGet(touchCamera);
 
     IGridCreateSystem* board = nullptr;
     if (Core::EngineBehaviour::TryGet(board) && board->Grid()) {

@@ -41,7 +41,10 @@ std::string FloatText(double value, bool singlePrecision) {
     if (exponent < 0) {
         plain += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
     } else if (exponent + 1 >= count) {
-        plain += digits + std::string(static_cast<std::size_t>(exponent + 1 - count), '0');
+        // A whole number: of the texts as short, the one nearest the value, its exact digits.
+        char whole[400];
+        std::snprintf(whole, sizeof whole, "%.0f", std::fabs(value));
+        plain += whole;
     } else {
         plain += digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
                  digits.substr(static_cast<std::size_t>(exponent + 1));

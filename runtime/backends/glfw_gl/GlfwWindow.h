@@ -37,7 +37,6 @@ public:
     bool HasTouchScreen() const override { return touchScreen; }
     // Set by a platform that knows (the browser's page).
     void SetTouchScreen(bool present) { touchScreen = present; }
-    GLFWwindow* Handle() const { return handle; }
     void PollInput() override;
 
     // Shows what was drawn.

@@ -20,6 +20,20 @@ mergeInto(LibraryManager.library, {
     if (hook) hook(UTF8ToString(text));
   },
 
+  // Sizes the canvas's drawing buffer and tells GLFW's window, whose size is the
+  // framebuffer's here. (glfwSetWindowSize would go fullscreen instead whenever the size
+  // equals the screen's.)
+  HexscapeFitCanvas__deps: ['$GLFW', '$Browser'],
+  HexscapeFitCanvas: function(width, height) {
+    Browser.setCanvasSize(width, height);
+    const win = GLFW.active;
+    if (!win) return;
+    win.width = width;
+    win.height = height;
+    GLFW.onWindowSizeChanged();
+    GLFW.onFramebufferSizeChanged();
+  },
+
   // Emscripten's GLFW turns the first touch into the mouse too; the backend keeps touches
   // as touches.
   HexscapeTouchesAlone__deps: ['$GLFW'],

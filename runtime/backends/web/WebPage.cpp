@@ -2,9 +2,6 @@
 
 #include <emscripten/html5.h>
 
-#define GLFW_INCLUDE_NONE
-#include <GLFW/glfw3.h>
-
 #include <cmath>
 #include <cstdlib>
 
@@ -14,13 +11,13 @@ extern "C" {
 char* HexscapePageParameter(const char* name);
 int HexscapePageHasTouch();
 void HexscapePageNotice(const char* name, const char* text);
+void HexscapeFitCanvas(int width, int height);
 }
 
 namespace Backends {
 namespace {
 
 constexpr const char* Canvas = "#canvas";
-GLFWwindow* page = nullptr;
 
 EM_BOOL OnResize(int, const EmscriptenUiEvent*, void*) {
     WebPage::FitCanvas();
@@ -34,8 +31,7 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
 
 }  // namespace
 
-void WebPage::Attach(GlfwWindow& window) {
-    page = window.Handle();
+void WebPage::Attach() {
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnResize);
     emscripten_set_orientationchange_callback(
         nullptr, EM_FALSE, [](int, const EmscriptenOrientationChangeEvent*, void*) -> EM_BOOL {
@@ -52,8 +48,7 @@ void WebPage::FitCanvas() {
     const double density = emscripten_get_device_pixel_ratio();
     const int width = static_cast<int>(std::lround(cssWidth * density));
     const int height = static_cast<int>(std::lround(cssHeight * density));
-    // GLFW sizes the canvas's drawing buffer and tells the window of the new size.
-    if (page && width > 0 && height > 0) glfwSetWindowSize(page, width, height);
+    if (width > 0 && height > 0) HexscapeFitCanvas(width, height);
 }
 
 bool WebPage::HasTouchScreen() { return HexscapePageHasTouch() != 0; }

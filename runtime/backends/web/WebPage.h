@@ -3,19 +3,17 @@
 // background (and coming back, to the foreground); the browser tells whether it has a
 // touch screen; the page's address carries parameters, and the page hears the game's
 // notices. The page itself (web/index.html) keeps from scrolling and zooming.
-//   WebPage::Attach(window);   // once the window is open
+//   WebPage::Attach();   // once the window is open
 //   WebPage::Parameter("mode");  WebPage::Notify("hexscapeFirstFrame", "");
 #pragma once
 
 #include <string>
 
-#include "glfw_gl/GlfwWindow.h"
-
 namespace Backends {
 
 class WebPage {
 public:
-    static void Attach(GlfwWindow& window);
+    static void Attach();
     // Whether the browser reports a touch screen.
     static bool HasTouchScreen();
     // Sizes the canvas to the page at the screen's pixel density.

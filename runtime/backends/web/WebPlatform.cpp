@@ -14,7 +14,7 @@ GlfwPlatform* WebPlatform::Install(std::string& error) {
     if (!platform) return nullptr;
     Runtime::Application::SetAddressHandler(std::make_unique<WebAddressHandler>());
     platform->Window().SetTouchScreen(WebPage::HasTouchScreen());
-    WebPage::Attach(platform->Window());
+    WebPage::Attach();
     WebTouchInput::Attach();
     return platform;
 }
