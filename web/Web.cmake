@@ -59,7 +59,8 @@ function(hexscape_web_bundle)
   set(bundle ${CMAKE_BINARY_DIR}/bundle)
   file(MAKE_DIRECTORY ${bundle})
   file(GLOB web_app_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/*.cpp)
-  list(APPEND web_app_sources ${CMAKE_SOURCE_DIR}/app/PointerDriver.cpp)
+  list(APPEND web_app_sources ${CMAKE_SOURCE_DIR}/app/PointerDriver.cpp
+    ${CMAKE_SOURCE_DIR}/app/CompactBoard.cpp)
   add_executable(hexscape_web_app ${web_app_sources})
   set_target_properties(hexscape_web_app PROPERTIES OUTPUT_NAME hexscape SUFFIX .js
     RUNTIME_OUTPUT_DIRECTORY ${bundle})

@@ -2,13 +2,17 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
+#include <exception>
 #include <nlohmann/json.hpp>
 
+#include "CompactBoard.h"
 #include "Core/EngineBehaviour.h"
 #include "Entities/Cell/CellBehaviour.h"
 #include "Entities/Cell/EmptyCellBehaviour.h"
 #include "Entities/Grid/GridBehaviour.h"
 #include "PointerDriver.h"
+#include "Runtime/Core/Log.h"
 #include "Runtime/Core/Time.h"
 #include "Runtime/Platform/Screen.h"
 #include "Runtime/Rendering/Camera.h"
@@ -36,17 +40,21 @@ nlohmann::json Tile(const CellBehaviour& cell) {
 }  // namespace
 
 void WebGameProbe::FrameTook(double milliseconds) {
-    // A running mean over about the last 60 frames.
-    frameMilliseconds = frameMilliseconds == 0
-                            ? milliseconds
-                            : frameMilliseconds + (milliseconds - frameMilliseconds) / 60;
+    recentFrames[nextFrame] = milliseconds;
+    nextFrame = (nextFrame + 1) % recentFrames.size();
+}
+
+double WebGameProbe::MedianFrame() {
+    std::array<double, FramesKept> sorted = recentFrames;
+    std::nth_element(sorted.begin(), sorted.begin() + FramesKept / 2, sorted.end());
+    return sorted[FramesKept / 2];
 }
 
 std::string WebGameProbe::Report() {
     nlohmann::json report = {{"frames", Runtime::Time::FrameCount()},
                              {"screen", {Runtime::Screen::Width(), Runtime::Screen::Height()}}};
     report["scene"] = Runtime::World::Current().ActiveScene().Name();
-    report["frameMilliseconds"] = frameMilliseconds;
+    report["frameMilliseconds"] = MedianFrame();
     if (const Runtime::Camera* camera = Runtime::Camera::Main()) {
         const Runtime::Vector3 position = camera->Owner().Position();
         report["camera"] = {position.x, position.y, position.z};
@@ -80,6 +88,18 @@ std::string WebGameProbe::Report() {
 }
 
 }  // namespace App
+
+// Grows a Classic game's board to `tiles` tiles (App::CompactBoard), for measurements on a
+// large board; false, with the reason in the log, when it cannot.
+extern "C" EMSCRIPTEN_KEEPALIVE int HexscapeGrowBoard(int tiles) {
+    try {
+        App::CompactBoard::Grow(tiles);
+        return 1;
+    } catch (const std::exception& error) {
+        Runtime::Log::Error("Cannot grow the board: {0}", std::string(error.what()));
+        return 0;
+    }
+}
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* HexscapeProbe() {
     static std::string text;
