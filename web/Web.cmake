@@ -27,7 +27,7 @@ add_library(PkgConfig::HTTPLIB INTERFACE IMPORTED)
 
 # Errors travel as exceptions: the same way of unwinding for every object and the link.
 # WebAssembly's own exceptions cost less in size and time than the JavaScript-based ones
-# (-fexceptions); see docs/web.md for the measurement.
+# (-fexceptions): see docs/web.md for the measurement.
 set(HEXSCAPE_WEB_EXCEPTIONS -fwasm-exceptions CACHE STRING "How the web build unwinds")
 add_compile_options(${HEXSCAPE_WEB_EXCEPTIONS})
 # This compiler has coroutines only as std::experimental (see Runtime/Core/Coroutine.h).
