@@ -62,6 +62,8 @@ test('a Classic game is played with touch and continues after a reload', async (
     await page.Pinch({x: 195, y: 450}, 120, 40);
     const pinched = await page.WaitFor((s) => s.camera[1] !== beforePinch[1]);
     assert.ok(pinched.camera[1] > beforePinch[1], 'pinching in moves the camera back');
+    assert.deepEqual(await page.page.evaluate(() => [visualViewport.scale, scrollX, scrollY]),
+                     [1, 0, 0], 'the page itself neither zooms nor scrolls');
     await page.Screenshot('touch-pinched.png');
 
     // The page going hidden is the application going to the background: the game is saved
@@ -75,6 +77,10 @@ test('a Classic game is played with touch and continues after a reload', async (
     assert.deepEqual(resumed.tiles.map(key).sort(), board.tiles.map(key).sort());
     assert.equal(resumed.score, board.score);
     await page.Screenshot('touch-resumed.png');
+
+    // Turned sideways, the canvas follows at the same density.
+    await page.page.setViewportSize({width: 844, height: 390});
+    await page.WaitFor((s) => s.screen[0] === 1688 && s.screen[1] === 780);
   } finally {
     await page.Close();
   }

@@ -81,8 +81,6 @@ class Page {
     this.page = page;
     this.console = console;
     this.touch = !!options.hasTouch;
-    this.width = options.viewport.width;
-    this.height = options.viewport.height;
   }
 
   async Goto(query) {
@@ -121,8 +119,9 @@ class Page {
   // The page point of a place the probe reports (canvas pixels from the bottom left).
   async PagePoint(place) {
     const [width, height] = (await this.State()).screen;
-    return {x: place.screenX * this.width / width,
-            y: (height - place.screenY) * this.height / height};
+    const viewport = this.page.viewportSize();
+    return {x: place.screenX * viewport.width / width,
+            y: (height - place.screenY) * viewport.height / height};
   }
 
   async Tap(place) {
