@@ -86,13 +86,18 @@ test('a Classic game is played with touch and continues after a reload', async (
   }
 });
 
-test('a mouse-only page keeps the desktop camera', async () => {
+test('a mouse-only page keeps the desktop camera; errors unwind as on the desktop', async () => {
   const page = await Page.Open(server, {viewport: {width: 960, height: 600}},
-                               '?scene=GameScene&mode=classic&seed=7&tutorial=off');
+                               '?scene=GameScene&mode=blitz&seed=7&tutorial=off');
   try {
     const state = await page.WaitFor((s) => s.tiles && s.tiles.length === 1);
     assert.equal(state.touchCamera, false);
     assert.deepEqual(state.screen, [960, 600]);
+    // Growing a board is for Classic games: the error is thrown and caught inside the
+    // program, which goes on.
+    assert.equal(await page.page.evaluate(() => Module._HexscapeGrowBoard(10)), 0);
+    await page.Frames(5);
+    assert.ok(page.console.some((line) => line.includes('grows in a Classic game only')));
   } finally {
     await page.Close();
   }
