@@ -336,7 +336,8 @@ void AddScoreAndQuests(GameScene& scene) {
     cellRewards.rewardItem = LoadAsset<Reward>("DataObjects/Reward Items/Flying Tiles");
     cellRewards.targetUI = scene.counterPlace;
     cellRewards.poolableReward = scene.rewardPopup;
-    cellRewards.offset = {0, 1, 0};
+    // Beside the quest's marker, which stands over the tile.
+    cellRewards.offset = {1.4f, 1.2f, 0};
     cellRewards.rewardSound = Sounds::SoundEffects::RewardChime();
     quests.questCompleted.Add(
         [rewards = Runtime::Ref<CellRewardSystem>(&cellRewards)](SceneObject& tile) {
