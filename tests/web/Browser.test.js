@@ -29,20 +29,27 @@ test('a Classic game is played with touch and continues after a reload', async (
     assert.deepEqual(start.screen, [780, 1688], 'the canvas fills the page at its density');
     await page.Screenshot('touch-start.png');
 
-    // Tap a slot: the preview stands on it. Tap the preview: it turns (when the tile has
-    // another rotation that fits there). Hold it: it is placed. Three times.
+    // Tap a slot: the preview stands on it. Tap the preview: it turns, where the tile has
+    // another rotation that fits (else the next slot is tried). Hold it: it is placed.
+    // Three times.
     let turned = false;
     for (let placed = 1; placed <= 3; ++placed) {
       const state = await page.State();
-      const slot = state.slots.slice().sort((a, b) => a.x - b.x || a.y - b.y)[0];
-      await page.Tap(slot);
-      const previewed = await page.WaitFor(
-          (s) => s.preview && s.preview.x === slot.x && s.preview.y === slot.y);
-      await page.Tap(previewed.preview);
-      await page.Frames(10);
-      const after = await page.State();
-      if (after.preview && after.preview.rotation !== previewed.preview.rotation) turned = true;
-      await page.Hold(after.preview, 1600);
+      const slots = state.slots.slice().sort((a, b) => a.x - b.x || a.y - b.y);
+      let preview = null;
+      for (const slot of slots) {
+        await page.Tap(slot);
+        const previewed = await page.WaitFor(
+            (s) => s.preview && s.preview.x === slot.x && s.preview.y === slot.y);
+        await page.Tap(previewed.preview);
+        await page.Frames(10);
+        preview = (await page.State()).preview;
+        if (preview.rotation !== previewed.preview.rotation) {
+          turned = true;
+          break;
+        }
+      }
+      await page.Hold(preview, 1600);
       await page.WaitFor((s) => s.tiles.length === placed + 1 && !s.preview);
     }
     assert.ok(turned, 'a tap on the preview turned it at least once');
