@@ -1,9 +1,7 @@
-// Holds the pending strip at one place of the view. Its node is a child of the main camera
-// and stands, every late frame, at the viewport point `viewportPoint` `depth` units in
-// front of the camera, tilted by `tilt` degrees about the camera's x axis (level rows stay
-// level on screen): the strip keeps its corner and its look while the camera pans and
-// zooms, and when the window changes shape.
-//   anchor.viewportPoint = {0.06f, 0.1f};   anchor.depth = 2;   anchor.tilt = -55;
+// Holds the pending strip at one place of the view: its node, a child of the main camera,
+// stands every late frame at a viewport point `depth` units ahead, tilted by `tilt` degrees
+// about the camera's x axis, whatever the camera's moves and the window's shape.
+//   anchor.viewportPoint = {0.07f, 0.1f};   anchor.depth = 2;   anchor.tilt = -55;
 #pragma once
 
 #include "Runtime/Core/Math.h"

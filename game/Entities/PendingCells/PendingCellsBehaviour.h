@@ -1,9 +1,7 @@
-// The strip of upcoming tiles: its node's direct children are the models of the supply's
-// queue, head first, laid out in a row along `direction` with the head set apart. When the
-// head leaves the queue the strip sends its model away (shrinking, sliding on, then
-// destroyed), grows a model for the newly drawn tile at the tail and slides the rest on.
-// An entity: it fills itself once every system has started.
-//   strip.cellsSpacing = 0.5f;   strip.modelsScaling = 0.42f;   // with a PendingCellsView beside
+// The strip of upcoming tiles (an entity): its node's children are the models of the
+// supply's queue, head first, in a row along `direction`; each pop sends the head away and
+// grows a model of the newly drawn tile at the tail.
+//   strip.cellsSpacing = 0.5f;   strip.modelsScaling = 0.42f;   // a PendingCellsView beside
 #pragma once
 
 #include "Core/Entity.h"
