@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "CommandLine.h"
 #include "Core/EngineBehaviour.h"
@@ -16,6 +17,7 @@
 #include "Definitions/GameMode.h"
 #include "Entities/Cell/CellBehaviour.h"
 #include "Entities/Grid/GridBehaviour.h"
+#include "Entities/PendingCells/PendingCellsBehaviour.h"
 #include "Entities/Quest/QuestIndicator.h"
 #include "Runtime/Platform/Application.h"
 #include "Runtime/Rendering/Camera.h"
@@ -129,6 +131,18 @@ TEST_F(MenuWindowTest, AClassicGameFromTheMenuToItsEnd) {
     EXPECT_GT(mid.Share(Vector3(card.x + card.width * 0.5f, card.y + card.height * 0.85f, 0), 2,
                         Like(Rgb(Content::InterfacePalette::Cream), 40)),
               0.6f);
+
+    // The pending strip shows the queue's models in the lower left corner.
+    const auto strips = Runtime::World::Current().FindComponents<PendingCellsBehaviour>();
+    ASSERT_EQ(strips.size(), 1u);
+    const std::vector<Runtime::SceneObject*> models = strips.front()->Owner().Children();
+    ASSERT_FALSE(models.empty());
+    for (Runtime::SceneObject* model : models) {
+        const Vector3 at = Runtime::Camera::Main()->WorldToScreenPoint(model->Position());
+        EXPECT_LT(at.x, 1280 * 0.25f);
+        EXPECT_LT(at.y, 720 * 0.25f);
+        EXPECT_GT(mid.ShareUnlike(at, 8, sky), 0.8f) << at.x << ", " << at.y;
+    }
 
     // The rest: taken up again from the menu's offer and played to its end, once continued.
     Restart();
