@@ -278,8 +278,11 @@ void GlInterfacePass::AddImage(const Runtime::Image& image, const Runtime::Inter
     else
         fill = 0;
     const Runtime::Color color = Multiply(image.color, tint);
-    const Runtime::Vector2 uvMin{picture->uv.x, picture->uv.y};
-    const Runtime::Vector2 uvMax = uvMin + Runtime::Vector2(picture->uv.width, picture->uv.height);
+    Runtime::Vector2 uvMin{picture->uv.x, picture->uv.y};
+    Runtime::Vector2 uvMax = uvMin + Runtime::Vector2(picture->uv.width, picture->uv.height);
+    // A plain colour reads the middle of the white square only: stretched over a large
+    // element, its smoothed edge would otherwise fade the element's rim.
+    if (image.picture.empty()) uvMin = uvMax = (uvMin + uvMax) * 0.5f;
     const Runtime::PictureBorder& border = picture->border;
     const bool sliced = image.type == Runtime::ImageType::Sliced &&
                         border.left + border.right + border.bottom + border.top > 0;
