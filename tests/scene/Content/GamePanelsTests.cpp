@@ -135,9 +135,14 @@ TEST_F(GamePanelsTest, ThePausePanelsExitSavesTheGameAndLoadsTheMenu) {
 
 TEST_F(GamePanelsTest, TheGameOverPanelShowsTheScoreAndTilesAndAPauseBringsItBack) {
     Play("Classic");
+    game->Background();
+    Runtime::Application::Pause(false);
+    ASSERT_TRUE(Saved());
     PlayToTheEnd();
     auto& panel = Only<GameOverPanel>();
     ASSERT_TRUE(panel.Owner().ActiveSelf());
+    game->Background();
+    EXPECT_FALSE(Saved()) << "a game that can no longer go on is not kept";
     EXPECT_EQ(panel.scoreLabel->text, std::to_string(Get<IScoreSystem>().Score()));
     EXPECT_EQ(panel.cellsCountLabel->text,
               std::to_string(Get<ICellPlaceSystem>().TotalCellsPlaced()));
