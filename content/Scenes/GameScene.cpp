@@ -401,25 +401,26 @@ void AddPanels(GameScene& scene, GameOverSystem& gameOver, PauseSystem& pause,
     const Runtime::Ref<SceneSwitcher> toScene(&switcher);
     const Runtime::Ref<Services::GameSessionFacade> session(&sessions);
 
+    // Named for scripts and tests, which click them by name.
     SceneObject& pausePlace = InterfaceNode("Pause", canvas, {1, 1}, {-72, -72});
-    FindTemplate(PanelTemplates::PauseButton)
-        ->Instantiate(&pausePlace)
-        .GetComponent<Runtime::Button>()
-        ->onClick.Add([paused = Runtime::Ref<PauseSystem>(&pause)] {
+    SceneObject& pauseButton = FindTemplate(PanelTemplates::PauseButton)->Instantiate(&pausePlace);
+    pauseButton.SetName("Pause Button");
+    pauseButton.GetComponent<Runtime::Button>()->onClick.Add(
+        [paused = Runtime::Ref<PauseSystem>(&pause)] {
             if (paused) paused->Pause();
         });
     canvas.AddComponent<PauseKeyInput>();
 
-    auto* pausePanel = FindTemplate(PanelTemplates::PausePanel)
-                           ->Instantiate(&canvas)
-                           .GetComponent<Entities::UI::PausePanel>();
+    SceneObject& pauseNode = FindTemplate(PanelTemplates::PausePanel)->Instantiate(&canvas);
+    pauseNode.SetName("Pause Panel");
+    auto* pausePanel = pauseNode.GetComponent<Entities::UI::PausePanel>();
     pausePanel->sceneSwitcher = &switcher;
     pausePanel->sessions = &sessions;
     pauseView.pauseView = pausePanel;
 
-    auto* gameOverPanel = FindTemplate(PanelTemplates::GameOverPanel)
-                              ->Instantiate(&canvas)
-                              .GetComponent<Entities::UI::GameOverPanel>();
+    SceneObject& gameOverNode = FindTemplate(PanelTemplates::GameOverPanel)->Instantiate(&canvas);
+    gameOverNode.SetName("Game Over Panel");
+    auto* gameOverPanel = gameOverNode.GetComponent<Entities::UI::GameOverPanel>();
     pauseView.gameOverView = gameOverPanel;
     gameOver.onGameOver.Add([panel = Runtime::Ref<Entities::UI::GameOverPanel>(gameOverPanel)] {
         if (panel) panel->Show();

@@ -167,7 +167,7 @@ void BuildGameOverPanel(SceneObject& root) {
     panel.restartButton =
         &LabelButton(card, "Restart", {250, 86}, {-135, -150}, Grass, "GameOver", "PlayAgain");
     panel.exitButton =
-        &LabelButton(card, "Exit", {250, 86}, {135, -150}, Leave, "GameOver", "Menu");
+        &LabelButton(card, "Menu", {250, 86}, {135, -150}, Leave, "GameOver", "Menu");
     panel.animator = &frame.animator;
     frame.hiding.onFinished.Add([self = Runtime::Ref<Entities::UI::GameOverPanel>(&panel)] {
         if (self) self->Deactivate();

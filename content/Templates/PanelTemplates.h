@@ -1,6 +1,7 @@
 // The object templates of the game's panels made in code: the pause button, the pause panel
-// (a dimmed backing, a card with Resume and Exit) and the game-over panel (the score, the
-// tiles placed, Play again and Menu). The panels start switched off; every button clicks.
+// (a dimmed backing, a card with the buttons "Resume" and "Exit") and the game-over panel
+// (the score, the tiles placed, the buttons "Restart" and "Menu"). The panels start
+// switched off; every button clicks.
 // ContentAssets::Register registers them; the scene wires what they lead to:
 //   auto& panel = FindTemplate(Content::PanelTemplates::GameOverPanel)->Instantiate(&canvas);
 #pragma once

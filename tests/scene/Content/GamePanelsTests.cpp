@@ -7,12 +7,9 @@
 
 #include "Entities/UI/GameOverPanel.h"
 #include "Entities/UI/PausePanel.h"
-#include "PointerDriver.h"
 #include "Runtime/Audio/AudioSource.h"
 #include "Runtime/Platform/Application.h"
 #include "Runtime/Platform/Input.h"
-#include "Runtime/UI/Button.h"
-#include "Runtime/UI/InterfaceRect.h"
 #include "Runtime/UI/Text.h"
 #include "Services/GameModeService.h"
 #include "Services/GameSessionService.h"
@@ -28,7 +25,6 @@
 
 using Entities::UI::GameOverPanel;
 using Entities::UI::PausePanel;
-using Runtime::Button;
 using Runtime::World;
 
 namespace {
@@ -59,20 +55,8 @@ protected:
         EXPECT_EQ(found.size(), 1u);
         return *found.at(0);
     }
-    Button& PauseButton() {
-        for (Button* button : Interface<Button>())
-            if (button->Owner().Name() == "Pause Button(Clone)") return *button;
-        throw std::runtime_error("the game scene has no pause button");
-    }
-    // A press and a release in the middle of the element, a frame each, as a player's click.
-    void Press(const Button& button) {
-        const Runtime::ScreenRect rect =
-            button.Owner().GetComponent<Runtime::InterfaceRect>()->Rect();
-        pointer.Press({rect.x + rect.width / 2, rect.y + rect.height / 2});
-        game->Frames(1);
-        pointer.Release();
-        game->Frames(1);
-    }
+    // A player's click through the pointer routing, on the element of that name.
+    void Press(const std::string& name) { game->Click(name); }
     void PressEscape() {
         Runtime::Input::SetKey(Runtime::Key::Escape, true);
         game->Frames(1);
@@ -94,8 +78,6 @@ protected:
             *Services::GameModeService::Instance().CurrentGameMode());
     }
     std::string ActiveScene() const { return World::Current().ActiveScene().Name(); }
-
-    App::PointerDriver pointer;
 };
 
 TEST_F(GamePanelsTest, ThePauseButtonAndEscapeOpenThePanelAndEscapeOrResumeCloseIt) {
@@ -104,7 +86,7 @@ TEST_F(GamePanelsTest, ThePauseButtonAndEscapeOpenThePanelAndEscapeOrResumeClose
     auto& panel = Only<PausePanel>();
     ASSERT_FALSE(panel.Owner().ActiveSelf()) << "the panel waits switched off";
 
-    Press(PauseButton());
+    Press("Pause Button");
     EXPECT_TRUE(pause.Paused());
     EXPECT_EQ(Runtime::Time::TimeScale(), 0);
     EXPECT_TRUE(panel.Owner().ActiveSelf());
@@ -116,7 +98,7 @@ TEST_F(GamePanelsTest, ThePauseButtonAndEscapeOpenThePanelAndEscapeOrResumeClose
 
     PressEscape();
     EXPECT_TRUE(panel.Owner().ActiveSelf());
-    Press(*panel.resumeButton);
+    Press("Resume");
     EXPECT_FALSE(pause.Paused());
     EXPECT_FALSE(panel.Owner().ActiveSelf());
     EXPECT_TRUE(log.Errors().empty());
@@ -124,9 +106,9 @@ TEST_F(GamePanelsTest, ThePauseButtonAndEscapeOpenThePanelAndEscapeOrResumeClose
 
 TEST_F(GamePanelsTest, ThePausePanelsExitSavesTheGameAndLoadsTheMenu) {
     Play("Classic").Autoplay(2);
-    Press(PauseButton());
+    Press("Pause Button");
     ASSERT_FALSE(Saved());
-    Press(*Only<PausePanel>().exitButton);
+    Press("Exit");
     EXPECT_TRUE(Saved());
     game->Frames(3);
     EXPECT_EQ(ActiveScene(), Content::MenuSceneName);
@@ -158,7 +140,7 @@ TEST_F(GamePanelsTest, TheGameOverPanelShowsTheScoreAndTilesAndAPauseBringsItBac
     panel.Hide();
     game->Frames(30);
     ASSERT_FALSE(panel.Owner().ActiveSelf());
-    Press(PauseButton());
+    Press("Pause Button");
     EXPECT_TRUE(panel.Owner().ActiveSelf());
     EXPECT_EQ(Runtime::Time::TimeScale(), 1);
     EXPECT_FALSE(Get<IPauseSystem>().Paused());
@@ -173,7 +155,7 @@ TEST_F(GamePanelsTest, PlayAgainDeletesTheEndedGameAndStartsAFreshOneOfTheSameMo
     PlayToTheEnd();
 
     Core::EngineBehaviour* ended = Core::EngineBehaviour::Instance();
-    Press(*Only<GameOverPanel>().restartButton);
+    Press("Restart");
     EXPECT_FALSE(Saved()) << "gone before the new game's board looks for it";
     for (int i = 0; i < 10 && Core::EngineBehaviour::Instance() == ended; ++i) Step();
     ASSERT_NE(Core::EngineBehaviour::Instance(), ended) << "the game scene is loaded again";
@@ -190,7 +172,7 @@ TEST_F(GamePanelsTest, TheGameOverPanelsMenuButtonDeletesTheGameAndLoadsTheMenu)
     Play("Classic");
     PlayToTheEnd();
     Services::GameSessionService::Instance().Save();  // as if left in the background earlier
-    Press(*Only<GameOverPanel>().exitButton);
+    Press("Menu");
     EXPECT_FALSE(Saved());
     game->Frames(3);
     EXPECT_EQ(ActiveScene(), Content::MenuSceneName);
@@ -206,9 +188,9 @@ TEST_F(GamePanelsTest, EveryButtonClicksOncePerClick) {
                              });
     };
     source.ClearPlayHistory();
-    Press(PauseButton());
+    Press("Pause Button");
     EXPECT_EQ(clicks(), 1);
-    Press(*Only<PausePanel>().resumeButton);
+    Press("Resume");
     EXPECT_EQ(clicks(), 2);
 }
 
