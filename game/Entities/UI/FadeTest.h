@@ -1,6 +1,7 @@
 // A development aid for the fade tweens: each click on its element logs its visibility
 // flag, then fades its text in and its image out over one second, or, on the next click,
 // the reverse, and flips the flag.
+//   node.AddComponent<Runtime::PointerTarget>();   // so that clicks reach it
 //   auto& fade = node.AddComponent<FadeTest>();  fade.text = &label;  fade.image = &picture;
 #pragma once
 
