@@ -179,19 +179,23 @@ TEST_F(GamePanelsTest, TheGameOverPanelsMenuButtonDeletesTheGameAndLoadsTheMenu)
 }
 
 TEST_F(GamePanelsTest, EveryButtonClicksOncePerClick) {
-    Play("Classic");
-    Runtime::AudioSource& source = Get<SoundsSystem>().Source();
-    const auto clicks = [&] {
-        return std::count_if(source.PlayHistory().begin(), source.PlayHistory().end(),
-                             [](const Runtime::AudioPlay& play) {
-                                 return play.clip == Sounds::SoundEffects::ButtonClick();
-                             });
+    const auto clicks = [this] {
+        const auto& plays = Get<SoundsSystem>().Source().PlayHistory();
+        return std::count_if(plays.begin(), plays.end(), [](const Runtime::AudioPlay& play) {
+            return play.clip == Sounds::SoundEffects::ButtonClick();
+        });
     };
-    source.ClearPlayHistory();
+    Play("Classic");
+    Get<SoundsSystem>().Source().ClearPlayHistory();
     Press("Pause Button");
     EXPECT_EQ(clicks(), 1);
     Press("Resume");
     EXPECT_EQ(clicks(), 2);
+
+    Play("Creative");
+    Get<SoundsSystem>().Source().ClearPlayHistory();
+    game->Skip();
+    EXPECT_EQ(clicks(), 1) << "the skip button";
 }
 
 }  // namespace
