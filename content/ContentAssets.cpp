@@ -20,6 +20,7 @@
 #include "Templates/CellTemplates.h"
 #include "Templates/GameTemplates.h"
 #include "Templates/PanelTemplates.h"
+#include "Templates/QuestTemplates.h"
 #include "Templates/ScoringTemplates.h"
 
 namespace Content {
@@ -44,6 +45,7 @@ void ContentAssets::Register() {
     GameTemplates::Register();
     ScoringTemplates::Register();
     PanelTemplates::Register();
+    QuestTemplates::Register();
     InterfacePictures::Register();
 }
 

@@ -148,7 +148,9 @@ TEST_F(GamePanelsTest, TheGameOverPanelShowsTheScoreAndTilesAndAPauseBringsItBac
 }
 
 TEST_F(GamePanelsTest, PlayAgainDeletesTheEndedGameAndStartsAFreshOneOfTheSameMode) {
-    Play("Classic").Autoplay(2);
+    Play("Classic");
+    const std::int32_t freshStock = Get<ClassicCellsProvider>().CellsLeft();
+    game->Autoplay(2);
     game->Background();
     ASSERT_TRUE(Saved()) << "a game that may go on is kept in the background";
     Runtime::Application::Pause(false);
@@ -162,7 +164,7 @@ TEST_F(GamePanelsTest, PlayAgainDeletesTheEndedGameAndStartsAFreshOneOfTheSameMo
     log.Clear();
     Step(90);  // past the first tile of a new game
     EXPECT_EQ(Get<ICellPlaceSystem>().TotalCellsPlaced(), 1) << "only the new game's first tile";
-    EXPECT_EQ(Get<ClassicCellsProvider>().CellsLeft(), 9);
+    EXPECT_EQ(Get<ClassicCellsProvider>().CellsLeft(), freshStock);
     EXPECT_TRUE(Get<GameOverSystem>().CanContinue());
     EXPECT_FALSE(Get<GameOverSystem>().IsGameOver());
     EXPECT_EQ(Services::GameModeService::Instance().CurrentGameMode()->Name(), "Classic");
