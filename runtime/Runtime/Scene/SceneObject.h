@@ -95,6 +95,10 @@ public:
     Matrix4 LocalMatrix() const;
     // Kept between calls while nothing on the chain up to the root has moved.
     Matrix4 LocalToWorld() const;
+    // Every change of a local transform or of a parent takes the next number of one
+    // counter; this is the latest number on the chain up to the root, so it changes
+    // whenever the world placement may have changed (a key for what is derived from it).
+    std::uint64_t LatestMoveOnChain() const;
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;
     Vector3 Forward() const { return Rotation() * Vector3(0, 0, 1); }
@@ -125,11 +129,7 @@ private:
     void Attach(std::unique_ptr<Component> component, bool wantsUpdate, bool wantsLateUpdate);
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
-    // Every change of a local transform or of the parent takes the next number of one
-    // counter, so a world matrix computed when the chain's latest number was n is still
-    // right while that number is n.
     void Moved() { moved = ++moves; }
-    std::uint64_t LatestMoveOnChain() const;
 
     std::string name;
     bool activeSelf = true;
