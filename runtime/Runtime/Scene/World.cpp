@@ -138,12 +138,12 @@ void World::Unregister(Component& component) {
 }
 
 void World::Activate(Component& component) {
-    Ref<Component> alive(&component);
     if (holdDepth > 0 && !component.created) {
-        held.push_back(alive);
+        held.emplace_back(&component);
         return;
     }
     if (!component.created) {
+        Ref<Component> alive(&component);
         component.created = true;
         component.OnCreated();
         if (!alive) return;
@@ -151,6 +151,13 @@ void World::Activate(Component& component) {
     if (component.enabled && !component.enabledCalled && component.owner->ActiveInHierarchy() &&
         !component.IsDestroyPending()) {
         component.enabledCalled = true;
+        // A component switched on again (a pooled copy handed out) has started already and
+        // needs no reference to outlive its call.
+        if (component.started) {
+            component.OnEnabled();
+            return;
+        }
+        Ref<Component> alive(&component);
         component.OnEnabled();
         if (alive && !component.started) pendingStarts.push_back(alive);
     }
