@@ -7,7 +7,8 @@ void RotationAnimation::OnStarted() {
 }
 
 void RotationAnimation::Update() {
-    Runtime::SceneObject* node = target.Get();
+    // Its own node lives as long as it does: no need to ask the reference each frame.
+    Runtime::SceneObject* node = target.RefersTo(&Owner()) ? &Owner() : target.Get();
     if (!node) return;
     const Runtime::Vector3 angles = direction * (animationSpeed * Runtime::Time::DeltaTime());
     if (angles != lastAngles) {
