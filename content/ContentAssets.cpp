@@ -17,6 +17,7 @@
 #include "Runtime/Resources/Resources.h"
 #include "Templates/CellTemplates.h"
 #include "Templates/GameTemplates.h"
+#include "Templates/QuestTemplates.h"
 #include "Templates/ScoringTemplates.h"
 
 namespace Content {
@@ -38,6 +39,7 @@ void ContentAssets::Register() {
     CellTemplates::Register();
     GameTemplates::Register();
     ScoringTemplates::Register();
+    QuestTemplates::Register();
     InterfacePictures::Register();
 }
 

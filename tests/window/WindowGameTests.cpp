@@ -4,21 +4,33 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "CommandLine.h"
 #include "Core/EngineBehaviour.h"
+#include "Definitions/CellSection.h"
 #include "Entities/Cell/CellBehaviour.h"
 #include "Entities/Cell/EmptyCellBehaviour.h"
+#include "Entities/Quest/Quest.h"
+#include "Entities/Quest/QuestIndicator.h"
+#include "HeadlessRunner.h"
 #include "Runtime/Platform/Application.h"
 #include "Runtime/Rendering/Camera.h"
 #include "Runtime/Rendering/RenderSettings.h"
 #include "Runtime/Scene/World.h"
+#include "Runtime/UI/InterfaceRect.h"
 #include "Systems/CellPlaceSystem/ICellPlaceSystem.h"
 #include "Systems/CellPreviewSystem/ICellPreviewSystem.h"
+#include "Systems/CellsProviderSystem/CellsProviderSystem.h"
+#include "Systems/CellsProviderSystem/ICellsProvider.h"
+#include "Templates/InterfacePalette.h"
 #include "WindowRunner.h"
 #include "support/TemporaryDirectory.h"
 
@@ -83,7 +95,7 @@ protected:
         Runtime::Application::ResetQuit();
     }
 
-    int Play(const std::string& script) {
+    App::Options Options(const std::string& script) {
         const auto file = folder.Path() / "game.script";
         std::ofstream(file) << script;
         App::Options options;
@@ -93,7 +105,42 @@ protected:
         options.screenshot = (folder.Path() / "end.png").string();
         options.settings.dataDirectory = folder.Path() / "data";
         options.settings.noTutorial = true;
-        return App::RunWindow(options);
+        return options;
+    }
+    int Play(const std::string& script) { return App::RunWindow(Options(script)); }
+
+    // A script's automatic placements after the first tile (with none, the first tile's wait).
+    static std::string Autoplay(int placements) {
+        return placements > 0 ? "autoplay " + std::to_string(placements) + "\n" : "frames 90\n";
+    }
+
+    // The number of automatic placements after which the game of the window's seed offers a
+    // quest tile, and the free slot nearest the middle then, as a headless game of that seed
+    // finds them (the window plays it alike); nothing when no quest tile comes within `most`
+    // placements.
+    std::optional<std::pair<int, Data::Point>> FirstQuestHead(int most) {
+        for (int placements = 0; placements <= most; ++placements) {
+            App::Options options = Options(Autoplay(placements));
+            options.headless = true;
+            options.screenshot.reset();
+            std::filesystem::remove_all(*options.settings.dataDirectory);
+            if (App::RunHeadless(options) != 0) return std::nullopt;
+            Runtime::Application::ResetQuit();
+            const auto& quests =
+                Runtime::World::Current().FindComponents<CellsProviderSystem>().at(0)->questCells;
+            const auto head = Core::EngineBehaviour::Get<ICellsProvider>().PeekCell();
+            if (std::find(quests.begin(), quests.end(), head) == quests.end()) continue;
+            std::optional<Data::Point> nearest;
+            // Nearest first, then by x and y, so that the choice does not follow the set's order.
+            const auto key = [](const Data::Point& p) {
+                return std::make_tuple(p.x * p.x + p.y * p.y, p.x, p.y);
+            };
+            for (EmptyCellBehaviour* slot :
+                 Core::EngineBehaviour::Get<ICellPlaceSystem>().EmptyCells())
+                if (!nearest || key(slot->Point()) < key(*nearest)) nearest = slot->Point();
+            if (nearest) return std::make_pair(placements, *nearest);
+        }
+        return std::nullopt;
     }
 
     TemporaryDirectory folder;
@@ -147,6 +194,54 @@ TEST_F(WindowGameTest, ScriptedTurnsShowTheBoardTheFreeSlotsAndThePreview) {
 
 TEST_F(WindowGameTest, AScreenshotThatCannotBeWrittenStopsTheScript) {
     EXPECT_EQ(Play("screenshot " + (folder.Path() / "missing" / "shot.png").string() + "\n"), 1);
+}
+
+TEST_F(WindowGameTest, APreviewedQuestTileShowsItsMarkerOverIt) {
+    const auto questHead = FirstQuestHead(12);
+    ASSERT_TRUE(questHead) << "no quest tile within 12 placements";
+    const auto [placements, slot] = *questHead;
+    Runtime::World::Reset();
+    std::filesystem::remove_all(folder.Path() / "data");
+    ASSERT_EQ(Play(Autoplay(placements) + "tap " + std::to_string(slot.x) + " " +
+                   std::to_string(slot.y) + "\nframes 60\n"),
+              0);
+    const Picture shot(folder.Path() / "end.png");
+    ASSERT_TRUE(shot.Loaded());
+
+    auto& preview = Core::EngineBehaviour::Get<ICellPreviewSystem>();
+    ASSERT_TRUE(preview.HasPreview());
+    const Quest& quest = *preview.PreviewCell()->Owner().GetComponent<Quest>();
+    ASSERT_TRUE(quest.IsQuestActive());
+    const auto markers = Runtime::World::Current().FindComponents<QuestIndicator>();
+    ASSERT_EQ(markers.size(), 1u);
+    const QuestIndicator& marker = *markers[0];
+
+    // The marker's card stands over the previewed tile, cream where it shows neither its icon
+    // nor its number.
+    const Runtime::ScreenRect card = marker.Owner().GetComponent<Runtime::InterfaceRect>()->Rect();
+    const Vector3 tile = OnScreen(preview.PreviewCell()->Owner());
+    EXPECT_NEAR(card.x + card.width / 2, tile.x, 2.0f);
+    EXPECT_GT(card.y, tile.y);
+    EXPECT_GT(card.width, 30.0f);
+    const Runtime::Color cream = Content::InterfacePalette::Cream;
+    const Vector3 creamPixel = Vector3(cream.r, cream.g, cream.b) * 255.0f;
+    const auto like = [&](const Vector3& color, float apart) {
+        return
+            [&color, apart](const Vector3& pixel) { return glm::distance(pixel, color) < apart; };
+    };
+    const auto at = [&](float across, float up) {
+        return Vector3(card.x + card.width * across, card.y + card.height * up, 0);
+    };
+    EXPECT_GT(shot.Share(at(0.5f, 0.85f), 3, like(creamPixel, 40)), 0.8f);
+    // The section's icon, in the section's colour, on the card's left half...
+    const glm::vec4 tint = quest.QuestDescriptor()->CellSection()->IconColor();
+    const Vector3 iconPixel = Vector3(tint.r, tint.g, tint.b) * 255.0f;
+    EXPECT_GT(shot.Share(at(0.28f, 0.6f), 8, like(iconPixel, 60)), 0.05f);
+    // ... and the dark number on its right half.
+    const Runtime::Color ink = Content::InterfacePalette::Ink;
+    const Vector3 inkPixel = Vector3(ink.r, ink.g, ink.b) * 255.0f;
+    EXPECT_GT(shot.Share(at(0.7f, 0.6f), 8, like(inkPixel, 80)), 0.03f);
+    EXPECT_EQ(marker.label->text, std::to_string(marker.CellsLeft.Value()));
 }
 
 }  // namespace
