@@ -84,7 +84,7 @@ void QuestView::MoveIndicator() {
 
 void QuestView::UpdateCount() {
     if (QuestIndicator* indicator = questIndicator.Get())
-        indicator->CellsLeft.Set(quest->CalculateLeftCells());
+        indicator->CellsLeft.Set(quest->LeftCellsNow());
 }
 
 void QuestView::HandleOtherCellPlaced(CellBehaviour*) {
