@@ -75,6 +75,9 @@ public:
     // What CalculateLeftCells says, read from the kept region once the tile is on the board
     // (as CheckRegion keeps it): what a view that follows every placement asks.
     std::int32_t LeftCellsNow();
+    // Whether a tile put at the point may change what LeftCellsNow says: false only when
+    // the kept region shows the point lies beside none of its tiles.
+    bool MayChangeAt(const Data::Point& point) const { return region.MayChangeAt(point); }
     // floor(multiplier x tiles to connect). No descriptor: "No quest is assigned to object".
     std::int32_t CalculateScore() const;
     void Complete();

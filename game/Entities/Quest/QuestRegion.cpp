@@ -205,6 +205,13 @@ bool QuestRegion::Extend(Walker& walker, const Data::Point& point) {
     return true;
 }
 
+bool QuestRegion::MayChangeAt(const Data::Point& point) const {
+    if (members.empty()) return true;
+    for (const Data::Point& direction : CellSection::Directions())
+        if (memberAt.contains(point + direction)) return true;
+    return false;
+}
+
 void QuestRegion::CollectOpenPoints() {
     openPoints.clear();
     std::unordered_set<Data::Point> seen;
