@@ -101,6 +101,9 @@ std::size_t QuestRegion::Add(Walker& walker, std::size_t finder, const Data::Poi
     AddOpenPoints(tile, member.through, walker.section, walker.rules, member.open, seen);
     members.push_back(std::move(member));
     memberAt.emplace(point, index);
+    if (index == 0) low = high = point;
+    low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+    high = {std::max(high.x, point.x), std::max(high.y, point.y)};
     return index;
 }
 
@@ -207,6 +210,8 @@ bool QuestRegion::Extend(Walker& walker, const Data::Point& point) {
 
 bool QuestRegion::MayChangeAt(const Data::Point& point) const {
     if (members.empty()) return true;
+    if (point.x < low.x - 1 || point.x > high.x + 1 || point.y < low.y - 1 || point.y > high.y + 1)
+        return false;
     for (const Data::Point& direction : CellSection::Directions())
         if (memberAt.contains(point + direction)) return true;
     return false;

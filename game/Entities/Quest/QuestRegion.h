@@ -70,6 +70,9 @@ private:
     const CellSection* section = nullptr;
     std::vector<Member> members;
     std::unordered_map<Data::Point, std::size_t> memberAt;
+    // The box round the members' points: a point beyond it by more than a step is beside
+    // none of them.
+    Data::Point low, high;
     std::vector<std::size_t> discovery;  // members but the quest tile, in the order found
     std::vector<Data::Point> openPoints;
 };
