@@ -11,13 +11,16 @@
 #include "Definitions/Language.h"
 #include "Definitions/QuestDescriptor.h"
 #include "Definitions/Reward.h"
+#include "Definitions/SocialLink.h"
 #include "Definitions/Statistic.h"
 #include "Definitions/StatisticGameMode.h"
+#include "Definitions/TeamMember.h"
 #include "Icons/InterfacePictures.h"
 #include "Runtime/Resources/Resources.h"
 #include "Templates/CellTemplates.h"
 #include "Templates/GameTemplates.h"
 #include "Templates/MenuTemplates.h"
+#include "Templates/PanelTemplates.h"
 #include "Templates/QuestTemplates.h"
 #include "Templates/ScoringTemplates.h"
 
@@ -37,10 +40,13 @@ void ContentAssets::Register() {
     Runtime::Resources::Register<Achievement>();
     Runtime::Resources::Register<StatisticGameMode>();
     Runtime::Resources::Register<Statistic>();
+    Runtime::Resources::Register<SocialLink>();
+    Runtime::Resources::Register<TeamMember>();
     CellTemplates::Register();
     GameTemplates::Register();
     MenuTemplates::Register();
     ScoringTemplates::Register();
+    PanelTemplates::Register();
     QuestTemplates::Register();
     InterfacePictures::Register();
 }

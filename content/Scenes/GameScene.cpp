@@ -10,13 +10,17 @@
 #include "Entities/PendingCells/PendingCellsBehaviour.h"
 #include "Entities/PendingCells/PendingCellsView.h"
 #include "Entities/PreviewCell/PlacementIndicator.h"
+#include "Entities/SceneSwitcher.h"
 #include "Entities/UI/GameModeColorProvider.h"
+#include "Entities/UI/GameOverPanel.h"
+#include "Entities/UI/PausePanel.h"
 #include "Models/ModelMaterials.h"
 #include "Runtime/Audio/AudioSource.h"
 #include "Runtime/Rendering/Camera.h"
 #include "Runtime/Rendering/Light.h"
 #include "Runtime/Rendering/RenderSettings.h"
 #include "Runtime/Scene/ObjectTemplate.h"
+#include "Runtime/UI/Button.h"
 #include "Runtime/UI/Canvas.h"
 #include "Runtime/UI/CanvasScaler.h"
 #include "Runtime/UI/Image.h"
@@ -63,6 +67,7 @@
 #include "Systems/GameStartSystem/GameStartSystem.h"
 #include "Systems/GridCreateSystem/GridCreateSystem.h"
 #include "Systems/MusicSystem/MusicSystem.h"
+#include "Systems/PauseSystem/PauseKeyInput.h"
 #include "Systems/PauseSystem/PauseSystem.h"
 #include "Systems/PauseSystem/PauseSystemView.h"
 #include "Systems/PlayGamesSystem/LeaderboardController.h"
@@ -80,6 +85,8 @@
 #include "Systems/StatisticSystem/StatisticSystem.h"
 #include "Templates/GameTemplates.h"
 #include "Templates/InterfacePalette.h"
+#include "Templates/MenuTemplates.h"
+#include "Templates/PanelTemplates.h"
 #include "Templates/ScoringTemplates.h"
 #include "Utils/CameraDepth.h"
 #include "Utils/ObjectsPool.h"
@@ -427,6 +434,57 @@ void AddPlacement(GameScene& scene) {
     view.offset = {0, 0.12f, 0};
 }
 
+// The pause button (top right) and the Escape key, the pause panel, and the game-over panel
+// shown at the end of a game and by a pause after it. Both panels lead back to the menu;
+// the game-over panel also to a new game of the same mode. Added last, so that they lie
+// above the rest of the interface.
+void AddPanels(GameScene& scene, GameOverSystem& gameOver, PauseSystem& pause,
+               PauseSystemView& pauseView, Services::GameSessionFacade& sessions) {
+    SceneObject& canvas = scene.canvas;
+    auto& switcher = SceneObject::Create("SceneSwitcher").AddComponent<SceneSwitcher>();
+    const Runtime::Ref<SceneSwitcher> toScene(&switcher);
+    const Runtime::Ref<Services::GameSessionFacade> session(&sessions);
+
+    // Named for scripts and tests, which click them by name.
+    SceneObject& pausePlace = InterfaceNode("Pause", canvas, {1, 1}, {-72, -72});
+    SceneObject& pauseButton = FindTemplate(PanelTemplates::PauseButton)->Instantiate(&pausePlace);
+    pauseButton.SetName("Pause Button");
+    pauseButton.GetComponent<Runtime::Button>()->onClick.Add(
+        [paused = Runtime::Ref<PauseSystem>(&pause)] {
+            if (paused) paused->Pause();
+        });
+    canvas.AddComponent<PauseKeyInput>();
+
+    SceneObject& pauseNode = FindTemplate(PanelTemplates::PausePanel)->Instantiate(&canvas);
+    pauseNode.SetName("Pause Panel");
+    auto* pausePanel = pauseNode.GetComponent<Entities::UI::PausePanel>();
+    pausePanel->sceneSwitcher = &switcher;
+    pausePanel->sessions = &sessions;
+    pauseView.pauseView = pausePanel;
+
+    SceneObject& gameOverNode = FindTemplate(PanelTemplates::GameOverPanel)->Instantiate(&canvas);
+    gameOverNode.SetName("Game Over Panel");
+    auto* gameOverPanel = gameOverNode.GetComponent<Entities::UI::GameOverPanel>();
+    pauseView.gameOverView = gameOverPanel;
+    gameOver.onGameOver.Add([panel = Runtime::Ref<Entities::UI::GameOverPanel>(gameOverPanel)] {
+        if (panel) panel->Show();
+    });
+    // An ended game cannot be continued: its saved game is deleted before either way out,
+    // so that neither the new game nor the menu finds it.
+    gameOverPanel->onRestart.Add([toScene, session] {
+        if (session) session->Clear();
+        if (toScene) toScene->LoadGameScene();
+    });
+    gameOverPanel->onExit.Add([toScene, session] {
+        if (session) session->Clear();
+        if (toScene) toScene->LoadMenuScene();
+    });
+    // The loading screen, above the panels, while the menu or a new game loads.
+    SceneObject& loading = FindTemplate(MenuTemplates::LoadingView)->Instantiate(&canvas);
+    loading.SetActive(false);
+    switcher.viewObject = &loading;
+}
+
 // The frame of a game: its start one second in, its end per mode, the continue with the
 // mode's bonus, pausing. The pause view looks the game-over system up when it is
 // registered, so it comes later.
@@ -436,7 +494,7 @@ void AddFlow(GameScene& scene) {
     skeleton.AddSystem<GameStartSystem>("GameStartSystem").onNewGame.Add([] {
         Services::StatisticService::Instance().IncreaseGameCount();
     });
-    skeleton.AddSystem<GameOverSystem>("GameOverSystem");
+    auto& gameOver = skeleton.AddSystem<GameOverSystem>("GameOverSystem");
     ModeSpecific(scene.systems, "ClassicGameOver", modes.classic)
         .AddComponent<ClassicGameOver>()
         .classicCellsProvider = scene.classicProvider;
@@ -458,15 +516,17 @@ void AddFlow(GameScene& scene) {
     blitzBonus.cellsProvider = scene.blitzProvider;
     blitzBonus.icon = "Icons/Clock";
 
-    skeleton.AddSystem<PauseSystem>("PauseSystem");
-    skeleton.AddSystem<PauseSystemView>("PauseSystemView");
+    auto& pause = skeleton.AddSystem<PauseSystem>("PauseSystem");
+    auto& pauseView = skeleton.AddSystem<PauseSystemView>("PauseSystemView");
 
     // The saved game: kept when the application goes to the background, deleted once the
-    // game can no longer be continued; the facade serves the pause panel's exit.
+    // game can no longer be continued; the facade serves the panels' buttons.
     SceneObject& session = SceneObject::Create("GameSession");
     session.AddComponent<Services::AutoSaver>();
-    session.AddComponent<Services::GameSessionFacade>().gameModes = {modes.classic, modes.blitz,
-                                                                     modes.creative};
+    auto& sessions = session.AddComponent<Services::GameSessionFacade>();
+    sessions.gameModes = {modes.classic, modes.blitz, modes.creative};
+
+    AddPanels(scene, gameOver, pause, pauseView, sessions);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "Entities/PreviewCell/PlacementIndicator.h"
 #include "Entities/PreviewCell/PreviewCellBehaviour.h"
+#include "Entities/UI/ButtonClickSound.h"
 #include "Entities/UI/TimeoutView.h"
 #include "Models/TileModels.h"
 #include "Runtime/Rendering/ParticleEffect.h"
@@ -13,6 +14,7 @@
 #include "Runtime/UI/Image.h"
 #include "Runtime/UI/InterfaceRect.h"
 #include "Runtime/UI/Text.h"
+#include "Sounds/SoundEffects.h"
 #include "Templates/InterfacePalette.h"
 
 namespace Content {
@@ -121,6 +123,8 @@ void GameTemplates::Register() {
         Rect(root, {96, 96});
         root.AddComponent<Runtime::Image>().picture = "Icons/Skip";
         root.AddComponent<Runtime::Button>();
+        root.AddComponent<Entities::UI::ButtonClickSound>().clip =
+            Sounds::SoundEffects::ButtonClick();
     });
 }
 

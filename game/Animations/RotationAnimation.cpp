@@ -7,6 +7,14 @@ void RotationAnimation::OnStarted() {
 }
 
 void RotationAnimation::Update() {
-    if (Runtime::SceneObject* node = target.Get())
-        node->Rotate(direction * (animationSpeed * Runtime::Time::DeltaTime()));
+    // Its own node lives as long as it does: no need to ask the reference each frame.
+    Runtime::SceneObject* node = target.RefersTo(&Owner()) ? &Owner() : target.Get();
+    if (!node) return;
+    const Runtime::Vector3 angles = direction * (animationSpeed * Runtime::Time::DeltaTime());
+    if (angles != lastAngles) {
+        lastAngles = angles;
+        lastTurn = Runtime::EulerToQuaternion(angles);
+    }
+    // As SceneObject::Rotate turns: about the node's own axes.
+    node->SetLocalRotation(node->LocalRotation() * lastTurn);
 }

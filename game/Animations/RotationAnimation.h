@@ -30,4 +30,8 @@ public:
 
 private:
     float animationSpeed = 1;
+    // The turn of the last frame: frames of the same step and direction reuse it instead of
+    // converting the angles again (a board holds many spinning parts).
+    Runtime::Vector3 lastAngles{0};
+    Runtime::Quaternion lastTurn{1, 0, 0, 0};
 };

@@ -18,8 +18,8 @@ public:
 
 protected:
     const ICell* FindCell(const Point& point) const override {
-        if (!grid.CellExists(point)) return nullptr;
-        return grid.Get(point);
+        TCell* const* cell = grid.TryGet(point);
+        return cell ? *cell : nullptr;
     }
 
 private:

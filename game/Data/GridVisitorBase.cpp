@@ -53,14 +53,17 @@ bool GridVisitorBase::AreConnected(const Point& point1, const Point& point2,
                                    const GridVisitorQuery& query) {
     const ICell* first = FindCell(point1);
     const ICell* second = FindCell(point2);
-    if (first == nullptr || second == nullptr) return false;
-    const Point direction = point2 - point1;
+    return first != nullptr && second != nullptr && Joined(*first, *second, point2 - point1, query);
+}
+
+bool GridVisitorBase::Joined(const ICell& first, const ICell& second, const Point& direction,
+                             const GridVisitorQuery& query) {
     const Point back = Point() - direction;
     const CellSection* own = nullptr;
-    for (const auto& entry : first->Sections().Entries())
+    for (const auto& entry : first.Sections().Entries())
         if (entry.Key == direction && PassesFilter(entry.Value, query)) own = entry.Value;
     if (own == nullptr) return false;
-    for (const auto& entry : second->Sections().Entries())
+    for (const auto& entry : second.Sections().Entries())
         if (entry.Key == back && PassesFilter(entry.Value, query) && entry.Value->SameAs(own))
             return true;
     return false;
@@ -79,7 +82,7 @@ std::vector<NeighborData> GridVisitorBase::GetConnectedNeighborsOf(const Point& 
 
 std::vector<Point> GridVisitorBase::EdgeRun(const ICell& cell, const Point& entered,
                                             const CellSection& section) {
-    const std::vector<CellSectionEntry> entries = cell.Sections().Entries();
+    const std::vector<CellSectionEntry>& entries = cell.Sections().Entries();
     std::vector<Point> run;
     if (section.SameAs(cell.PassthroughFilter())) {
         for (const auto& entry : entries)
@@ -110,10 +113,23 @@ std::vector<NeighborData> GridVisitorBase::GetRecursiveConnectedNeighborsOf(
     };
     std::vector<Frame> stack;
 
+    // What GetConnectedNeighborsOf finds, less the points already visited, with the tile
+    // at `at` looked up once. With a filter a found tile's directions are set to its edge
+    // run when the walk goes on from it, so they are not copied here.
     auto enter = [&](Point at, GridVisitorQuery atQuery) {  // by value: visited may grow
         const std::size_t first = visited.size();
-        for (NeighborData& neighbor : GetConnectedNeighborsOf(at, atQuery))
-            if (seen.insert(neighbor.Point).second) visited.push_back(std::move(neighbor));
+        if (const ICell* here = FindCell(at)) {
+            const std::vector<Point>& directions = DirectionsOf(atQuery);
+            for (const Point& direction : directions) {
+                const Point neighbor = at + direction;
+                if (seen.contains(neighbor)) continue;
+                const ICell* there = FindCell(neighbor);
+                if (there == nullptr || !Joined(*here, *there, direction, atQuery)) continue;
+                seen.insert(neighbor);
+                visited.push_back(
+                    {neighbor, atQuery.Filter != nullptr ? std::vector<Point>() : directions});
+            }
+        }
         stack.push_back({at, std::move(atQuery), first, visited.size(), first});
     };
 

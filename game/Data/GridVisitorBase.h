@@ -30,6 +30,12 @@ public:
 protected:
     // The tile at the point, or nullptr when the board holds none there.
     virtual const ICell* FindCell(const Point& point) const = 0;
+
+private:
+    // Whether first and, in `direction` from it, second face each other with sections of
+    // one name that pass the query's filter.
+    static bool Joined(const ICell& first, const ICell& second, const Point& direction,
+                       const GridVisitorQuery& query);
 };
 
 }  // namespace Data

@@ -56,6 +56,12 @@ public:
     T& Get(std::int32_t x, std::int32_t y) { return Get(Point(x, y)); }
     const T& Get(std::int32_t x, std::int32_t y) const { return Get(Point(x, y)); }
 
+    // The payload at the point, or null when the point is not present: one lookup.
+    const T* TryGet(const Point& point) const {
+        auto found = index.find(point);
+        return found == index.end() ? nullptr : &found->second.entry->second;
+    }
+
     // Whether the point is present; a present point with an empty payload counts.
     bool CellExists(const Point& point) const { return index.contains(point); }
     bool CellExists(std::int32_t x, std::int32_t y) const { return CellExists(Point(x, y)); }

@@ -38,16 +38,6 @@ Point Point::GetClockWise() const { return {Wrap(0u - Bits(y)), Wrap(Bits(x) + B
 
 Point Point::GetCounterClockWise() const { return {Wrap(Bits(x) + Bits(y)), Wrap(0u - Bits(x))}; }
 
-std::int32_t Point::GetHashCode() const { return Wrap((Bits(x) * 397u) ^ Bits(y)); }
-
 std::string Point::ToString() const { return Runtime::Format("Point: x={0}; y={1}", x, y); }
-
-Point operator+(const Point& a, const Point& b) {
-    return {Wrap(Bits(a.x) + Bits(b.x)), Wrap(Bits(a.y) + Bits(b.y))};
-}
-
-Point operator-(const Point& a, const Point& b) {
-    return {Wrap(Bits(a.x) - Bits(b.x)), Wrap(Bits(a.y) - Bits(b.y))};
-}
 
 }  // namespace Data

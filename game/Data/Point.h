@@ -40,12 +40,27 @@ struct Point {
     requires(!std::is_convertible_v<const T&, Point>) bool Equals(const T&) const { return false; }
 
     // (x * 397) XOR y, in wrapping 32-bit arithmetic.
-    std::int32_t GetHashCode() const;
+    // Inline, as are the sums: region walks and every map keyed by points use them.
+    std::int32_t GetHashCode() const {
+        return static_cast<std::int32_t>((static_cast<std::uint32_t>(x) * 397u) ^
+                                         static_cast<std::uint32_t>(y));
+    }
     std::string ToString() const;
 
     friend bool operator==(const Point& a, const Point& b) { return a.Equals(b); }
-    friend Point operator+(const Point& a, const Point& b);
-    friend Point operator-(const Point& a, const Point& b);
+    // Sums and differences wrap around like 32-bit machine integers.
+    friend Point operator+(const Point& a, const Point& b) {
+        return {static_cast<std::int32_t>(static_cast<std::uint32_t>(a.x) +
+                                          static_cast<std::uint32_t>(b.x)),
+                static_cast<std::int32_t>(static_cast<std::uint32_t>(a.y) +
+                                          static_cast<std::uint32_t>(b.y))};
+    }
+    friend Point operator-(const Point& a, const Point& b) {
+        return {static_cast<std::int32_t>(static_cast<std::uint32_t>(a.x) -
+                                          static_cast<std::uint32_t>(b.x)),
+                static_cast<std::int32_t>(static_cast<std::uint32_t>(a.y) -
+                                          static_cast<std::uint32_t>(b.y))};
+    }
 
     // Saved as a record with the members x and y.
     static constexpr std::string_view RecordName = "Data.Point";

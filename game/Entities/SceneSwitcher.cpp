@@ -7,6 +7,7 @@ void SceneSwitcher::OnCreated() {
 }
 
 void SceneSwitcher::LoadGameScene() {
+    if (loading) return;
     onLoadingScene.Invoke();
     StartLoading(gameScene);
 }
@@ -14,7 +15,9 @@ void SceneSwitcher::LoadGameScene() {
 void SceneSwitcher::LoadMenuScene() { StartLoading(menuScene); }
 
 void SceneSwitcher::StartLoading(const std::string& sceneName) {
+    if (loading) return;
     auto load = Runtime::World::Current().LoadSceneAsync(sceneName);
+    loading = true;
     Runtime::World::Current().Routines().Start(LoadingRoutine(load, viewComponent, view));
 }
 

@@ -31,6 +31,9 @@ public:
     void LoadGameScene();
     // Loads menuScene; onLoadingScene is not invoked.
     void LoadMenuScene();
+    // Whether a load was started: the scene is on its way out, and a second request (a
+    // button clicked twice) is ignored.
+    bool Loading() const { return loading; }
 
     // The view found on viewObject when the switcher was created, while it lives.
     ISceneSwitcherView* View() const { return viewComponent ? view : nullptr; }
@@ -45,4 +48,5 @@ private:
 
     ISceneSwitcherView* view = nullptr;
     Runtime::Ref<Runtime::Component> viewComponent;
+    bool loading = false;
 };

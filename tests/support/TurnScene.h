@@ -19,6 +19,7 @@
 #include "Entities/Grid/GridBehaviour.h"
 #include "Entities/PreviewCell/PlacementIndicator.h"
 #include "Entities/PreviewCell/PreviewCellBehaviour.h"
+#include "Runtime/Physics/HexPrismCollider.h"
 #include "Runtime/Platform/Input.h"
 #include "Runtime/Rendering/Camera.h"
 #include "Runtime/Rendering/Outline.h"
@@ -90,6 +91,7 @@ protected:
             std::make_shared<Runtime::ObjectTemplate>("Empty Cell", [](SceneObject& root) {
                 auto& slot = root.AddComponent<EmptyCellBehaviour>();
                 slot.meshRenderer = &SceneObject::Create("Marker", &root);
+                root.AddComponent<Runtime::HexPrismCollider>();  // what a tap's ray finds
             });
         descriptor->emptyCell = slotTemplate;
         descriptor->poolableEmptyCell =

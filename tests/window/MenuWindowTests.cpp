@@ -19,6 +19,7 @@
 #include "Entities/Grid/GridBehaviour.h"
 #include "Entities/PendingCells/PendingCellsBehaviour.h"
 #include "Entities/Quest/QuestIndicator.h"
+#include "Entities/UI/GameOverPanel.h"
 #include "Runtime/Platform/Application.h"
 #include "Runtime/Rendering/Camera.h"
 #include "Runtime/Rendering/RenderSettings.h"
@@ -28,6 +29,8 @@
 #include "Systems/GameOverSystem/GameOverSystem.h"
 #include "Systems/GridCreateSystem/IGridCreateSystem.h"
 #include "Templates/InterfacePalette.h"
+#include "Utils/GameDataLoader.h"
+#include "Utils/SceneNodeExtensions.h"
 #include "WindowRunner.h"
 #include "support/TemporaryDirectory.h"
 #include "window/Picture.h"
@@ -153,25 +156,51 @@ TEST_F(MenuWindowTest, AClassicGameFromTheMenuToItsEnd) {
     EXPECT_TRUE(Core::EngineBehaviour::Get<GameOverSystem>().IsGameOver());
     const Picture end(Shot("end.png"));
     ASSERT_TRUE(end.Loaded());
+    // The game-over panel stands over the board, its new game in green.
+    const auto panels = Runtime::World::Current().FindComponents<Entities::UI::GameOverPanel>();
+    ASSERT_EQ(panels.size(), 1u) << "shown";
+    Runtime::SceneObject* restart =
+        Utils::SceneNodeExtensions::FindDeepChild(panels.front()->Owner(), "Restart");
+    ASSERT_NE(restart, nullptr);
+    const Runtime::ScreenRect button = restart->GetComponent<Runtime::InterfaceRect>()->Rect();
+    EXPECT_GT(end.Share(Vector3(button.x + 12, button.y + button.height * 0.5f, 0), 4,
+                        Like(Rgb(Content::InterfacePalette::Grass), 40)),
+              0.8f);
 }
 
-TEST_F(MenuWindowTest, AGameLeftIsOfferedAgainAndContinuesOnTheSameBoard) {
-    ASSERT_EQ(Play("click Classic\nwait-scene GameScene\nautoplay 6\n", true), 0);
-    const Board left = CurrentBoard();
-    ASSERT_EQ(left.size(), 7u);
+TEST_F(MenuWindowTest, AGameLeftThroughThePauseMenuIsOfferedAgainAndContinuesOnTheSameBoard) {
+    ASSERT_EQ(
+        Play("click Classic\nwait-scene GameScene\nautoplay 6\nclick Pause Button\n"
+             "frames 10\nclick Exit\nwait-scene MenuScene\nclick Classic\nframes 30\n"
+             "screenshot " +
+             Shot("offer.png") + "\nclick Continue\nwait-scene GameScene\nframes 60\nscreenshot " +
+             Shot("resumed.png") + "\n"),
+        0);
 
-    Restart();
-    ASSERT_EQ(Play("click Classic\nframes 30\nscreenshot " + Shot("offer.png") +
-                   "\nclick Continue\nwait-scene GameScene\nframes 60\nscreenshot " +
-                   Shot("resumed.png") + "\n"),
-              0);
-    EXPECT_EQ(CurrentBoard(), left) << "the same tiles at the same points, turned the same way";
+    // The pause panel's exit saved the game of seven tiles; the continued game shows the
+    // same tiles at the same points, turned the same way.
+    const auto saved = Utils::GameDataLoader().Load(
+        Runtime::Resources::Load<GameMode>(std::string(GameMode::Folder) + "Classic")
+            ->SaveFileName());
+    ASSERT_TRUE(saved);
+    Board left;
+    ASSERT_TRUE(saved->gridData);
+    const auto& grid = *saved->gridData;
+    for (std::size_t i = 0; i < grid.cells.size(); ++i) {
+        const std::string& type = grid.cells[i].cellType.value_or("");
+        left[{grid.points[i].x, grid.points[i].y}] = {type.substr(type.rfind('/') + 1),
+                                                      grid.cells[i].rotation};
+    }
+    EXPECT_EQ(left.size(), 7u);
+    EXPECT_EQ(CurrentBoard(), left);
 
     // The offer stands in the middle of the dimmed menu: a cream card.
     const Picture offer(Shot("offer.png"));
     ASSERT_TRUE(offer.Loaded());
     const Vector3 cream(255, 245, 224);
-    EXPECT_GT(offer.Share(Vector3(640, 360 + 100, 0), 10, Like(cream, 25)), 0.9f);
+    EXPECT_GT(offer.Share(Vector3(640, 360 + 100, 0), 10,
+                          [&](const Vector3& pixel) { return glm::distance(pixel, cream) < 25; }),
+              0.9f);
     // The resumed board is drawn.
     const Picture resumed(Shot("resumed.png"));
     ASSERT_TRUE(resumed.Loaded());

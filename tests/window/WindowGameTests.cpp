@@ -1,7 +1,7 @@
 // The game in a real window (run under Xvfb): a scripted Classic game through the window
 // runner, with screenshots taken by the script and at its end, checked where the board's
 // tiles, the free slots, the preview and the strip of upcoming tiles stand on screen, and
-// where only the sky is.
+// where only the sky is; and the game-over panel at the end of a game, over a veiled board.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,16 +22,19 @@
 #include "Entities/PendingCells/PendingCellsBehaviour.h"
 #include "Entities/Quest/Quest.h"
 #include "Entities/Quest/QuestIndicator.h"
+#include "Entities/UI/GameOverPanel.h"
 #include "HeadlessRunner.h"
 #include "Runtime/Platform/Application.h"
 #include "Runtime/Rendering/Camera.h"
 #include "Runtime/Rendering/RenderSettings.h"
 #include "Runtime/Scene/World.h"
 #include "Runtime/UI/InterfaceRect.h"
+#include "Runtime/UI/Text.h"
 #include "Systems/CellPlaceSystem/ICellPlaceSystem.h"
 #include "Systems/CellPreviewSystem/ICellPreviewSystem.h"
 #include "Systems/CellsProviderSystem/CellsProviderSystem.h"
 #include "Systems/CellsProviderSystem/ICellsProvider.h"
+#include "Systems/ScoreSystem/IScoreSystem.h"
 #include "Templates/InterfacePalette.h"
 #include "WindowRunner.h"
 #include "support/TemporaryDirectory.h"
@@ -236,3 +239,31 @@ TEST_F(WindowGameTest, APreviewedQuestTileShowsItsMarkerOverIt) {
 }
 
 }  // namespace
+
+TEST_F(WindowGameTest, TheGameOverPanelShowsItsCardAndScoreOverTheVeiledBoard) {
+    // The first end offers the continue; the second brings the panel.
+    ASSERT_EQ(Play("autoplay 200\ncontinue\nautoplay 200\nframes 40\n"), 0);
+    const Picture end(folder.Path() / "end.png");
+    ASSERT_TRUE(end.Loaded());
+
+    auto panels = Runtime::World::Current().FindComponents<Entities::UI::GameOverPanel>();
+    ASSERT_EQ(panels.size(), 1u) << "the panel is shown";
+    const Entities::UI::GameOverPanel& panel = *panels.front();
+    EXPECT_EQ(panel.scoreLabel->text,
+              std::to_string(Core::EngineBehaviour::Get<IScoreSystem>().Score()));
+    const auto middle = [](const Runtime::SceneObject& node) {
+        const Runtime::ScreenRect r = node.GetComponent<Runtime::InterfaceRect>()->Rect();
+        return Vector3(r.x + r.width / 2, r.y + r.height / 2, 0);
+    };
+    const Runtime::Color cream = Content::InterfacePalette::Cream;
+    const Vector3 card = Vector3(cream.r, cream.g, cream.b) * 255.0f;
+
+    // The card is opaque cream where nothing is written on it, between the numbers and the
+    // buttons; the score stands on it in dark ink.
+    const Vector3 cardMiddle = middle(panel.animator->Owner());
+    EXPECT_LT(end.ShareUnlike(cardMiddle - Vector3(0, 70, 0), 12, card, 12), 0.02f);
+    const auto ink = [](const Vector3& pixel) { return pixel.r < 140 && pixel.b < 100; };
+    EXPECT_GT(end.Share(middle(panel.scoreLabel->Owner()), 24, ink), 0.1f);
+    // The sky around the card is veiled: darker than the sky itself.
+    EXPECT_GT(glm::distance(end.At(4, 4), Sky()), 40.0f);
+}

@@ -112,20 +112,29 @@ std::vector<Data::Point> Quest::OpenPoints() {
     return OpenPointsOf(Region(present));
 }
 
-Quest::RegionCheck Quest::CheckRegion() {
+QuestRegion* Quest::KeptRegion() {
     const CellSection* section = RequiredDescriptor().CellSection();
     CellBehaviour& tile = Required(cell, "a tile on its object");
     GridBehaviour& board = Grid();
     const auto& grid = board.Grid();
     const bool placed = grid.CellExists(tile.Point()) && grid.Get(tile.Point()) == &tile;
-    if (section == nullptr || !placed) {
-        // Leaving in all six directions or only through the edges that show a section finds
-        // the same region: only edges showing the quest's section lead anywhere.
-        const std::vector<Data::NeighborData> found = Region(std::nullopt);
-        return {LeftCells(found.size()), OpenPointsOf(found)};
-    }
+    if (section == nullptr || !placed) return nullptr;
     region.Update(board, tile, *section, Required(cellPlaceRulesSystem, "placement rules"));
-    return {LeftCells(region.Size()), region.OpenPoints()};
+    return &region;
+}
+
+Quest::RegionCheck Quest::CheckRegion() {
+    if (const QuestRegion* kept = KeptRegion())
+        return {LeftCells(kept->Size()), kept->OpenPoints()};
+    // Leaving in all six directions or only through the edges that show a section finds
+    // the same region: only edges showing the quest's section lead anywhere.
+    const std::vector<Data::NeighborData> found = Region(std::nullopt);
+    return {LeftCells(found.size()), OpenPointsOf(found)};
+}
+
+std::int32_t Quest::LeftCellsNow() {
+    if (const QuestRegion* kept = KeptRegion()) return LeftCells(kept->Size());
+    return CalculateLeftCells();
 }
 
 std::vector<Data::Point> Quest::OpenPointsOf(const std::vector<Data::NeighborData>& found) {

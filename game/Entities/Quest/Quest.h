@@ -72,6 +72,12 @@ public:
         std::vector<Data::Point> openPoints;
     };
     RegionCheck CheckRegion();
+    // What CalculateLeftCells says, read from the kept region once the tile is on the board
+    // (as CheckRegion keeps it): what a view that follows every placement asks.
+    std::int32_t LeftCellsNow();
+    // Whether a tile put at the point may change what LeftCellsNow says: false only when
+    // the kept region shows the point lies beside none of its tiles.
+    bool MayChangeAt(const Data::Point& point) const { return region.MayChangeAt(point); }
     // floor(multiplier x tiles to connect). No descriptor: "No quest is assigned to object".
     std::int32_t CalculateScore() const;
     void Complete();
@@ -99,6 +105,9 @@ private:
     // The other tiles of the quest section's region through the quest tile, the walk
     // leaving the tile in `directions` (all six when absent).
     std::vector<Data::NeighborData> Region(std::optional<std::vector<Data::Point>> directions);
+    // The kept region brought up to date, or null while the tile is not on the board (or
+    // the descriptor names no section): then only a walk tells.
+    QuestRegion* KeptRegion();
     std::int32_t LeftCells(std::size_t found) const;
     std::vector<Data::Point> OpenPointsOf(const std::vector<Data::NeighborData>& found);
 

@@ -101,6 +101,9 @@ std::size_t QuestRegion::Add(Walker& walker, std::size_t finder, const Data::Poi
     AddOpenPoints(tile, member.through, walker.section, walker.rules, member.open, seen);
     members.push_back(std::move(member));
     memberAt.emplace(point, index);
+    if (index == 0) low = high = point;
+    low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+    high = {std::max(high.x, point.x), std::max(high.y, point.y)};
     return index;
 }
 
@@ -203,6 +206,15 @@ bool QuestRegion::Extend(Walker& walker, const Data::Point& point) {
     for (std::size_t above = finder; above != NoFinder; above = members[above].finder)
         ++members[above].stepsInside;
     return true;
+}
+
+bool QuestRegion::MayChangeAt(const Data::Point& point) const {
+    if (members.empty()) return true;
+    if (point.x < low.x - 1 || point.x > high.x + 1 || point.y < low.y - 1 || point.y > high.y + 1)
+        return false;
+    for (const Data::Point& direction : CellSection::Directions())
+        if (memberAt.contains(point + direction)) return true;
+    return false;
 }
 
 void QuestRegion::CollectOpenPoints() {

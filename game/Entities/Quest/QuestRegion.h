@@ -31,6 +31,10 @@ public:
     // The free points faced by an edge of the region that shows the section, each once: the
     // region's tiles in the order the walk finds them, then the quest tile.
     const std::vector<Data::Point>& OpenPoints() const { return openPoints; }
+    // Whether a tile put at the point may change the region: the point is beside one of
+    // its tiles as it was when last brought up to date (or it was never made). A tile
+    // anywhere else leaves it as it is.
+    bool MayChangeAt(const Data::Point& point) const;
 
     // Appends to `open` the free points beside `tile` faced by one of its edges in `through`
     // that shows the section, in direction order, each point once (`seen` keeps them).
@@ -66,6 +70,9 @@ private:
     const CellSection* section = nullptr;
     std::vector<Member> members;
     std::unordered_map<Data::Point, std::size_t> memberAt;
+    // The box round the members' points: a point beyond it by more than a step is beside
+    // none of them.
+    Data::Point low, high;
     std::vector<std::size_t> discovery;  // members but the quest tile, in the order found
     std::vector<Data::Point> openPoints;
 };

@@ -84,9 +84,11 @@ void QuestView::MoveIndicator() {
 
 void QuestView::UpdateCount() {
     if (QuestIndicator* indicator = questIndicator.Get())
-        indicator->CellsLeft.Set(quest->CalculateLeftCells());
+        indicator->CellsLeft.Set(quest->LeftCellsNow());
 }
 
-void QuestView::HandleOtherCellPlaced(CellBehaviour*) {
-    if (IsActive() && questIndicator) UpdateCount();
+void QuestView::HandleOtherCellPlaced(CellBehaviour* placed) {
+    // Only a tile put on one of the region's open points changes the count.
+    if (IsActive() && questIndicator && (!placed || quest->MayChangeAt(placed->Point())))
+        UpdateCount();
 }

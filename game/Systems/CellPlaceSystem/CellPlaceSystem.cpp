@@ -9,6 +9,7 @@
 #include "Runtime/Core/Errors.h"
 #include "Runtime/Core/Math.h"
 #include "Runtime/Core/TextForm.h"
+#include "Runtime/Physics/Collider.h"
 #include "Services/GameModeService.h"
 #include "Systems/CellPlaceSystem/ICellPlaceListener.h"
 #include "Utils/Tween/Tween.h"
@@ -199,6 +200,8 @@ EmptyCellBehaviour& CellPlaceSystem::SetOutSlot(const Data::Point& point, Growth
     }
     EmptyCellBehaviour& slot = *entry->second.slot;
     slotsAt[point] = &slot;
+    // It moves now and grows; rays find it among the colliders that move until it stands.
+    if (auto* collider = object.GetComponent<Runtime::Collider>()) collider->SetStill(false);
 
     // Its world position is the centre of the cell on the board plane, with no rotation.
     const Runtime::SceneObject* parent = object.Parent();
@@ -221,15 +224,25 @@ EmptyCellBehaviour& CellPlaceSystem::SetOutSlot(const Data::Point& point, Growth
     return slot;
 }
 
-// One action tween of 0.4 s eased by the authored curve grows every slot of the rebuild.
+// One action tween of 0.4 s eased by the authored curve grows every slot of the rebuild;
+// then the slots stand still until they are put away, so rays find them through the grid
+// of colliders that stay put however long the ring of slots is.
 void CellPlaceSystem::Grow(std::shared_ptr<Growth> growth) {
     if (growth->members.empty()) return;
+    using Utils::Tween::Tween;
     auto curve = std::make_shared<const Utils::Curve>(emptyCellAnimation);
-    Utils::Tween::Tween::Add(Utils::Tween::Tween::Action(
-        slotGrowthDuration, [curve](float t) { return curve->Evaluate(t); },
-        [growth](float v) {
+    Tween::Add(Tween::Sequence(
+        Tween::Action(
+            slotGrowthDuration, [curve](float t) { return curve->Evaluate(t); },
+            [growth](float v) {
+                for (const Growth::Member& member : growth->members)
+                    if (*member.alive && *member.current == member.id)
+                        member.node->SetLocalScale(Runtime::Vector3(v));
+            }),
+        Tween::ImmediateAction([growth] {
             for (const Growth::Member& member : growth->members)
                 if (*member.alive && *member.current == member.id)
-                    member.node->SetLocalScale(Runtime::Vector3(v));
-        }));
+                    if (auto* collider = member.node->GetComponent<Runtime::Collider>())
+                        collider->SetStill(true);
+        })));
 }

@@ -39,6 +39,15 @@ Runtime::Outline* CellPreviewViewSystem::OutlineOf(const CellBehaviour& cell) {
     return cell.Owner().GetComponentInChildren<Runtime::Outline>(true);
 }
 
+Runtime::Outline* CellPreviewViewSystem::BoardOutlineOf(CellBehaviour& cell) {
+    KnownOutline& known = boardOutlines[&cell];
+    if (known.tile.Get() != &cell || (known.found && !known.outline)) {
+        Runtime::Outline* outline = OutlineOf(cell);
+        known = {&cell, outline, outline != nullptr};
+    }
+    return known.outline.Get();
+}
+
 void CellPreviewViewSystem::ClearOutlines() {
     for (const auto& outline : outlines)
         if (Runtime::Outline* shown = outline.Get()) shown->SetEnabled(false);
@@ -71,7 +80,7 @@ void CellPreviewViewSystem::GenerateOutlines(CellBehaviour* previewCell) {
              board->GridVisitor().GetRecursiveConnectedNeighborsOf(point, {section})) {
             if (!grid.CellExists(reached.Point)) continue;
             CellBehaviour* cell = grid.Get(reached.Point);
-            if (Runtime::Outline* outline = cell ? OutlineOf(*cell) : nullptr)
+            if (Runtime::Outline* outline = cell ? BoardOutlineOf(*cell) : nullptr)
                 outlines.emplace_back(outline);
         }
     }

@@ -5,6 +5,7 @@
 //   view.outlineColor = {1, 1, 1, 1};   view.previewOutlineColor = {1, 0.8f, 0.2f, 1};
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "Core/Dependency.h"
@@ -47,6 +48,10 @@ public:
 
 private:
     static Runtime::Outline* OutlineOf(const CellBehaviour& cell);
+    // The outline of a tile on the board, looked up in its tree once: it comes with the
+    // tile's template and lives as long as the tile (an entry whose tile or outline has
+    // gone is looked up again).
+    Runtime::Outline* BoardOutlineOf(CellBehaviour& cell);
 
     Core::Dependency<ISoundsSystem> soundsSystem{this};
     Core::Dependency<IGameOverSystem> gameOverSystem{this};
@@ -56,6 +61,12 @@ private:
 
     Runtime::Ref<GridBehaviour> gridBehaviour;
     std::vector<Runtime::Ref<Runtime::Outline>> outlines;
+    struct KnownOutline {
+        Runtime::Ref<CellBehaviour> tile;
+        Runtime::Ref<Runtime::Outline> outline;
+        bool found = false;
+    };
+    std::unordered_map<const CellBehaviour*, KnownOutline> boardOutlines;
 
     Runtime::SubscriptionHandle placed = 0, previewed = 0, rotated = 0, skipped = 0;
     Runtime::Ref<CreativeCellsProvider> skipSource;

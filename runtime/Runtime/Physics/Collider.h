@@ -25,6 +25,12 @@ public:
     void OnEnabled() final;
     void OnDisabled() final;
 
+    // Whether the collider stays put (so far only a static object's did): while set, rays
+    // find it through the grid of colliders that stay put. Clear it before its object
+    // moves again.
+    bool Still() const { return still; }
+    void SetStill(bool value);
+
 private:
     friend class Physics;
     friend class ColliderGrid;
@@ -32,6 +38,7 @@ private:
     static constexpr std::size_t notListed = static_cast<std::size_t>(-1);
     std::size_t movingSlot = notListed;  // place in Physics' list of colliders that may move
     bool indexed = false;                // kept in the grid of colliders that stay put
+    bool still = false;
     int cellMinX = 0, cellMinZ = 0, cellMaxX = 0, cellMaxZ = 0;  // its cells in that grid
     std::uint64_t lastQuery = 0;                                 // the last ray that tested it
 };

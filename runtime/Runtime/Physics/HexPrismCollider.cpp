@@ -36,17 +36,31 @@ bool PassesNear(const Ray& ray, float maxDistance, const Vector3& center, float 
 
 }  // namespace
 
-std::optional<float> HexPrismCollider::Raycast(const Ray& ray, float maxDistance) const {
+const HexPrismCollider::Sphere& HexPrismCollider::WorldSphere() const {
+    const std::uint64_t placedAt = Owner().LatestMoveOnChain();
+    if (sphere.placedAt == placedAt && sphere.radius == radius && sphere.bottom == bottom &&
+        sphere.top == top)
+        return sphere;
     const Matrix4 toWorld = Owner().LocalToWorld();
-    // A ray that misses the sphere round the prism misses the prism: most colliders on a
-    // board are ruled out here, before the matrix is inverted.
     const float halfHeight = (top - bottom) * 0.5f;
-    const Vector3 center = Vector3(toWorld * Vector4(0, bottom + halfHeight, 0, 1));
     const float scale =
         std::max({glm::length(Vector3(toWorld[0])), glm::length(Vector3(toWorld[1])),
                   glm::length(Vector3(toWorld[2]))});
-    const float reach = scale * std::sqrt(radius * radius + halfHeight * halfHeight);
-    if (!PassesNear(ray, maxDistance, center, reach)) return std::nullopt;
+    sphere = {placedAt,
+              radius,
+              bottom,
+              top,
+              Vector3(toWorld * Vector4(0, bottom + halfHeight, 0, 1)),
+              scale * std::sqrt(radius * radius + halfHeight * halfHeight)};
+    return sphere;
+}
+
+std::optional<float> HexPrismCollider::Raycast(const Ray& ray, float maxDistance) const {
+    // A ray that misses the sphere round the prism misses the prism: most colliders on a
+    // board are ruled out here, before the matrix is inverted.
+    const Sphere& bound = WorldSphere();
+    if (!PassesNear(ray, maxDistance, bound.center, bound.reach)) return std::nullopt;
+    const Matrix4 toWorld = Owner().LocalToWorld();
     if (std::abs(glm::determinant(toWorld)) < 1e-12f) return std::nullopt;
     // In the prism's own space the ray is still a straight line with the same parameter,
     // so the distances found there are world distances.

@@ -7,6 +7,8 @@
 //   shape.radius = 0.5f;  shape.top = 0.1f;
 #pragma once
 
+#include <cstdint>
+
 #include "Runtime/Physics/Collider.h"
 
 namespace Runtime {
@@ -19,6 +21,18 @@ public:
 
     std::optional<float> Raycast(const Ray& ray, float maxDistance) const override;
     Bounds WorldBounds() const override;
+
+private:
+    // The sphere round the prism in the world, kept while neither the object's chain nor
+    // the shape has changed: most rays are ruled out by it alone.
+    struct Sphere {
+        std::uint64_t placedAt = 0;  // the chain's latest move when it was computed
+        float radius = -1, bottom = 0, top = 0;
+        Vector3 center{0};
+        float reach = 0;
+    };
+    const Sphere& WorldSphere() const;
+    mutable Sphere sphere;
 };
 
 }  // namespace Runtime

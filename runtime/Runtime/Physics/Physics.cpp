@@ -24,10 +24,15 @@ void Physics::Remove(Collider& collider) {
     if (collider.indexed) settled.Remove(collider);
 }
 
+void Physics::Unsettle(Collider& collider) {
+    settled.Remove(collider);
+    Add(collider);
+}
+
 void Physics::FileSettled() {
     for (std::size_t i = 0; i < moving.size();) {
         Collider& collider = *moving[i];
-        if (!collider.Owner().IsStatic()) {
+        if (!collider.still && !collider.Owner().IsStatic()) {
             ++i;
             continue;
         }

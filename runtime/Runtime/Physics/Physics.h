@@ -1,7 +1,7 @@
 // Ray tests against the scene's colliders. Raycast finds the nearest enabled collider on
-// a ray. Colliders of objects marked static are filed once in a grid of the ground plane
-// (a static object does not move again), so a ray costs what the colliders in the squares
-// it crosses cost, plus the few colliders that may move (free slots, the preview).
+// a ray. Colliders of objects marked static, and colliders marked still, are filed once in
+// a grid of the ground plane (they do not move while so marked), so a ray costs what the
+// colliders in the squares it crosses cost, plus the few colliders that may move.
 //
 //   if (auto hit = Runtime::Physics::Raycast(camera.ScreenPointToRay(point), camera.farClip))
 //       hit->collider->Owner() ...
@@ -33,6 +33,8 @@ private:
     static void Add(Collider& collider);
     static void Remove(Collider& collider);
     static void RemoveMoving(Collider& collider);
+    // Takes a collider that may move again out of the grid.
+    static void Unsettle(Collider& collider);
     // Files the colliders whose objects became static since the last ray.
     static void FileSettled();
 

@@ -10,6 +10,7 @@
 namespace Runtime {
 
 void FrameLoop::Step(float unscaledDelta) {
+    const auto start = std::chrono::steady_clock::now();
     World& world = World::Current();
     Time::BeginFrame(unscaledDelta);
     MainThreadDispatcher::RunPending();
@@ -23,6 +24,7 @@ void FrameLoop::Step(float unscaledDelta) {
     world.RunEndOfFrame();
     world.RunDestruction();
     Input::EndFrame();
+    timeInFrames += std::chrono::steady_clock::now() - start;
 }
 
 void FrameLoop::Run(int frames, float unscaledDelta) {

@@ -55,6 +55,9 @@ public:
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Ref& other) const { return Get() == other.Get(); }
     bool operator==(const T* other) const { return Get() == other; }
+    // Whether it was made from `other`, alive or not: no lock, for hot paths that know
+    // `other` is alive (a component's own object).
+    bool RefersTo(const T* other) const { return object == other; }
 
 private:
     T* object = nullptr;

@@ -103,6 +103,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPlacement) {
     auto& oldList = parent ? parent->children : scene->roots;
     std::unique_ptr<SceneObject> self = TakeFrom(oldList, this);
     parent = newParent;
+    Moved();
     if (newParent) {
         newParent->children.push_back(std::move(self));
     } else {
@@ -122,7 +123,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPlacement) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const Vector3 parentScale = parent ? parent->LossyScale() : Vector3(1);
-        localScale = worldScale / parentScale;
+        SetLocalScale(worldScale / parentScale);
     }
     World::Current().ApplyActivation(*this, parent ? parent->activeInHierarchy : true);
 }
@@ -151,25 +152,38 @@ Matrix4 SceneObject::LocalMatrix() const {
     return glm::scale(m, localScale);
 }
 
+std::uint64_t SceneObject::LatestMoveOnChain() const {
+    std::uint64_t latest = moved;
+    for (const SceneObject* node = parent; node; node = node->parent)
+        latest = std::max(latest, node->moved);
+    return latest;
+}
+
 Matrix4 SceneObject::LocalToWorld() const {
-    return parent ? parent->LocalToWorld() * LocalMatrix() : LocalMatrix();
+    const std::uint64_t latest = LatestMoveOnChain();
+    if (worldAt != latest) {
+        world = parent ? parent->LocalToWorld() * LocalMatrix() : LocalMatrix();
+        worldAt = latest;
+    }
+    return world;
 }
 
 Vector3 SceneObject::Position() const {
     return parent ? Vector3(parent->LocalToWorld() * Vector4(localPosition, 1)) : localPosition;
 }
 
-void SceneObject::SetPosition(const Vector3& world) {
-    localPosition =
-        parent ? Vector3(glm::inverse(parent->LocalToWorld()) * Vector4(world, 1)) : world;
+void SceneObject::SetPosition(const Vector3& worldPosition) {
+    SetLocalPosition(parent
+                         ? Vector3(glm::inverse(parent->LocalToWorld()) * Vector4(worldPosition, 1))
+                         : worldPosition);
 }
 
 Quaternion SceneObject::Rotation() const {
     return parent ? parent->Rotation() * localRotation : localRotation;
 }
 
-void SceneObject::SetRotation(const Quaternion& world) {
-    localRotation = parent ? glm::inverse(parent->Rotation()) * world : world;
+void SceneObject::SetRotation(const Quaternion& worldRotation) {
+    SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * worldRotation : worldRotation);
 }
 
 Vector3 SceneObject::LossyScale() const {

@@ -8,6 +8,7 @@
 //   tile.AddComponent<CellBehaviour>();  tile.SetPosition({1.5f, 0, -0.86f});
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -60,13 +61,24 @@ public:
 
     // Transform.
     Vector3 LocalPosition() const { return localPosition; }
-    void SetLocalPosition(const Vector3& value) { localPosition = value; }
+    void SetLocalPosition(const Vector3& value) {
+        localPosition = value;
+        Moved();
+    }
     Quaternion LocalRotation() const { return localRotation; }
-    void SetLocalRotation(const Quaternion& value) { localRotation = value; }
+    void SetLocalRotation(const Quaternion& value) {
+        localRotation = value;
+        Moved();
+    }
     Vector3 LocalScale() const { return localScale; }
-    void SetLocalScale(const Vector3& value) { localScale = value; }
+    void SetLocalScale(const Vector3& value) {
+        localScale = value;
+        Moved();
+    }
     Vector3 LocalEulerAngles() const { return QuaternionToEuler(localRotation); }
-    void SetLocalEulerAngles(const Vector3& degrees) { localRotation = EulerToQuaternion(degrees); }
+    void SetLocalEulerAngles(const Vector3& degrees) {
+        SetLocalRotation(EulerToQuaternion(degrees));
+    }
 
     Vector3 Position() const;
     void SetPosition(const Vector3& world);
@@ -77,11 +89,16 @@ public:
     Vector3 LossyScale() const;
     // Turns by Euler angles about this object's own axes.
     void Rotate(const Vector3& degrees) {
-        localRotation = localRotation * EulerToQuaternion(degrees);
+        SetLocalRotation(localRotation * EulerToQuaternion(degrees));
     }
 
     Matrix4 LocalMatrix() const;
+    // Kept between calls while nothing on the chain up to the root has moved.
     Matrix4 LocalToWorld() const;
+    // Every change of a local transform or of a parent takes the next number of one
+    // counter; this is the latest number on the chain up to the root, so it changes
+    // whenever the world placement may have changed (a key for what is derived from it).
+    std::uint64_t LatestMoveOnChain() const;
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;
     Vector3 Forward() const { return Rotation() * Vector3(0, 0, 1); }
@@ -112,6 +129,7 @@ private:
     void Attach(std::unique_ptr<Component> component, bool wantsUpdate, bool wantsLateUpdate);
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+    void Moved() { moved = ++moves; }
 
     std::string name;
     bool activeSelf = true;
@@ -125,6 +143,10 @@ private:
     Vector3 localPosition{0};
     Quaternion localRotation{1, 0, 0, 0};
     Vector3 localScale{1};
+    inline static std::uint64_t moves = 0;
+    std::uint64_t moved = ++moves;
+    mutable std::uint64_t worldAt = 0;  // the chain's latest move when `world` was computed
+    mutable Matrix4 world{1};
 };
 
 template <typename T, typename... Args>

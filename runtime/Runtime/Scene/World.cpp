@@ -124,21 +124,26 @@ void World::Register(Component& component, bool wantsUpdate, bool wantsLateUpdat
 void World::Unregister(Component& component) {
     if (component.registeredSlot == Component::notListed) return;
     registered[component.registeredSlot] = nullptr;
-    if (component.updateSlot != Component::notListed) updaters[component.updateSlot] = nullptr;
-    if (component.lateUpdateSlot != Component::notListed)
+    ++registered.removed;
+    if (component.updateSlot != Component::notListed) {
+        updaters[component.updateSlot] = nullptr;
+        ++updaters.removed;
+    }
+    if (component.lateUpdateSlot != Component::notListed) {
         lateUpdaters[component.lateUpdateSlot] = nullptr;
+        ++lateUpdaters.removed;
+    }
     component.registeredSlot = component.updateSlot = component.lateUpdateSlot =
         Component::notListed;
-    ++removedSinceCompact;
 }
 
 void World::Activate(Component& component) {
-    Ref<Component> alive(&component);
     if (holdDepth > 0 && !component.created) {
-        held.push_back(alive);
+        held.emplace_back(&component);
         return;
     }
     if (!component.created) {
+        Ref<Component> alive(&component);
         component.created = true;
         component.OnCreated();
         if (!alive) return;
@@ -146,6 +151,13 @@ void World::Activate(Component& component) {
     if (component.enabled && !component.enabledCalled && component.owner->ActiveInHierarchy() &&
         !component.IsDestroyPending()) {
         component.enabledCalled = true;
+        // A component switched on again (a pooled copy handed out) has started already and
+        // needs no reference to outlive its call.
+        if (component.started) {
+            component.OnEnabled();
+            return;
+        }
+        Ref<Component> alive(&component);
         component.OnEnabled();
         if (alive && !component.started) pendingStarts.push_back(alive);
     }
@@ -326,8 +338,8 @@ void World::RunDestruction() {
 }
 
 void World::Compact() {
-    if (removedSinceCompact == 0 || removedSinceCompact * 2 < registered.size()) return;
-    auto close = [](std::vector<Component*>& list, std::size_t Component::*slot) {
+    auto close = [](ComponentList& list, std::size_t Component::*slot) {
+        if (list.removed == 0 || list.removed * 2 < list.size()) return;
         std::size_t kept = 0;
         for (Component* component : list) {
             if (!component) continue;
@@ -335,11 +347,11 @@ void World::Compact() {
             list[kept++] = component;
         }
         list.resize(kept);
+        list.removed = 0;
     };
     close(registered, &Component::registeredSlot);
     close(updaters, &Component::updateSlot);
     close(lateUpdaters, &Component::lateUpdateSlot);
-    removedSinceCompact = 0;
 }
 
 }  // namespace Runtime

@@ -149,12 +149,15 @@ private:
     EnabledList<ParticleEffect> particleEffects;
 
     // Components in creation order: all of them, and those that override Update or
-    // LateUpdate. A destroyed one leaves a null in its slots; Compact closes the gaps once
-    // they make up half of the lists, so registering and removing cost the same at any size.
-    std::vector<Component*> registered;
-    std::vector<Component*> updaters;
-    std::vector<Component*> lateUpdaters;
-    std::size_t removedSinceCompact = 0;
+    // LateUpdate. A destroyed one leaves a null in its slots; Compact closes the gaps of a
+    // list once they make up half of it, so registering and removing cost the same at any
+    // size, and a frame walks about as many updaters as are alive.
+    struct ComponentList : std::vector<Component*> {
+        std::size_t removed = 0;  // the nulls left since the list was last closed
+    };
+    ComponentList registered;
+    ComponentList updaters;
+    ComponentList lateUpdaters;
     std::vector<Ref<Component>> pendingStarts;
     std::vector<std::variant<Ref<SceneObject>, Ref<Component>>> destroyQueue;
     int holdDepth = 0;

@@ -12,6 +12,7 @@
 #include "Entities/Cell/EmptyCellBehaviour.h"
 #include "Entities/Grid/GridBehaviour.h"
 #include "HeadlessGame.h"
+#include "PointerDriver.h"
 #include "Runtime/Platform/Application.h"
 #include "Runtime/Platform/PointerRouter.h"
 #include "Runtime/Platform/Window.h"
@@ -341,14 +342,23 @@ TEST_F(HeadlessGameTest, PausingFreezesTheClockAndTheHold) {
     play.TapSlot(slot.x, slot.y);
     ASSERT_TRUE(Get<ICellPreviewSystem>().HasPreview());
 
+    // A hold under way when the game pauses stands still until it resumes.
+    App::PointerDriver finger;
+    finger.Press(App::PointerDriver::ScreenPositionOf(
+        Get<ICellPreviewSystem>().PreviewCell()->Owner().Position()));
+    play.Frames(10);
     play.Pause();
     EXPECT_TRUE(Get<IPauseSystem>().Paused());
     const float frozen = blitz.TimeLeft();
     const int placedBefore = place.TotalCellsPlaced();
-    play.Hold(3.0f);  // three seconds of frames, holding all along
+    play.Frames(180);  // three seconds, holding all along
     EXPECT_EQ(blitz.TimeLeft(), frozen);
     EXPECT_EQ(place.TotalCellsPlaced(), placedBefore);
     EXPECT_TRUE(Get<ICellPreviewSystem>().HasPreview());
+    // A new press cannot reach the board: the pause panel lies over it.
+    finger.Release();
+    play.Frames(1);
+    EXPECT_THROW(play.Hold(3.0f), App::GameCommandError);
 
     play.Resume();
     play.Hold();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,16 @@ TEST_F(SceneSwitcherTest, WithoutAViewTheSceneStillLoads) {
     Step(3);
     EXPECT_EQ(World::Current().ActiveScene().Name(), "MenuScene");
     EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST_F(SceneSwitcherTest, ASecondRequestWhileOneLoadsIsIgnored) {
+    switcher->LoadGameScene();
+    switcher->LoadGameScene();  // a button clicked twice
+    switcher->LoadMenuScene();
+    Step(4);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "built GameScene"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "loading from Untitled"), 1);
+    EXPECT_EQ(World::Current().ActiveScene().Name(), "GameScene");
 }
 
 TEST_F(SceneSwitcherTest, UnregisteredSceneFailsAtOnce) {

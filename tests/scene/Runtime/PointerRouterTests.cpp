@@ -327,4 +327,30 @@ TEST_F(PointerRouterTest, StaticCollidersAreFoundWhereverTheRayCrossesThem) {
     EXPECT_FALSE(Physics::Raycast(ray, 5)) << "too short to reach the board";
 }
 
+TEST_F(PointerRouterTest, AStillColliderIsFoundWhereItStandsAndFollowsItsObjectOnceItMayMove) {
+    SceneObject& cell = Cell("Slot", {0, 0, 0});
+    auto& collider = *cell.GetComponent<HexPrismCollider>();
+    const Ray down{{0, 10, 0}, {0, -1, 0}};
+    const Ray aside{{3, 10, 0}, {0, -1, 0}};
+    collider.SetStill(true);
+    auto hit = Physics::Raycast(down, 30);
+    ASSERT_TRUE(hit) << "filed among the colliders that stay put";
+    EXPECT_EQ(&hit->collider->Owner(), &cell);
+
+    collider.SetStill(false);
+    cell.SetPosition({3, 0, 0});
+    EXPECT_FALSE(Physics::Raycast(down, 30)) << "taken out of the grid, it is not hit where it was";
+    hit = Physics::Raycast(aside, 30);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(&hit->collider->Owner(), &cell);
+
+    collider.SetStill(true);
+    cell.SetActive(false);
+    EXPECT_FALSE(Physics::Raycast(aside, 30));
+    cell.SetActive(true);
+    hit = Physics::Raycast(aside, 30);
+    ASSERT_TRUE(hit) << "switched on again, it is filed again";
+    EXPECT_EQ(&hit->collider->Owner(), &cell);
+}
+
 }  // namespace

@@ -114,6 +114,27 @@ TEST_F(SceneObjectTest, WorldPlacementFollowsParents) {
     EXPECT_NEAR(child.LocalEulerAngles().y, 90, 1e-3);
 }
 
+TEST_F(SceneObjectTest, AKeptWorldMatrixFollowsEveryMoveOnTheChain) {
+    SceneObject& root = Create("Root");
+    SceneObject& middle = Create("Middle", &root);
+    SceneObject& leaf = Create("Leaf", &middle);
+    leaf.SetLocalPosition({1, 0, 0});
+    auto worldX = [&] { return leaf.TransformPoint({0, 0, 0}).x; };
+    EXPECT_NEAR(worldX(), 1, 1e-5);
+    root.SetLocalPosition({10, 0, 0});
+    EXPECT_NEAR(worldX(), 11, 1e-5) << "a move of the root";
+    middle.SetLocalScale({2, 2, 2});
+    EXPECT_NEAR(worldX(), 12, 1e-5) << "a scale in between";
+    middle.Rotate({0, 90, 0});
+    EXPECT_NEAR(worldX(), 10, 1e-5) << "a turn in between: +X turns to -Z";
+    SceneObject& other = Create("Other");
+    other.SetLocalPosition({-5, 0, 0});
+    leaf.SetParent(&other, false);
+    EXPECT_NEAR(worldX(), -4, 1e-5) << "a new parent";
+    other.SetPosition({0, 0, 0});
+    EXPECT_NEAR(worldX(), 1, 1e-5) << "the new parent's move";
+}
+
 TEST_F(SceneObjectTest, EulerAnglesRoundTrip) {
     const std::vector<Vector3> cases{
         {0, 0, 0}, {0, 350, 0}, {30, 45, 60}, {0, 0, 270}, {10, 200, 5}};

@@ -345,6 +345,8 @@ TEST_F(QuestTest, RandomGamesLeaveNoOpenQuestCompletableOrFailed) {
                     ASSERT_FALSE(quest->IsFailed()) << "tile " << placed;
                     // What the system kept of the last check is what a walk finds now.
                     ASSERT_EQ(quests->OpenPoints(*quest), quest->OpenPoints()) << "tile " << placed;
+                    ASSERT_EQ(quest->LeftCellsNow(), quest->CalculateLeftCells())
+                        << "tile " << placed;
                     if (!game.compact) continue;
                     const Quest::RegionCheck check = quest->CheckRegion();
                     ASSERT_EQ(check.leftCells, quest->CalculateLeftCells()) << "tile " << placed;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Runtime/Core/Random.h"
+#include "Runtime/Physics/Collider.h"
 #include "Systems/CellPlaceSystem/FreeSlotCandidates.h"
 #include "Systems/CellPlaceSystem/ICellPlaceListener.h"
 #include "support/TurnScene.h"
@@ -104,15 +105,23 @@ TEST_F(CellPlaceSystemTest, SlotsStandAtTheirCellsAndGrowInOverFourTenths) {
     const Runtime::Vector3 centre = Board().CellToPixel(1, 0);
     EXPECT_NEAR(slot->Owner().Position().x, centre.x, 1e-5f);
     EXPECT_NEAR(slot->Owner().Position().z, centre.z, 1e-5f);
+    // Rays look for a growing slot among what moves, for a grown one in the grid of what
+    // stays put.
+    const auto* collider = slot->Owner().GetComponent<Runtime::Collider>();
+    ASSERT_NE(collider, nullptr);
     Step(12);  // 0.2 s
     EXPECT_NEAR(slot->Owner().LocalScale().x, 0.5f, 0.05f);
+    EXPECT_FALSE(collider->Still());
     Step(14);
     EXPECT_FLOAT_EQ(slot->Owner().LocalScale().x, 1);
+    Step(3);  // the growth's last step, then the frames of its end
+    EXPECT_TRUE(collider->Still());
 
     // One more slot, set out by hand, is handed back as its scene object.
     SceneObject& made = place->MakeEmptyCell(3, -1);
     EmptyCellBehaviour* extra = made.GetComponent<EmptyCellBehaviour>();
     ASSERT_NE(extra, nullptr);
+    EXPECT_FALSE(made.GetComponent<Runtime::Collider>()->Still());
     EXPECT_EQ(extra->Point(), Point(3, -1));
     EXPECT_TRUE(place->EmptyCells().contains(extra));
     EXPECT_TRUE(made.ActiveSelf());
