@@ -35,11 +35,14 @@ class ICellPlaceSystem;
 class ICellPreviewSystem;
 class ICellsProvider;
 class IGridCreateSystem;
-class IGameContinueSystem;
 class IPauseSystem;
 class IScoreSystem;
 class QuestsSystem;
 class GameOverSystem;
+
+namespace Entities::UI {
+class ViewAdDialog;
+}  // namespace Entities::UI
 
 namespace Runtime {
 class Button;
@@ -78,7 +81,11 @@ public:
     void Hold(std::optional<float> seconds = std::nullopt);
     void Pause();
     void Resume();
+    // Taps the offer's watch button and watches the video to its end: the game goes on.
     void Continue();
+    // Taps the offer's backdrop (each tap takes seconds off its countdown) until it ends: the
+    // game-over panel follows.
+    void Decline();
     void Skip();
     // Leaves the game through the pause panel's exit, which saves it whatever its state and
     // collects its achievements and statistics.
@@ -106,6 +113,8 @@ private:
     };
 
     void StepFrame();
+    Entities::UI::ViewAdDialog& OfferDialog() const;
+    void WatchVideo();
     void ReportResumed();
     // A press, a frame, the release and a frame, at the screen point that reaches `target`.
     void Tap(Runtime::SceneObject& target, const std::string& what);
@@ -132,7 +141,6 @@ private:
     ICellPlaceSystem* placeSystem = nullptr;
     ICellPreviewSystem* previewSystem = nullptr;
     IPauseSystem* pauseSystem = nullptr;
-    IGameContinueSystem* continueSystem = nullptr;
     IScoreSystem* scoreSystem = nullptr;
     GameOverSystem* gameOverSystem = nullptr;
     ICellsProvider* cellsProvider = nullptr;

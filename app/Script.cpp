@@ -23,6 +23,7 @@ const CommandShape shapes[] = {
     {"pause", CommandKind::Pause, ""},
     {"resume", CommandKind::Resume, ""},
     {"continue", CommandKind::Continue, ""},
+    {"decline", CommandKind::Decline, ""},
     {"skip", CommandKind::Skip, ""},
     {"autoplay", CommandKind::Autoplay, "N"},
     {"wait-over", CommandKind::WaitOver, "[SECONDS]"},

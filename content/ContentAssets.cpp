@@ -15,6 +15,7 @@
 #include "Definitions/StatisticGameMode.h"
 #include "Icons/InterfacePictures.h"
 #include "Runtime/Resources/Resources.h"
+#include "Templates/AdTemplates.h"
 #include "Templates/CellTemplates.h"
 #include "Templates/GameTemplates.h"
 #include "Templates/ScoringTemplates.h"
@@ -38,6 +39,7 @@ void ContentAssets::Register() {
     CellTemplates::Register();
     GameTemplates::Register();
     ScoringTemplates::Register();
+    AdTemplates::Register();
     InterfacePictures::Register();
 }
 
