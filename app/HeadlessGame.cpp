@@ -18,6 +18,7 @@
 #include "Entities/UI/ViewAdDialog.h"
 #include "Runtime/Advertising/Advertising.h"
 #include "Runtime/Advertising/LocalAdvertisingClient.h"
+#include "Runtime/Advertising/RewardedVideoPlayer.h"
 #include "Runtime/Core/TextForm.h"
 #include "Runtime/Core/Time.h"
 #include "Runtime/Platform/Application.h"
@@ -31,6 +32,7 @@
 #include "Services/GameModeService.h"
 #include "Services/GameSessionFacade.h"
 #include "Systems/AchievementSystem/IAchievementSystem.h"
+#include "Systems/AdvertisementSystem/RewardedAdSystem.h"
 #include "Systems/CameraSystem/ICameraInputSystem.h"
 #include "Systems/CellPlaceRulesSystem/ICellPlaceRulesSystem.h"
 #include "Systems/CellPlaceSystem/CellTemplateProbe.h"
@@ -135,6 +137,14 @@ void HeadlessGame::Start() {
             "Continue offered: a video would let this game go on (script: continue or"
             " decline)");
     });
+    // The video's end (watched or skipped) continues the game; the scene's own handling
+    // comes first.
+    if (RewardedAdSystem* rewarded = nullptr; Core::EngineBehaviour::TryGet(rewarded))
+        rewarded->onSubmit.Add([this] {
+            if (!continueOffered || IsOver()) return;
+            continueOffered = false;
+            print("Game continued");
+        });
     gameOverSystem->onGameOver.Add([this] {
         continueOffered = false;
         print("Game-over panel: " + Summary());
@@ -329,21 +339,22 @@ Entities::UI::ViewAdDialog& HeadlessGame::OfferDialog() const {
     throw GameCommandError("No continue is offered");
 }
 
-void HeadlessGame::Continue() {
+void HeadlessGame::Continue(std::optional<float> seconds) {
     if (!continueOffered) throw GameCommandError("No continue is offered");
     Entities::UI::ViewAdDialog& dialog = OfferDialog();
     if (!dialog.submitButton) throw GameCommandError("The continue offer has no watch button");
     Tap(dialog.submitButton->Owner(), "the offer's watch button");
-    WatchVideo();
+    if (seconds) return Frames(FramesFor(*seconds));
+    const int frames = FramesFor(LongestVideo);
+    for (int i = 0; i < frames && continueOffered; ++i) StepFrame();
     if (IsOver()) throw GameCommandError("The video did not continue the game");
-    continueOffered = false;
-    print("Game continued");
 }
 
-// Plays the frames of the video until its end has come back from the ads facility.
-void HeadlessGame::WatchVideo() {
-    const int frames = FramesFor(LongestVideo);
-    for (int i = 0; i < frames && continueOffered && IsOver(); ++i) StepFrame();
+Runtime::Advertising::RewardedVideoPlayer* HeadlessGame::PlayingVideo() const {
+    for (auto* video :
+         Runtime::World::Current().FindComponents<Runtime::Advertising::RewardedVideoPlayer>())
+        if (!video->Finished()) return video;
+    return nullptr;
 }
 
 void HeadlessGame::Decline() {
@@ -369,6 +380,14 @@ Runtime::Button* HeadlessGame::SkipButton() const {
 }
 
 void HeadlessGame::Skip() {
+    if (Runtime::Advertising::RewardedVideoPlayer* video = PlayingVideo()) {
+        if (!video->skipButton || !video->SkipShown())
+            throw GameCommandError(
+                Runtime::Format("The video's skip button shows after {0} s", video->skipAfter));
+        Tap(video->skipButton->Owner(), "the video's skip button");
+        print("Skipped the video");
+        return;
+    }
     Runtime::Button* button = SkipButton();
     if (!button) throw GameCommandError("Only a Creative game has a skip button");
     Tap(button->Owner(), "the skip button");  // the click skips

@@ -44,6 +44,10 @@ namespace Entities::UI {
 class ViewAdDialog;
 }  // namespace Entities::UI
 
+namespace Runtime::Advertising {
+class RewardedVideoPlayer;
+}  // namespace Runtime::Advertising
+
 namespace Runtime {
 class Button;
 class SceneObject;
@@ -81,11 +85,13 @@ public:
     void Hold(std::optional<float> seconds = std::nullopt);
     void Pause();
     void Resume();
-    // Taps the offer's watch button and watches the video to its end: the game goes on.
-    void Continue();
+    // Taps the offer's watch button and watches the video to its end (the game goes on), or
+    // for the seconds given, after which the video plays on with the next commands.
+    void Continue(std::optional<float> seconds = std::nullopt);
     // Taps the offer's backdrop (each tap takes seconds off its countdown) until it ends: the
     // game-over panel follows.
     void Decline();
+    // Taps the skip button of the video that plays, else the Creative skip button.
     void Skip();
     // Leaves the game through the pause panel's exit, which saves it whatever its state and
     // collects its achievements and statistics.
@@ -114,7 +120,6 @@ private:
 
     void StepFrame();
     Entities::UI::ViewAdDialog& OfferDialog() const;
-    void WatchVideo();
     void ReportResumed();
     // A press, a frame, the release and a frame, at the screen point that reaches `target`.
     void Tap(Runtime::SceneObject& target, const std::string& what);
@@ -132,6 +137,7 @@ private:
     bool WaitForSlots(int maxFrames);
     EmptyCellBehaviour* ChooseSlot(const std::vector<EmptyCellBehaviour*>& slots);
     Runtime::Button* SkipButton() const;
+    Runtime::Advertising::RewardedVideoPlayer* PlayingVideo() const;
     bool HasSkipButton() const { return SkipButton() != nullptr; }
 
     Print print;

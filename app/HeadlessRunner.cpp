@@ -133,7 +133,7 @@ int RunCommands(HeadlessGame& game, RunDisplay& display, const std::vector<Scrip
                     game.Resume();
                     break;
                 case CommandKind::Continue:
-                    game.Continue();
+                    game.Continue(command.seconds);
                     break;
                 case CommandKind::Decline:
                     game.Decline();

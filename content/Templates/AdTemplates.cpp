@@ -123,7 +123,10 @@ void BuildViewAdDialog(SceneObject& root) {
     // The bonus: the mode's picture (tiles, the clock) with its amount; the picture wiggles.
     SceneObject& bonus = SceneObject::Create("Bonus", &body);
     Rect(bonus, {260, 110}, {0, 5});
-    Runtime::Image& icon = Picture(bonus, "Bonus Icon", "Icons/Tile", Grass, {96, 96}, {-60, 0});
+    Runtime::Image& badge =
+        Picture(bonus, "Badge", "Buttons/Circle", {0.36f, 0.62f, 0.36f, 1}, {104, 104}, {-60, 0});
+    Runtime::Image& icon =
+        Picture(badge.Owner(), "Bonus Icon", "Icons/Tile", Runtime::Color::White(), {68, 68});
     Runtime::Text& amount = [&]() -> Runtime::Text& {
         SceneObject& node = SceneObject::Create("Bonus Amount", &bonus);
         Rect(node, {140, 80}, {60, 0});
@@ -144,7 +147,7 @@ void BuildViewAdDialog(SceneObject& root) {
     watchLabel.outlineColor = Rim;
 
     auto& dialog = root.AddComponent<Entities::UI::ViewAdDialog>();
-    dialog.image = &icon.Owner();
+    dialog.image = &badge.Owner();
     dialog.progressBar = &countdown;
     dialog.backdrop = &backdrop;
     dialog.submitButton = &watch;

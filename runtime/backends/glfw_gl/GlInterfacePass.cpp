@@ -278,8 +278,11 @@ void GlInterfacePass::AddImage(const Runtime::Image& image, const Runtime::Inter
     else
         fill = 0;
     const Runtime::Color color = Multiply(image.color, tint);
-    const Runtime::Vector2 uvMin{picture->uv.x, picture->uv.y};
-    const Runtime::Vector2 uvMax = uvMin + Runtime::Vector2(picture->uv.width, picture->uv.height);
+    Runtime::Vector2 uvMin{picture->uv.x, picture->uv.y};
+    Runtime::Vector2 uvMax = uvMin + Runtime::Vector2(picture->uv.width, picture->uv.height);
+    // A plain colour samples only the middle of the small white picture: stretched whole, its
+    // soft rim would fade a large element towards its edges.
+    if (image.picture.empty()) uvMin = uvMax = (uvMin + uvMax) * 0.5f;
     const Runtime::PictureBorder& border = picture->border;
     const bool sliced = image.type == Runtime::ImageType::Sliced &&
                         border.left + border.right + border.bottom + border.top > 0;
