@@ -343,7 +343,8 @@ void HeadlessGame::Continue(std::optional<float> seconds) {
     if (!continueOffered) throw GameCommandError("No continue is offered");
     Entities::UI::ViewAdDialog& dialog = OfferDialog();
     if (!dialog.submitButton) throw GameCommandError("The continue offer has no watch button");
-    Tap(dialog.submitButton->Owner(), "the offer's watch button");
+    // A video asked for by an earlier `continue SECONDS` plays on.
+    if (!dialog.VideoRequested()) Tap(dialog.submitButton->Owner(), "the offer's watch button");
     if (seconds) return Frames(FramesFor(*seconds));
     const int frames = FramesFor(LongestVideo);
     for (int i = 0; i < frames && continueOffered; ++i) StepFrame();

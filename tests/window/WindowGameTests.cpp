@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -13,12 +14,14 @@
 #include "Core/EngineBehaviour.h"
 #include "Entities/Cell/CellBehaviour.h"
 #include "Entities/Cell/EmptyCellBehaviour.h"
+#include "HeadlessRunner.h"
 #include "Runtime/Platform/Application.h"
 #include "Runtime/Rendering/Camera.h"
 #include "Runtime/Rendering/RenderSettings.h"
 #include "Runtime/Scene/World.h"
 #include "Systems/CellPlaceSystem/ICellPlaceSystem.h"
 #include "Systems/CellPreviewSystem/ICellPreviewSystem.h"
+#include "Systems/CellsProviderSystem/Blitz/BlitzCellsProvider.h"
 #include "WindowRunner.h"
 #include "support/TemporaryDirectory.h"
 
@@ -147,6 +150,55 @@ TEST_F(WindowGameTest, ScriptedTurnsShowTheBoardTheFreeSlotsAndThePreview) {
 
 TEST_F(WindowGameTest, AScreenshotThatCannotBeWrittenStopsTheScript) {
     EXPECT_EQ(Play("screenshot " + (folder.Path() / "missing" / "shot.png").string() + "\n"), 1);
+}
+
+// A Blitz game left with a few seconds on its clock is resumed in the window, runs out, and
+// is continued through the offer's watch button and the video: the clock starts again at
+// the mode's full time.
+TEST_F(WindowGameTest, AnEndedBlitzGameContinuesThroughTheOfferAndTheVideo) {
+    App::Options first;
+    first.mode = "blitz";
+    first.seed = 5;
+    first.headless = true;
+    first.background = true;
+    first.script = (folder.Path() / "first.script").string();
+    std::ofstream(*first.script) << "frames 3300\n";  // about 4 s left
+    first.settings.dataDirectory = folder.Path() / "data";
+    first.settings.noTutorial = true;
+    ASSERT_EQ(App::RunHeadless(first), 0);
+    Runtime::World::Reset();
+    Runtime::Application::ResetQuit();
+
+    const auto shot = [&](const char* name) { return (folder.Path() / name).string(); };
+    const auto file = folder.Path() / "continue.script";
+    std::ofstream(file) << "wait-over 10\nframes 30\nscreenshot " << shot("offer.png")
+                        << "\ncontinue 2\nscreenshot " << shot("video.png")
+                        << "\ncontinue\nscreenshot " << shot("after.png") << "\n";
+    App::Options options = first;
+    options.headless = false;
+    options.background = false;
+    options.script = file.string();
+    ASSERT_EQ(App::RunWindow(options), 0);
+
+    auto& clock = Core::EngineBehaviour::Get<BlitzCellsProvider>();
+    EXPECT_NEAR(clock.TimeLeft(), clock.Timeout(), 0.05f);
+    EXPECT_FLOAT_EQ(clock.Timeout(), 60);
+
+    const Picture offer(shot("offer.png")), video(shot("video.png")), after(shot("after.png"));
+    ASSERT_TRUE(offer.Loaded() && video.Loaded() && after.Loaded());
+    // The offer's cream card in the middle of the dimmed board.
+    const Vector3 cream(255, 245, 225);
+    EXPECT_LT(offer.ShareUnlike({420, 360, 0}, 8, cream), 0.05f);
+    // The video fills the window: its sky above, its meadow of tiles below.
+    const Vector3 videoSky(184, 217, 235);
+    EXPECT_LT(video.ShareUnlike({1150, 460, 0}, 10, videoSky, 12), 0.05f);
+    EXPECT_GT(video.ShareUnlike({640, 60, 0}, 30, videoSky, 12), 0.3f);
+    // Back on the board, the clock's mask fills its face again (it was empty at the end).
+    const Vector3 clockFace{100 - 25, 720 - 90 - 25, 0};
+    const auto filled = [](const Vector3& p) { return std::max(p.r, p.g) > p.b + 70; };
+    EXPECT_GT(after.Share(clockFace, 6, filled), 0.8f);
+    EXPECT_LT(offer.Share(clockFace, 6, filled), 0.2f);
+    EXPECT_LT(glm::distance(after.At(1270, 700), Sky()), 3.0f) << "no video or offer is left";
 }
 
 }  // namespace
