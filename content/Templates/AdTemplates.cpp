@@ -208,7 +208,7 @@ void BuildRewardedVideo(SceneObject& root) {
         Picture(picture, "Sun", "Buttons/Circle", {1.0f, 0.86f, 0.5f, 1}, {150, 150});
     sun.Owner().GetComponent<Runtime::InterfaceRect>()->anchorMin = {0.5f, 1};
     sun.Owner().GetComponent<Runtime::InterfaceRect>()->anchorMax = {0.5f, 1};
-    player.tracks.push_back({&sun.Owner(), 0, VideoLength, {-420, -260}, {-300, -150}});
+    player.tracks.push_back({&sun.Owner(), 0, VideoLength, {430, -400}, {520, -270}});
 
     Runtime::Image& ground = Picture(
         picture, "Meadow", "", Models::Palette::Shade(Models::Palette::Grass, 0.9f), {0, 200});
