@@ -42,7 +42,10 @@ const std::vector<Flag>& Flags() {
              o.headless = true;
              return true;
          }},
-        {"--scene", "NAME", "the scene to start: GameScene (default) or MenuScene",
+        {"--scene", "NAME",
+         "the scene to start: MenuScene (the window's default when no game is asked for by"
+         " --mode, --autoplay or --script) or GameScene (the default otherwise); a script may"
+         " start in either",
          [](Options& o, const std::string& v) {
              if (v != "GameScene" && v != "MenuScene") return false;
              o.scene = v;
@@ -59,6 +62,7 @@ const std::vector<Flag>& Flags() {
          [](Options& o, const std::string& v) {
              if (v != "classic" && v != "blitz" && v != "creative") return false;
              o.mode = v;
+             o.modeGiven = true;
              return true;
          }},
         {"--seed", "N",
@@ -169,8 +173,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& commandLine) {
         return {std::nullopt, "Options --autoplay and --script cannot be used together"};
     if (options.leaderboardShow && options.PlaysGame())
         return {std::nullopt, "Option --leaderboard-show does not play a game"};
-    if (options.PlaysGame() && options.scene != "GameScene")
-        return {std::nullopt, "A game (--autoplay or --script) is played in GameScene only"};
+    if (options.autoplay && options.StartScene() != "GameScene")
+        return {std::nullopt, "Option --autoplay plays a game in GameScene only"};
     if (options.leave && options.background)
         return {std::nullopt, "Options --leave and --background cannot be used together"};
     if ((options.leave || options.background) && !options.PlaysGame())
@@ -216,7 +220,9 @@ std::string Usage() {
     out << "\nA game prints the log, one line after each placement (point, rotation, points,\n"
            "quests completed and failed, the stock or the clock) and at the end the score\n"
            "and the tiles placed. A game whose --data-dir holds a saved game of its mode\n"
-           "resumes it and first prints what it restored.\n"
+           "resumes it and first prints what it restored. A script may also start in the\n"
+           "menu (--scene MenuScene) and play from there: click Classic, then\n"
+           "wait-scene GameScene, then the game's commands.\n"
            "\nScript files hold one command per line; '#' starts a comment:\n"
            "  frames N         let N frames (1/60 s each) pass\n"
            "  tap X Y          tap the free slot at board point (X, Y): the tile is previewed\n"
@@ -236,7 +242,13 @@ std::string Usage() {
            "  wait-over [S]    let time pass until the game ends (at most S seconds, 600 by\n"
            "                   default)\n"
            "  screenshot FILE  write what the window shows to FILE as a PNG (not with\n"
-           "                   --headless)\n";
+           "                   --headless)\n"
+           "  click NAME       click the interface element named NAME (for example the\n"
+           "                   menu's Classic button) through the pointer, at its centre\n"
+           "  wait-scene SCENE [S]  let time pass until SCENE (MenuScene or GameScene) is\n"
+           "                   loaded anew and, in GameScene, its game has started (at\n"
+           "                   most S seconds, 10 by default); the game commands then\n"
+           "                   play that game\n";
     return out.str();
 }
 

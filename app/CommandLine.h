@@ -14,7 +14,8 @@
 namespace App {
 
 struct Options {
-    std::string scene = "GameScene";
+    // The scene to start; see StartScene.
+    std::optional<std::string> scene;
     int frames = 120;          // frames a plain headless run lasts, at 60 per second
     bool framesGiven = false;  // --frames was given: a window closes after them too
     bool help = false;
@@ -27,6 +28,7 @@ struct Options {
 
     // A headless game: the mode, the seed of the shared random generator, and who plays.
     std::string mode = "classic";  // classic, blitz or creative
+    bool modeGiven = false;        // --mode was given
     std::optional<std::uint32_t> seed;
     std::optional<int> autoplay;  // placements the automatic player makes at most
     std::optional<std::string> script;
@@ -48,6 +50,12 @@ struct Options {
 
     // Whether this run plays a game (automatic or scripted) rather than just stepping frames.
     bool PlaysGame() const { return autoplay.has_value() || script.has_value(); }
+    // The scene a run starts in: --scene, else the game scene for a game, a run that names
+    // its mode and any headless run, else (a player in the window) the menu.
+    std::string StartScene() const {
+        if (scene) return *scene;
+        return headless || PlaysGame() || modeGiven ? "GameScene" : "MenuScene";
+    }
 };
 
 struct ParseResult {

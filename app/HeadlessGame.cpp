@@ -29,6 +29,8 @@
 #include "Runtime/Scene/World.h"
 #include "Runtime/UI/Button.h"
 #include "Runtime/UI/InterfaceRect.h"
+#include "Runtime/UI/PointerTarget.h"
+#include "Scenes/SceneBuilders.h"
 #include "Services/GameModeService.h"
 #include "Services/GameSessionFacade.h"
 #include "Systems/AchievementSystem/IAchievementSystem.h"
@@ -110,14 +112,45 @@ void HeadlessGame::Frames(int count) {
     for (int i = 0; i < count; ++i) StepFrame();
 }
 
+void HeadlessGame::Unbind() {
+    placeSystem = nullptr;
+    previewSystem = nullptr;
+    pauseSystem = nullptr;
+    scoreSystem = nullptr;
+    gameOverSystem = nullptr;
+    cellsProvider = nullptr;
+    gridCreateSystem = nullptr;
+    rules = nullptr;
+    questsSystem = nullptr;
+    probes.reset();
+    pendingTurns.clear();
+    placements = 0;
+    reportedScore = 0;
+    quests.clear();
+    reportedCompleted = reportedFailed = 0;
+    continueOffered = false;
+}
+
+bool HeadlessGame::InGame() const { return engine && placeSystem; }
+
+void HeadlessGame::RequireGame() const {
+    if (!InGame())
+        throw GameCommandError("There is no game in " +
+                               Runtime::World::Current().ActiveScene().Name());
+}
+
 void HeadlessGame::Start() {
-    Core::EngineBehaviour* engine = Core::EngineBehaviour::Instance();
-    if (!engine) throw GameCommandError("The game scene has no engine object");
-    engine->OnInitialized.Subscribe([this] { initialized = true; });
+    Unbind();
+    engine = Core::EngineBehaviour::Instance();
+    if (!engine) throw GameCommandError("The scene has no engine object");
+    engineId = engine->InstanceId();
+    const std::string scene = Runtime::World::Current().ActiveScene().Name();
 
     const int startFrames = FramesFor(StartWait);
-    for (int i = 0; i < startFrames && !initialized; ++i) StepFrame();
-    if (!initialized) throw GameCommandError("The game scene did not finish its start-up");
+    for (int i = 0; i < startFrames && engine && !engine->IsInitialized(); ++i) StepFrame();
+    if (!engine || !engine->IsInitialized())
+        throw GameCommandError("The scene " + scene + " did not finish its start-up");
+    if (scene != Content::GameSceneName) return;
 
     placeSystem = Require<ICellPlaceSystem>("placement system");
     previewSystem = Require<ICellPreviewSystem>("preview system");
@@ -163,6 +196,49 @@ void HeadlessGame::Start() {
         print("No free slot was offered after the start; the game waits");
 }
 
+void HeadlessGame::WaitScene(const std::string& scene, float seconds) {
+    const auto arrived = [&] {
+        const Core::EngineBehaviour* live = Core::EngineBehaviour::Instance();
+        return live && live->InstanceId() != engineId &&
+               Runtime::World::Current().ActiveScene().Name() == scene;
+    };
+    const int frames = FramesFor(seconds);
+    for (int i = 0; i < frames && !arrived(); ++i) StepFrame();
+    if (!arrived())
+        throw GameCommandError(Runtime::Format("{0} was not loaded within {1} s", scene, seconds));
+    const GameModePtr mode = Services::GameModeService::Instance().CurrentGameMode();
+    print("Loaded " + scene +
+          (scene == Content::GameSceneName && mode ? ": " + mode->Name() : std::string()));
+    Start();
+}
+
+bool HeadlessGame::Reaches(Runtime::SceneObject& element) {
+    const auto* rect = element.GetComponent<Runtime::InterfaceRect>();
+    if (!rect) return false;
+    const Runtime::ScreenRect area = rect->Rect();
+    return Runtime::PointerRouter::HitTest(
+               {area.x + area.width * 0.5f, area.y + area.height * 0.5f}) == &element;
+}
+
+void HeadlessGame::Click(const std::string& name) {
+    // Buttons first, then other elements that take the pointer, each in creation order.
+    std::vector<Runtime::SceneObject*> named;
+    Runtime::World& world = Runtime::World::Current();
+    for (Runtime::Button* button : world.FindComponents<Runtime::Button>())
+        if (button->Owner().Name() == name && button->IsInteractable())
+            named.push_back(&button->Owner());
+    for (Runtime::PointerTarget* target : world.FindComponents<Runtime::PointerTarget>())
+        if (target->Owner().Name() == name && target->IsActiveAndEnabled())
+            named.push_back(&target->Owner());
+    if (named.empty())
+        throw GameCommandError("No button or pointer target of that name is switched on");
+    auto reached = std::find_if(named.begin(), named.end(),
+                                [](Runtime::SceneObject* element) { return Reaches(*element); });
+    // None on screen: the first one's tap tells what it would reach instead.
+    Tap(reached != named.end() ? **reached : *named.front(), "the element");
+    print("Clicked " + name);
+}
+
 void HeadlessGame::ReportResumed() {
     placements = placeSystem->TotalCellsPlaced();
     std::ostringstream line;
@@ -199,7 +275,7 @@ bool HeadlessGame::AnySlotOffered() const {
     return false;
 }
 
-bool HeadlessGame::IsOver() const { return gameOverSystem && gameOverSystem->IsGameOver(); }
+bool HeadlessGame::IsOver() const { return InGame() && gameOverSystem->IsGameOver(); }
 
 std::vector<EmptyCellBehaviour*> HeadlessGame::OfferedSlots() const {
     std::vector<EmptyCellBehaviour*> slots;
@@ -251,6 +327,7 @@ CellBehaviour& HeadlessGame::RequirePreview(const char* action) const {
 }
 
 void HeadlessGame::TapSlot(std::int32_t x, std::int32_t y) {
+    RequireGame();
     const Data::Point point(x, y);
     EmptyCellBehaviour* target = placeSystem->EmptyCellAt(point);
     if (target && !target->Owner().ActiveInHierarchy()) target = nullptr;
@@ -265,7 +342,10 @@ void HeadlessGame::TapSlot(std::int32_t x, std::int32_t y) {
     Tap(target->Owner(), "the free slot at " + PointText(point));
 }
 
-void HeadlessGame::TapPreview() { Tap(RequirePreview("tap").Owner(), "the preview"); }
+void HeadlessGame::TapPreview() {
+    RequireGame();
+    Tap(RequirePreview("tap").Owner(), "the preview");
+}
 
 bool HeadlessGame::BringIntoView(const Runtime::Vector3& world) const {
     ICameraInputSystem* cameraSystem = nullptr;
@@ -310,6 +390,7 @@ void HeadlessGame::Tap(Runtime::SceneObject& target, const std::string& what) {
 }
 
 void HeadlessGame::Hold(std::optional<float> seconds) {
+    RequireGame();
     pointer.Press(Aim(RequirePreview("hold").Owner(), "the preview"));
     const int before = placements + static_cast<int>(pendingTurns.size());
     const int frames = FramesFor(seconds.value_or(LongestHold));
@@ -322,12 +403,14 @@ void HeadlessGame::Hold(std::optional<float> seconds) {
 }
 
 void HeadlessGame::Pause() {
+    RequireGame();
     pauseSystem->Pause();
     print(pauseSystem->Paused() ? "Paused" : "Pause pressed after the end");
     StepFrame();
 }
 
 void HeadlessGame::Resume() {
+    RequireGame();
     pauseSystem->Resume();
     print("Resumed");
     StepFrame();
@@ -340,6 +423,7 @@ Entities::UI::ViewAdDialog& HeadlessGame::OfferDialog() const {
 }
 
 void HeadlessGame::Continue(std::optional<float> seconds) {
+    RequireGame();
     if (!continueOffered) throw GameCommandError("No continue is offered");
     Entities::UI::ViewAdDialog& dialog = OfferDialog();
     if (!dialog.submitButton) throw GameCommandError("The continue offer has no watch button");
@@ -359,6 +443,7 @@ Runtime::Advertising::RewardedVideoPlayer* HeadlessGame::PlayingVideo() const {
 }
 
 void HeadlessGame::Decline() {
+    RequireGame();
     if (!continueOffered) throw GameCommandError("No continue is offered");
     Entities::UI::ViewAdDialog& dialog = OfferDialog();
     if (!dialog.backdrop) throw GameCommandError("The continue offer has no backdrop");
@@ -381,6 +466,7 @@ Runtime::Button* HeadlessGame::SkipButton() const {
 }
 
 void HeadlessGame::Skip() {
+    RequireGame();
     if (Runtime::Advertising::RewardedVideoPlayer* video = PlayingVideo()) {
         if (!video->skipButton || !video->SkipShown())
             throw GameCommandError(
@@ -396,6 +482,7 @@ void HeadlessGame::Skip() {
 }
 
 void HeadlessGame::Leave() {
+    RequireGame();
     auto facades = Runtime::World::Current().FindComponents<Services::GameSessionFacade>();
     if (facades.empty()) throw GameCommandError("The game scene has no saved-game facade");
     print("Leaving the game through the pause panel's exit");
@@ -415,6 +502,7 @@ void HeadlessGame::Background() {
 }
 
 bool HeadlessGame::WaitOver(float seconds) {
+    RequireGame();
     const int frames = FramesFor(seconds);
     for (int i = 0; i < frames && !IsOver(); ++i) StepFrame();
     return IsOver();
@@ -442,10 +530,11 @@ EmptyCellBehaviour* HeadlessGame::ChooseSlot(const std::vector<EmptyCellBehaviou
 }
 
 int HeadlessGame::Autoplay(int count) {
+    RequireGame();
     constexpr int MostSkipsInARow = 20;
     constexpr int MostMissedTurns = 10;
     int made = 0, skips = 0, missed = 0;
-    while (made < count && !IsOver()) {
+    while (made < count && InGame() && !IsOver()) {
         if (pauseSystem->Paused()) {
             print("The game is paused; the automatic player waits for no one and stops");
             break;
@@ -485,6 +574,10 @@ int HeadlessGame::Autoplay(int count) {
 
 void HeadlessGame::ReportTurns() {
     if (pendingTurns.empty()) return;
+    if (!InGame()) {
+        pendingTurns.clear();
+        return;
+    }
     int completed = 0, failed = 0;
     for (const auto& quest : quests) {
         if (!quest) continue;
@@ -516,9 +609,10 @@ void HeadlessGame::ReportTurns() {
     if (checkSlots && !IsOver()) CheckOfferedSlots();
 }
 
-std::uint32_t HeadlessGame::Score() const { return scoreSystem ? scoreSystem->Score() : 0; }
+std::uint32_t HeadlessGame::Score() const { return InGame() ? scoreSystem->Score() : 0; }
 
 std::string HeadlessGame::SupplyText() const {
+    if (!InGame()) return "";
     ClassicCellsProvider* classic = nullptr;
     if (Core::EngineBehaviour::TryGet<ClassicCellsProvider>(classic))
         return "tiles left " + std::to_string(classic->CellsLeft());
@@ -536,7 +630,7 @@ std::string HeadlessGame::SupplyText() const {
 
 std::string HeadlessGame::Summary() const {
     const std::uint32_t score = Score();
-    const std::int32_t tiles = placeSystem ? placeSystem->TotalCellsPlaced() : 0;
+    const std::int32_t tiles = InGame() ? placeSystem->TotalCellsPlaced() : 0;
     return "score " + std::to_string(score) + ", tiles placed " + std::to_string(tiles);
 }
 

@@ -1,14 +1,17 @@
-// A game played without a window: it drives the loaded game scene frame by frame through
-// the player's own input path (screen taps on free slots, taps and holds on the preview and
-// the skip button, all through the pointer routing, panning the camera to what is out of
-// view; the pause and continue buttons) and reports what happened. After every placement
-// it prints one line (point, rotation, points earned, quests completed and failed, the
-// stock or the clock); Summary() gives the score and the tiles placed. With CheckSlots it
-// also checks, after every placement, that the free slots offered are exactly those the
-// placement rules give when every tile of the board is asked afresh.
+// A game played without a window: it drives the loaded scenes frame by frame through the
+// player's own input path (screen taps on free slots, taps and holds on the preview and
+// the skip button, clicks on named interface elements such as the menu's mode buttons, all
+// through the pointer routing, panning the camera to what is out of view; the pause and
+// continue buttons) and reports what happened. After every placement it prints one line
+// (point, rotation, points earned, quests completed and failed, the stock or the clock);
+// Summary() gives the score and the tiles placed. With CheckSlots it also checks, after
+// every placement, that the free slots offered are exactly those the placement rules give
+// when every tile of the board is asked afresh. A scene load ends the game at hand;
+// WaitScene takes up the next one.
 //
 //   HeadlessGame game(print, seed);   game.CheckSlots(true);
-//   game.Start();           // after the game scene was loaded
+//   game.Start();           // after a scene was loaded (the menu or the game scene)
+//   game.Click("Classic");  game.WaitScene("GameScene", 10);
 //   game.TapSlot(1, 0);  game.TapPreview();  game.Hold();
 #pragma once
 
@@ -39,6 +42,10 @@ class IPauseSystem;
 class IScoreSystem;
 class QuestsSystem;
 class GameOverSystem;
+
+namespace Core {
+class EngineBehaviour;
+}
 
 namespace Entities::UI {
 class ViewAdDialog;
@@ -73,10 +80,22 @@ public:
     // tile; a difference stops the game with a GameCommandError naming the points.
     void CheckSlots(bool check) { checkSlots = check; }
 
-    // Runs the scene's start-up and waits until play can begin (the first tile and the
-    // free slots of a new game, or the free slots of a resumed one, after a line telling
-    // what it restored). Throws GameCommandError when the scene does not start.
+    // Runs the start-up of the loaded scene and waits until it is done: in the game scene
+    // until play can begin (the first tile and the free slots of a new game, or the free
+    // slots of a resumed one, after a line telling what it restored), in another scene
+    // until its systems are initialised. Throws GameCommandError when the scene does not
+    // start.
     void Start();
+    // Lets frames pass until `scene` has been loaded anew (a scene other than the one
+    // Start last took up) and then starts it as Start does; a GameCommandError when that
+    // takes more than `seconds`.
+    void WaitScene(const std::string& scene, float seconds);
+    // Clicks, through the pointer at its rectangle's centre, the first switched-on Button
+    // (one that takes clicks) or PointerTarget named `name` that a press there reaches; a
+    // GameCommandError when there is none on screen.
+    void Click(const std::string& name);
+    // Whether a game is at hand: the scene Start took up is the game scene and still loaded.
+    bool InGame() const;
 
     void Frames(int count);
     void TapSlot(std::int32_t x, std::int32_t y);
@@ -119,12 +138,18 @@ private:
     };
 
     void StepFrame();
+    // Forgets the game of the scene taken up last.
+    void Unbind();
+    // A GameCommandError when no game is at hand.
+    void RequireGame() const;
     Entities::UI::ViewAdDialog& OfferDialog() const;
     void ReportResumed();
     // A press, a frame, the release and a frame, at the screen point that reaches `target`.
     void Tap(Runtime::SceneObject& target, const std::string& what);
     // The screen point whose press reaches `target`; a GameCommandError when none does.
     Runtime::Vector2 Aim(Runtime::SceneObject& target, const std::string& what) const;
+    // Whether a press at the centre of the interface element's rectangle reaches it.
+    static bool Reaches(Runtime::SceneObject& element);
     // Pans the camera so that the world point comes to the middle of the screen.
     bool BringIntoView(const Runtime::Vector3& world) const;
     void ReportTurns();
@@ -144,6 +169,11 @@ private:
     std::mt19937 choices;
     PointerDriver pointer;
 
+    // The engine object of the scene taken up last, and its id (it tells a scene loaded
+    // anew from the one at hand, also once that one is gone).
+    Runtime::Ref<Core::EngineBehaviour> engine;
+    int engineId = 0;
+
     ICellPlaceSystem* placeSystem = nullptr;
     ICellPreviewSystem* previewSystem = nullptr;
     IPauseSystem* pauseSystem = nullptr;
@@ -161,7 +191,6 @@ private:
     std::vector<Runtime::Ref<Quest>> quests;  // the quests of the tiles placed, in order
     int reportedCompleted = 0;
     int reportedFailed = 0;
-    bool initialized = false;
     bool continueOffered = false;
     bool checkSlots = false;
 };

@@ -103,6 +103,9 @@ public:
     }
 };
 
+// Seconds a script waits for a scene by default.
+constexpr float SceneWait = 10;
+
 void TakeScreenshot(RunDisplay& display, const std::string& path) {
     std::string error;
     if (!display.Screenshot(path, error)) throw GameCommandError(error);
@@ -150,6 +153,12 @@ int RunCommands(HeadlessGame& game, RunDisplay& display, const std::vector<Scrip
                     break;
                 case CommandKind::Screenshot:
                     TakeScreenshot(display, command.path);
+                    break;
+                case CommandKind::Click:
+                    game.Click(command.name);
+                    break;
+                case CommandKind::WaitScene:
+                    game.WaitScene(command.name, command.seconds.value_or(SceneWait));
                     break;
             }
         } catch (const GameCommandError& error) {
@@ -226,7 +235,8 @@ int RunGame(const Options& options, RunDisplay& display) {
               ", tutorial " + (settings.TutorialEnabled() ? "on" : "off"));
     }
 
-    if (options.scene == Content::GameSceneName) {
+    const std::string scene = options.StartScene();
+    if (scene == Content::GameSceneName) {
         const std::string path = std::string(GameMode::Folder) + ModeAssetName(options.mode);
         GameModePtr mode = Runtime::Resources::Load<GameMode>(path);
         if (!mode) return Fail("The game mode asset " + path + " is missing", 1);
@@ -234,7 +244,7 @@ int RunGame(const Options& options, RunDisplay& display) {
         Print("Mode: " + mode->Name());
     }
 
-    Runtime::World::Current().LoadScene(options.scene);
+    Runtime::World::Current().LoadScene(scene);
     if (!options.PlaysGame()) {
         display.RunFrames(options);
         int result = 0;
@@ -268,7 +278,10 @@ int RunGame(const Options& options, RunDisplay& display) {
     } catch (const GameCommandError& error) {
         result = Fail(error.what(), 1);
     }
-    Print(std::string(game.IsOver() ? "Game over" : "Game stopped") + ": " + game.Summary());
+    if (game.InGame())
+        Print(std::string(game.IsOver() ? "Game over" : "Game stopped") + ": " + game.Summary());
+    else
+        Print("Stopped in " + Runtime::World::Current().ActiveScene().Name());
     Runtime::Application::Quit();
     for (const std::string& line : ProgressReport::Take().ChangesSince(before)) Print(line);
     return result;

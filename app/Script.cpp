@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "ParseNumber.h"
+#include "Scenes/SceneBuilders.h"
 
 namespace App {
 namespace {
@@ -28,6 +29,8 @@ const CommandShape shapes[] = {
     {"autoplay", CommandKind::Autoplay, "N"},
     {"wait-over", CommandKind::WaitOver, "[SECONDS]"},
     {"screenshot", CommandKind::Screenshot, "FILE"},
+    {"click", CommandKind::Click, "NAME"},
+    {"wait-scene", CommandKind::WaitScene, "SCENE [SECONDS]"},
 };
 
 // The text with every byte that is not printable ASCII (but the tab) written as \xNN, so
@@ -125,6 +128,28 @@ ScriptParse ParseScript(const std::string& text, const std::string& fileName) {
             case CommandKind::Screenshot:
                 if (arguments.size() != 1) return bad("expects one file name");
                 command.path = arguments[0];
+                break;
+            case CommandKind::Click: {
+                // The name is the rest of the line: object names may hold spaces.
+                if (arguments.empty()) return bad("expects the name of an interface element");
+                const std::string rest = content.substr(content.find(parts[0]) + parts[0].size());
+                command.name = rest.substr(rest.find_first_not_of(" \t"));
+                command.name.erase(command.name.find_last_not_of(" \t\r") + 1);
+                break;
+            }
+            case CommandKind::WaitScene:
+                if (arguments.empty() || arguments.size() > 2)
+                    return bad("expects a scene and at most one number of seconds");
+                if (arguments[0] != Content::GameSceneName &&
+                    arguments[0] != Content::MenuSceneName)
+                    return bad("unknown scene '" + arguments[0] + "'");
+                command.name = arguments[0];
+                if (arguments.size() == 2) {
+                    float seconds = 0;
+                    if (!ParseSeconds(arguments[1], seconds))
+                        return bad("bad number of seconds '" + arguments[1] + "'");
+                    command.seconds = seconds;
+                }
                 break;
             default:
                 if (!arguments.empty()) return bad("takes no arguments");

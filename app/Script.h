@@ -1,7 +1,7 @@
-// A headless game's script: one command per line ("tap 1 0", "hold", "frames 30"...),
-// '#' starting a comment. Parsing checks every line before the game starts, so an
-// unknown command or a bad argument stops the run with an error that names the line (bytes
-// that are not printable text are shown escaped, as \x00).
+// A headless game's script: one command per line ("tap 1 0", "hold", "frames 30",
+// "click Classic", "wait-scene GameScene"...), '#' starting a comment. Parsing checks every line
+// before the game starts, so an unknown command or a bad argument stops the run with an error that
+// names the line (bytes that are not printable text are shown escaped, as \x00).
 //
 //   ScriptParse parsed = ParseScript(text, "classic.script");
 //   if (!parsed.error.empty()) ...;   // "classic.script:3: unknown command 'jump'"
@@ -26,7 +26,9 @@ enum class CommandKind {
     Skip,
     Autoplay,
     WaitOver,
-    Screenshot
+    Screenshot,
+    Click,
+    WaitScene
 };
 
 struct ScriptCommand {
@@ -34,8 +36,9 @@ struct ScriptCommand {
     int line = 0;                  // 1-based line of the script
     std::int32_t x = 0, y = 0;     // Tap
     int count = 0;                 // Frames, Autoplay
-    std::optional<float> seconds;  // Hold, WaitOver
+    std::optional<float> seconds;  // Hold, WaitOver, WaitScene
     std::string path;              // Screenshot
+    std::string name;              // Click: an object's name; WaitScene: a scene's name
     std::string text;              // the line as written (escaped), for messages
 };
 

@@ -51,6 +51,7 @@ int BareWindow() { return Backends::ShowBareFrame() ? 0 : 1; }
 int Game() {
     Runtime::Log::SetConsoleEnabled(false);
     App::Options options;
+    options.scene = "GameScene";
     options.frames = 1;
     options.framesGiven = true;
     options.settings.dataDirectory =

@@ -54,6 +54,7 @@ Runtime::Routine EngineBehaviour::InitializeSystems() {
         Runtime::Log::Info("Initialized {0}", *system);
     }
 
+    initialized = true;
     OnInitialized.Raise();
     Runtime::Log::Info("All systems initialized");
 }

@@ -37,6 +37,8 @@ public:
     }
 
     Runtime::Event<> OnInitialized;
+    // True from the moment OnInitialized is raised: every system is initialised.
+    bool IsInitialized() const { return initialized; }
 
     // Lookups on the live engine; Get fails with a key-not-found error, TryGet turns
     // exactly that error into false (and an empty result).
@@ -72,6 +74,7 @@ private:
     Runtime::Ref<Runtime::SceneObject> systems;
     std::optional<std::vector<Runtime::Ref<Runtime::SceneObject>>> entities;
     bool duplicate = false;
+    bool initialized = false;
 };
 
 }  // namespace Core

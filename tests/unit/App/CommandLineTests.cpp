@@ -39,7 +39,7 @@ TEST(CommandLine, MistakesNameTheFlag) {
         {{"--autoplay", "5", "--script", "a.script"},
          "Options --autoplay and --script cannot be used together"},
         {{"--scene", "MenuScene", "--autoplay", "5"},
-         "A game (--autoplay or --script) is played in GameScene only"},
+         "Option --autoplay plays a game in GameScene only"},
         {{"--headless", "--frames", "5", "--screenshot", "a.png"},
          "Option --screenshot needs the window (leave out --headless)"},
         {{"--screenshot", "a.png"}, "Option --screenshot needs --frames, --script or --autoplay"},
@@ -89,10 +89,12 @@ TEST(Script, ReadsEveryCommand) {
         "hold\n"
         "hold 0.5\n"
         "pause\nresume\ncontinue\nskip\nautoplay 12\nwait-over\nwait-over 90\n"
-        "screenshot board.png\n",
+        "screenshot board.png\n"
+        "click  New Game  # a name with a space\n"
+        "wait-scene GameScene\nwait-scene MenuScene 3\n",
         "game.script");
     ASSERT_EQ(parsed.error, "");
-    ASSERT_EQ(parsed.commands.size(), 13u);
+    ASSERT_EQ(parsed.commands.size(), 16u);
     EXPECT_EQ(parsed.commands[0].kind, CommandKind::Frames);
     EXPECT_EQ(parsed.commands[0].count, 30);
     EXPECT_EQ(parsed.commands[1].kind, CommandKind::Tap);
@@ -106,6 +108,12 @@ TEST(Script, ReadsEveryCommand) {
     EXPECT_FLOAT_EQ(*parsed.commands[11].seconds, 90);
     EXPECT_EQ(parsed.commands[12].kind, CommandKind::Screenshot);
     EXPECT_EQ(parsed.commands[12].path, "board.png");
+    EXPECT_EQ(parsed.commands[13].kind, CommandKind::Click);
+    EXPECT_EQ(parsed.commands[13].name, "New Game");
+    EXPECT_EQ(parsed.commands[14].kind, CommandKind::WaitScene);
+    EXPECT_EQ(parsed.commands[14].name, "GameScene");
+    EXPECT_FALSE(parsed.commands[14].seconds);
+    EXPECT_FLOAT_EQ(*parsed.commands[15].seconds, 3);
 }
 
 TEST(Script, AMistakeNamesItsLine) {
@@ -125,6 +133,13 @@ TEST(Script, AMistakeNamesItsLine) {
         {"pause now\n", "s:1: takes no arguments (use: pause)"},
         {"\n\n# fine\nautoplay many\n", "s:4: bad number 'many' (use: autoplay N)"},
         {"screenshot\n", "s:1: expects one file name (use: screenshot FILE)"},
+        {"click\n", "s:1: expects the name of an interface element (use: click NAME)"},
+        {"wait-scene\n",
+         "s:1: expects a scene and at most one number of seconds (use: wait-scene SCENE "
+         "[SECONDS])"},
+        {"wait-scene Lobby\n", "s:1: unknown scene 'Lobby' (use: wait-scene SCENE [SECONDS])"},
+        {"wait-scene MenuScene 0\n",
+         "s:1: bad number of seconds '0' (use: wait-scene SCENE [SECONDS])"},
     };
     for (const Case& c : cases) {
         const ScriptParse parsed = ParseScript(c.text, "s");

@@ -29,10 +29,14 @@ constexpr const char* FileName = "classic-game.dat";
 // The saved game of `tiles` tiles; its tile count is in the record twice.
 Data::GameData Game(int tiles) { return SavedGameSample::Board(tiles); }
 
-// Saves games of first, first + 1, ... tiles until killed.
-[[noreturn]] void SaveForEver(int first) {
+// Saves games of first, first + 1, ... tiles until killed; after the first whole save it
+// writes one byte to `ready`, so that the kill falls among saves even on a busy machine.
+[[noreturn]] void SaveForEver(int first, int ready) {
     Utils::GameDataLoader loader;
-    for (int tiles = first;; ++tiles) loader.Save(Game(tiles), FileName);
+    loader.Save(Game(first), FileName);
+    const char byte = 1;
+    if (::write(ready, &byte, 1) != 1) std::_Exit(1);
+    for (int tiles = first + 1;; ++tiles) loader.Save(Game(tiles), FileName);
 }
 
 int Rounds() {
@@ -53,9 +57,15 @@ TEST(CrashSafeSave, AKilledSaveLeavesTheOldOrTheNewGame) {
     std::uniform_int_distribution<int> moment(0, 40000);  // microseconds before the kill
 
     for (int round = 0; round < Rounds(); ++round) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
-        if (child == 0) SaveForEver(saved + 1);
+        if (child == 0) SaveForEver(saved + 1, ready[1]);
+        char byte = 0;
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "round " << round;
+        ::close(ready[0]);
+        ::close(ready[1]);
         std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         int status = 0;
