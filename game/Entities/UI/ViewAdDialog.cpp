@@ -40,7 +40,7 @@ void ViewAdDialog::SubmitClicked() {
     if (videoRequested) return;
     videoRequested = true;
     if (submitButton) submitButton->interactable = false;
-    rewardedSystem->ShowAd();
+    if (rewardedSystem) rewardedSystem->ShowAd();
 }
 
 void ViewAdDialog::Update() {
@@ -48,7 +48,9 @@ void ViewAdDialog::Update() {
     timer -= Runtime::Time::DeltaTime();
     if (timer <= 0) {
         isEnded = true;
-        rewardedSystem->OnCancel();
+        // Without the rewarded system (its lookup failed when the dialog started) there is
+        // nobody to tell.
+        if (rewardedSystem) rewardedSystem->OnCancel();
     }
     ShowProgress();
 }

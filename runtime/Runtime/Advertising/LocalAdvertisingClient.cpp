@@ -74,20 +74,24 @@ void LocalAdvertisingClient::Show(const std::string& placement, ShowListener lis
         showing = false;
         return fail(ShowError::Unknown, "The placement's video has no player");
     }
-    player->onStarted = [this, placement, onStart = listener.onStart] {
-        worker.Post([placement, onStart] {
+    const std::weak_ptr<bool> client = alive;
+    const auto report = [this, client](std::function<void()> call) {
+        if (!client.expired()) worker.Post(std::move(call));
+    };
+    player->onStarted = [report, placement, onStart = listener.onStart] {
+        report([placement, onStart] {
             if (onStart) onStart(placement);
         });
     };
-    player->onClicked = [this, placement, onClick = listener.onClick] {
-        worker.Post([placement, onClick] {
+    player->onClicked = [report, placement, onClick = listener.onClick] {
+        report([placement, onClick] {
             if (onClick) onClick(placement);
         });
     };
-    player->onFinished = [this, placement,
+    player->onFinished = [this, client, report, placement,
                           onComplete = listener.onComplete](ShowCompletionState state) {
-        showing = false;
-        worker.Post([placement, state, onComplete] {
+        if (!client.expired()) showing = false;
+        report([placement, state, onComplete] {
             if (onComplete) onComplete(placement, state);
         });
     };

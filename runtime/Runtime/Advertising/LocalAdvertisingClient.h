@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -46,6 +47,9 @@ private:
     std::atomic<bool> showing = false;
     std::mutex lock;
     std::set<std::string> loaded;
+    // A video's object may outlive the client (at the end of the process): its calls then
+    // find this expired and do nothing.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     // Last, so that its thread stops before the rest goes.
     AdvertisingWorker worker;
 };
