@@ -33,6 +33,8 @@ TEST_F(HeadlessGameTest, TheOfferShowsTheModesBonusAndTheVideoGrantsIt) {
         SCOPED_TRACE(c.mode);
         lines.clear();
         App::HeadlessGame& play = Play(c.mode);
+        // The ads facility (initialised once per process) is ready before the video loads.
+        EXPECT_TRUE(log.Contains("The ad successfully loads"));
         play.Autoplay(2);
         ASSERT_EQ(ShownOffer(), nullptr);
         Get<GameOverSystem>().EndGame();
