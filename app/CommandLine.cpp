@@ -79,6 +79,15 @@ const std::vector<Flag>& Flags() {
          " ends); it declines an offer to continue (as the script command decline does), so"
          " the game-over panel follows",
          [](Options& o, const std::string& v) { return ParsePositive(v, o.autoplay); }},
+        {"--think", "SECONDS",
+         "how long the automatic player thinks before each placement, in game seconds (a"
+         " person's pace; the Blitz clock runs meanwhile); default 0",
+         [](Options& o, const std::string& v) {
+             float seconds = 0;
+             if (!ParseSeconds(v, seconds)) return false;
+             o.thinkTime = seconds;
+             return true;
+         }},
         {"--script", "FILE", "play the game from a script file (see below)",
          [](Options& o, const std::string& v) {
              if (v.empty()) return false;
@@ -169,6 +178,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& commandLine) {
             return {std::nullopt, "Bad value '" + value + "' for " + argument + " (see --help)"};
     }
     if (options.help || options.version) return {options, ""};
+    if (options.thinkTime && !options.autoplay)
+        return {std::nullopt, "Option --think paces the automatic player (--autoplay)"};
     if (options.autoplay && options.script)
         return {std::nullopt, "Options --autoplay and --script cannot be used together"};
     if (options.leaderboardShow && options.PlaysGame())

@@ -30,7 +30,8 @@ struct Options {
     std::string mode = "classic";  // classic, blitz or creative
     bool modeGiven = false;        // --mode was given
     std::optional<std::uint32_t> seed;
-    std::optional<int> autoplay;  // placements the automatic player makes at most
+    std::optional<int> autoplay;     // placements the automatic player makes at most
+    std::optional<float> thinkTime;  // game seconds it thinks before each placement
     std::optional<std::string> script;
     // How the game is left once its commands are done: through the pause panel's exit
     // (which saves it) or by the application going to the background (saved while it may

@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "Core/EngineBehaviour.h"
+#include "Definitions/QuestDescriptor.h"
 #include "Entities/Cell/CellBehaviour.h"
 #include "Entities/Cell/EmptyCellBehaviour.h"
 #include "Entities/Grid/GridBehaviour.h"
@@ -123,6 +124,7 @@ void HeadlessGame::Unbind() {
     rules = nullptr;
     questsSystem = nullptr;
     probes.reset();
+    chooser.reset();
     pendingTurns.clear();
     placements = 0;
     reportedScore = 0;
@@ -161,6 +163,7 @@ void HeadlessGame::Start() {
     gridCreateSystem = Require<IGridCreateSystem>("board");
     rules = Require<ICellPlaceRulesSystem>("placement rules");
     Core::EngineBehaviour::TryGet(questsSystem);
+    chooser = std::make_unique<PlacementChooser>(*rules, questsSystem);
     reportedScore = Score();
 
     // The front end of a window shows these; here they are told in the output.
@@ -185,8 +188,11 @@ void HeadlessGame::Start() {
     placeSystem->OnCellPlaced().Subscribe([this](CellBehaviour* cell) {
         if (!cell) return;
         pendingTurns.push_back({cell->Point(), cell->CellRotation()});
-        if (Quest* quest = cell->Owner().GetComponent<Quest>(); quest && quest->QuestDescriptor())
+        chooser->NotePlaced(cell->Point());
+        if (Quest* quest = cell->Owner().GetComponent<Quest>(); quest && quest->QuestDescriptor()) {
             quests.emplace_back(quest);
+            chooser->NoteQuest(*quest);
+        }
     });
 
     // A resumed game has its board before play begins; its quests count on from here.
@@ -249,6 +255,7 @@ void HeadlessGame::ReportResumed() {
     const std::vector<Quest*> none;
     for (Quest* quest : questsSystem ? questsSystem->Quests() : none) {
         quests.emplace_back(quest);
+        chooser->NoteQuest(*quest);
         if (quest->State() == QuestState::Completed) ++reportedCompleted;
         if (quest->State() == QuestState::Failed) ++reportedFailed;
         if (!quest->IsQuestActive()) continue;
@@ -288,6 +295,12 @@ std::vector<EmptyCellBehaviour*> HeadlessGame::OfferedSlots() const {
     return slots;
 }
 
+CellTemplateProbe& HeadlessGame::Probes() {
+    if (!probes)
+        probes = std::make_unique<CellTemplateProbe>(Runtime::SceneObject::Create("Tile probes"));
+    return *probes;
+}
+
 // Every point within the mode's radius of some tile that the rules call free, where the
 // tile at the head of the queue has a legal rotation: what the free slots must show.
 void HeadlessGame::CheckOfferedSlots() {
@@ -296,10 +309,7 @@ void HeadlessGame::CheckOfferedSlots() {
     if (!board || !head) return;
     const GameModePtr mode = Services::GameModeService::Instance().CurrentGameMode();
     const std::int32_t radius = mode ? mode->CellsPlaceRadius() : 1;
-    if (!probes)
-        probes = std::make_unique<CellTemplateProbe>(
-            Runtime::SceneObject::Create("Free slot check probes"));
-    ICell& probe = probes->For(head);
+    ICell& probe = Probes().For(head);
 
     std::unordered_set<Data::Point> seen;
     std::vector<Data::Point> expected;
@@ -508,25 +518,30 @@ bool HeadlessGame::WaitOver(float seconds) {
     return IsOver();
 }
 
-EmptyCellBehaviour* HeadlessGame::ChooseSlot(const std::vector<EmptyCellBehaviour*>& slots) {
-    // A slot where an open quest's region can still grow, when there is one, else any; in
-    // the order of the quests and of their open points.
-    std::unordered_map<Data::Point, EmptyCellBehaviour*> slotAt;
-    for (EmptyCellBehaviour* slot : slots) slotAt.emplace(slot->Point(), slot);
-    std::vector<EmptyCellBehaviour*> questSlots;
-    std::unordered_set<EmptyCellBehaviour*> chosen;
-    for (const auto& quest : quests) {
-        if (!quest || !quest->IsQuestActive()) continue;
-        const std::vector<Data::Point> open =
-            questsSystem ? questsSystem->OpenPoints(*quest) : quest->OpenPoints();
-        for (const Data::Point& point : open) {
-            auto slot = slotAt.find(point);
-            if (slot != slotAt.end() && chosen.insert(slot->second).second)
-                questSlots.push_back(slot->second);
-        }
+const QuestDescriptor* HeadlessGame::QuestOf(const ICellsProvider::Template& cellTemplate) {
+    auto found = questOfTemplate.find(cellTemplate.get());
+    if (found != questOfTemplate.end()) return found->second.get();
+    if (!questProbes) {
+        questProbes = &Runtime::SceneObject::Create("Quest probes");
+        questProbes->SetActive(false);
     }
-    const std::vector<EmptyCellBehaviour*>& pool = questSlots.empty() ? slots : questSlots;
-    return pool[choices() % pool.size()];
+    // A copy under a switched-off node: its components keep their authored values and
+    // none of them wakes up.
+    Runtime::SceneObject& copy = cellTemplate->Instantiate(questProbes.Get());
+    const Quest* quest = copy.GetComponent<Quest>();
+    std::shared_ptr<const QuestDescriptor> descriptor =
+        quest && quest->IsQuestActive() ? quest->QuestDescriptor() : nullptr;
+    Runtime::SceneObject::DestroyImmediate(&copy);
+    return questOfTemplate.emplace(cellTemplate.get(), std::move(descriptor)).first->second.get();
+}
+
+HeadlessGame::Turn HeadlessGame::ChooseTurn(const std::vector<EmptyCellBehaviour*>& slots) {
+    const ICellsProvider::Template head = cellsProvider->PeekCell();
+    std::vector<Data::Point> points;
+    points.reserve(slots.size());
+    for (EmptyCellBehaviour* slot : slots) points.push_back(slot->Point());
+    return chooser->Choose(*gridCreateSystem->Grid(), Probes().For(head), QuestOf(head), points,
+                           choices);
 }
 
 int HeadlessGame::Autoplay(int count) {
@@ -553,12 +568,20 @@ int HeadlessGame::Autoplay(int count) {
             print("The next tile fits at no free point; the automatic player stops");
             break;
         }
-        const Data::Point point = ChooseSlot(OfferedSlots())->Point();
-        TapSlot(point.x, point.y);
+        // A person looks at the board before a turn; in Blitz the clock runs meanwhile.
+        if (thinkTime > 0) {
+            Frames(FramesFor(thinkTime));
+            if (!AnySlotOffered()) continue;
+        }
+        const Turn turn = ChooseTurn(OfferedSlots());
+        TapSlot(turn.point.x, turn.point.y);
         const int before = placements;
         if (previewSystem->HasPreview()) {
-            const unsigned taps = choices() % 3;
-            for (unsigned i = 0; i < taps; ++i) TapPreview();
+            // Each tap turns the preview to its next legal rotation.
+            for (int taps = 0; taps < 5 && previewSystem->HasPreview() &&
+                               previewSystem->PreviewCell()->CellRotation() != turn.rotation;
+                 ++taps)
+                TapPreview();
             Hold();
         }
         if (placements > before) {

@@ -22,21 +22,24 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Data/Point.h"
+#include "PlacementChooser.h"
 #include "PointerDriver.h"
 #include "Runtime/Core/Math.h"
 #include "Runtime/Scene/Object.h"
+#include "Systems/CellsProviderSystem/ICellsProvider.h"
 
 class CellBehaviour;
 class CellTemplateProbe;
 class Quest;
+class QuestDescriptor;
 class EmptyCellBehaviour;
 class ICellPlaceRulesSystem;
 class ICellPlaceSystem;
 class ICellPreviewSystem;
-class ICellsProvider;
 class IGridCreateSystem;
 class IPauseSystem;
 class IScoreSystem;
@@ -120,11 +123,13 @@ public:
     void Background();
     // Lets time pass until the game is over; false if `seconds` ran out first.
     bool WaitOver(float seconds);
-    // The automatic player: up to `placements` turns, each a tap on a free slot (one where
-    // an open quest can grow, when there is one), a few taps on the preview and a hold.
-    // When no slot is offered it skips the tile in Creative; otherwise it stops, as it does
-    // when the game is over or paused. Returns the placements made.
+    // The automatic player: up to `placements` turns, each a tap on the free slot that
+    // PlacementChooser finds best, taps on the preview until it shows the chosen rotation,
+    // and a hold. Before each turn it thinks for the think time (game seconds; none unless
+    // set). When no slot is offered it skips the tile in Creative; otherwise it stops, as it
+    // does when the game is over or paused. Returns the placements made.
     int Autoplay(int placements);
+    void ThinkTime(float seconds) { thinkTime = seconds; }
 
     bool IsOver() const;
     bool ContinueOffered() const { return continueOffered; }
@@ -132,10 +137,7 @@ public:
     std::string Summary() const;
 
 private:
-    struct Turn {
-        Data::Point point;
-        std::int32_t rotation = 0;
-    };
+    using Turn = PlacementChooser::Turn;
 
     void StepFrame();
     // Forgets the game of the scene taken up last.
@@ -154,13 +156,17 @@ private:
     bool BringIntoView(const Runtime::Vector3& world) const;
     void ReportTurns();
     void CheckOfferedSlots();
+    CellTemplateProbe& Probes();
     std::string SupplyText() const;
     std::uint32_t Score() const;
     std::vector<EmptyCellBehaviour*> OfferedSlots() const;
     bool AnySlotOffered() const;
     CellBehaviour& RequirePreview(const char* action) const;
     bool WaitForSlots(int maxFrames);
-    EmptyCellBehaviour* ChooseSlot(const std::vector<EmptyCellBehaviour*>& slots);
+    // The automatic player's next placement among the offered slots.
+    Turn ChooseTurn(const std::vector<EmptyCellBehaviour*>& slots);
+    // The quest that tiles of the template carry, or null; read once per template.
+    const QuestDescriptor* QuestOf(const ICellsProvider::Template& cellTemplate);
     Runtime::Button* SkipButton() const;
     Runtime::Advertising::RewardedVideoPlayer* PlayingVideo() const;
     bool HasSkipButton() const { return SkipButton() != nullptr; }
@@ -184,6 +190,11 @@ private:
     ICellPlaceRulesSystem* rules = nullptr;
     QuestsSystem* questsSystem = nullptr;  // optional: the automatic player reads open quests
     std::unique_ptr<CellTemplateProbe> probes;
+    std::unique_ptr<PlacementChooser> chooser;
+    Runtime::Ref<Runtime::SceneObject> questProbes;  // switched off: copies there stay asleep
+    std::unordered_map<const Runtime::ObjectTemplate*, std::shared_ptr<const QuestDescriptor>>
+        questOfTemplate;
+    float thinkTime = 0;
 
     std::vector<Turn> pendingTurns;
     int placements = 0;

@@ -263,6 +263,7 @@ int RunGame(const Options& options, RunDisplay& display) {
     HeadlessGame game(Print, *seed);
     // A scripted game is a test of the turn loop: every placement's free slots are checked.
     game.CheckSlots(options.script.has_value());
+    game.ThinkTime(options.thinkTime.value_or(0));
     int result = 0;
     try {
         game.Start();

@@ -52,14 +52,6 @@ std::string Escaped(const std::string& text) {
     return out;
 }
 
-bool ParseSeconds(const std::string& text, float& out) {
-    float value = 0;
-    if (!ParseNumber(text, value) || !std::isfinite(value) || value <= 0 || value > 86400)
-        return false;
-    out = value;
-    return true;
-}
-
 }  // namespace
 
 ScriptParse ParseScript(const std::string& text, const std::string& fileName) {

@@ -18,6 +18,7 @@
 #include "Templates/AdTemplates.h"
 #include "Templates/CellTemplates.h"
 #include "Templates/GameTemplates.h"
+#include "Templates/QuestTemplates.h"
 #include "Templates/ScoringTemplates.h"
 
 namespace Content {
@@ -39,6 +40,7 @@ void ContentAssets::Register() {
     CellTemplates::Register();
     GameTemplates::Register();
     ScoringTemplates::Register();
+    QuestTemplates::Register();
     AdTemplates::Register();
     InterfacePictures::Register();
 }

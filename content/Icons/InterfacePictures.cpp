@@ -150,6 +150,19 @@ void Medal(Painter& p) {
     p.Polygon(star, shade);
 }
 
+// A rounded card with a point at the bottom, standing on what it marks.
+void Bubble(Painter& p) {
+    const Vector2 tip{0.5f, 0.03f};
+    p.Fill(p.RectShape({0.04f, 0.2f}, {0.96f, 0.95f}, 0.12f), shadow, 4);
+    p.Polygon({{0.4f, 0.26f}, {0.6f, 0.26f}, tip}, shade);
+    p.Rect({0.04f, 0.24f}, {0.96f, 0.98f}, white, 0.12f);
+}
+
+void Check(Painter& p) {
+    p.Line({0.16f, 0.52f}, {0.4f, 0.26f}, 0.16f, white);
+    p.Line({0.4f, 0.26f}, {0.86f, 0.8f}, 0.16f, white);
+}
+
 void Bar(Painter& p) { p.Rect({0, 0}, {1, 1}, white, 0.06f); }
 
 void Glow(Painter& p) {
@@ -248,6 +261,10 @@ void InterfacePictures::Register() {
         p.Line({0.22f, 0.22f}, {0.78f, 0.78f}, 0.12f, white);
         p.Line({0.22f, 0.78f}, {0.78f, 0.22f}, 0.12f, white);
     });
+    atlas.Register("Icons/Check", 64, 64, Check);
+
+    // The quest marker's card over its tile.
+    atlas.Register("Markers/Quest", 128, 96, Bubble);
 
     // Panels, medals and their highlight.
     atlas.Register("Panels/Panel", 128, 128,

@@ -106,6 +106,12 @@ constexpr int DefaultAndroidStoreId = 5012847;
 constexpr int DefaultIosStoreId = 5012846;
 // The music's source volume: the pieces are mastered quietly already.
 constexpr float MusicVolume = 0.8f;
+// The balance of the modes (docs/balance.md measures it): Classic starts with a stock that
+// lasts a while and draws a quest tile after every five ordinary ones, and a Blitz game runs
+// for three minutes.
+constexpr std::int32_t ClassicStock = 20;
+constexpr std::int32_t OrdinaryTilesBetweenQuests = 5;
+constexpr std::int32_t BlitzSeconds = 180;
 
 // The game modes as the game scene knows them.
 struct GameModes {
@@ -220,11 +226,13 @@ void AddSupply(GameScene& scene) {
     auto& supply = SceneObject::Create("Cells Provider").AddComponent<CellsProviderSystem>();
     supply.cellSpawnRules = scene.spawnList->CellSpawnRules();
     supply.questCells = scene.spawnList->QuestCells();
+    supply.questsSpawnFrequency = OrdinaryTilesBetweenQuests;
 
     SceneObject& classicNode =
         ModeSpecific(scene.systems, "ClassicCellsProvider", scene.modes.classic);
     scene.classicProvider = &classicNode.AddComponent<ClassicCellsProvider>();
     scene.classicProvider->cellsProviderSystem = &supply;
+    scene.classicProvider->cellsLeft = ClassicStock;
     auto& classicView = classicNode.AddComponent<ClassicCellsProviderView>();
     classicView.cellsCountViewRoot = scene.counterPlace;
     classicView.cellsCountViewTemplate = FindTemplate(GameTemplates::CellsCounter);
@@ -232,6 +240,7 @@ void AddSupply(GameScene& scene) {
     SceneObject& blitzNode = ModeSpecific(scene.systems, "BlitzCellsProvider", scene.modes.blitz);
     scene.blitzProvider = &blitzNode.AddComponent<BlitzCellsProvider>();
     scene.blitzProvider->cellsProviderSystem = &supply;
+    scene.blitzProvider->timeout = BlitzSeconds;
     auto& blitzView = blitzNode.AddComponent<BlitzCellsProviderView>();
     blitzView.timeoutViewRoot = scene.clockPlace;
     blitzView.timeoutViewTemplate = FindTemplate(GameTemplates::TimeoutView);
@@ -334,7 +343,8 @@ void AddScoreAndQuests(GameScene& scene) {
     cellRewards.rewardItem = LoadAsset<Reward>("DataObjects/Reward Items/Flying Tiles");
     cellRewards.targetUI = scene.counterPlace;
     cellRewards.poolableReward = scene.rewardPopup;
-    cellRewards.offset = {0, 1, 0};
+    // Beside the quest's marker, which stands over the tile.
+    cellRewards.offset = {1.4f, 1.2f, 0};
     cellRewards.rewardSound = Sounds::SoundEffects::RewardChime();
     quests.questCompleted.Add(
         [rewards = Runtime::Ref<CellRewardSystem>(&cellRewards)](SceneObject& tile) {

@@ -14,6 +14,7 @@
 #include "Entities/Cell/ModelFeature.h"
 #include "Entities/Grid/GridBehaviour.h"
 #include "Entities/Quest/Quest.h"
+#include "Entities/Quest/QuestView.h"
 #include "Models/TileModels.h"
 #include "Runtime/Physics/HexPrismCollider.h"
 #include "Runtime/Resources/AssetReader.h"
@@ -21,6 +22,7 @@
 #include "Runtime/Resources/TemplateAsset.h"
 #include "Runtime/Scene/SceneObject.h"
 #include "Systems/CellPlaceSystem/MouseClickListener.h"
+#include "Templates/QuestTemplates.h"
 
 namespace Content {
 namespace {
@@ -166,6 +168,10 @@ std::shared_ptr<Runtime::TemplateAsset> ReadCellTemplate(const Runtime::AssetRea
         quest.cellsCountMultiplier = recipe->cellsCountMultiplier;
         quest.questDescriptor = recipe->questDescriptor;
         quest.state = recipe->questDescriptor ? QuestState::Active : QuestState::None;
+        // After the quest, so that a preview sizes the quest before its marker counts.
+        if (recipe->questDescriptor)
+            root.AddComponent<QuestView>().questIndicatorTemplate =
+                Runtime::ObjectTemplates::Find(QuestTemplates::QuestIndicator);
 
         Runtime::SceneObject& model = Runtime::SceneObject::Create("Model", &root);
         Runtime::SceneObject::Create("Ground", &model)

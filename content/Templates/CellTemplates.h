@@ -5,7 +5,8 @@
 //   auto forest = Runtime::ObjectTemplates::Find("Prefabs/Cells/Forest Full");
 //
 // A tile file names its type, its six edge sections (null for an edge without one), an
-// optional passthrough section and quest, and its model: one node per feature, named after
+// optional passthrough section and quest (a quest tile also shows its quest with a QuestView
+// and the marker of QuestTemplates), and its model: one node per feature, named after
 // what it shows ("Water_Straight"), with the edges it reaches. Every edge showing a section
 // must be drawn by exactly one feature of that section's kind, and every feature's edges
 // must show its kind; the node "Ground" is added to every tile. Models::TileModels gives

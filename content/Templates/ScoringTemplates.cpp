@@ -51,9 +51,9 @@ void BuildRewardPopup(SceneObject& root) {
     SceneObject& labelNode = SceneObject::Create("Label", &root);
     auto& labelRect = labelNode.AddComponent<Runtime::InterfaceRect>();
     labelRect.size = {80, 48};
-    labelRect.anchoredPosition = {34, 22};
+    labelRect.anchoredPosition = {38, 24};
     auto& label = labelNode.AddComponent<Runtime::Text>();
-    label.fontSize = 24;
+    label.fontSize = 34;
     label.font = "DejaVuSans-Bold";
     label.outlineColor = InterfacePalette::Rim;
     root.AddComponent<RewardAnimator>();

@@ -8,20 +8,30 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "CommandLine.h"
 #include "Core/EngineBehaviour.h"
+#include "Definitions/CellSection.h"
 #include "Entities/Cell/CellBehaviour.h"
 #include "Entities/Cell/EmptyCellBehaviour.h"
+#include "Entities/Quest/Quest.h"
+#include "Entities/Quest/QuestIndicator.h"
 #include "HeadlessRunner.h"
 #include "Runtime/Platform/Application.h"
 #include "Runtime/Rendering/Camera.h"
 #include "Runtime/Rendering/RenderSettings.h"
 #include "Runtime/Scene/World.h"
+#include "Runtime/UI/InterfaceRect.h"
 #include "Systems/CellPlaceSystem/ICellPlaceSystem.h"
 #include "Systems/CellPreviewSystem/ICellPreviewSystem.h"
 #include "Systems/CellsProviderSystem/Blitz/BlitzCellsProvider.h"
+#include "Systems/CellsProviderSystem/CellsProviderSystem.h"
+#include "Systems/CellsProviderSystem/ICellsProvider.h"
+#include "Templates/InterfacePalette.h"
 #include "WindowRunner.h"
 #include "support/TemporaryDirectory.h"
 
@@ -86,7 +96,7 @@ protected:
         Runtime::Application::ResetQuit();
     }
 
-    int Play(const std::string& script) {
+    App::Options Options(const std::string& script) {
         const auto file = folder.Path() / "game.script";
         std::ofstream(file) << script;
         App::Options options;
@@ -96,7 +106,42 @@ protected:
         options.screenshot = (folder.Path() / "end.png").string();
         options.settings.dataDirectory = folder.Path() / "data";
         options.settings.noTutorial = true;
-        return App::RunWindow(options);
+        return options;
+    }
+    int Play(const std::string& script) { return App::RunWindow(Options(script)); }
+
+    // A script's automatic placements after the first tile (with none, the first tile's wait).
+    static std::string Autoplay(int placements) {
+        return placements > 0 ? "autoplay " + std::to_string(placements) + "\n" : "frames 90\n";
+    }
+
+    // The number of automatic placements after which the game of the window's seed offers a
+    // quest tile, and the free slot nearest the middle then, as a headless game of that seed
+    // finds them (the window plays it alike); nothing when no quest tile comes within `most`
+    // placements.
+    std::optional<std::pair<int, Data::Point>> FirstQuestHead(int most) {
+        for (int placements = 0; placements <= most; ++placements) {
+            App::Options options = Options(Autoplay(placements));
+            options.headless = true;
+            options.screenshot.reset();
+            std::filesystem::remove_all(*options.settings.dataDirectory);
+            if (App::RunHeadless(options) != 0) return std::nullopt;
+            Runtime::Application::ResetQuit();
+            const auto& quests =
+                Runtime::World::Current().FindComponents<CellsProviderSystem>().at(0)->questCells;
+            const auto head = Core::EngineBehaviour::Get<ICellsProvider>().PeekCell();
+            if (std::find(quests.begin(), quests.end(), head) == quests.end()) continue;
+            std::optional<Data::Point> nearest;
+            // Nearest first, then by x and y, so that the choice does not follow the set's order.
+            const auto key = [](const Data::Point& p) {
+                return std::make_tuple(p.x * p.x + p.y * p.y, p.x, p.y);
+            };
+            for (EmptyCellBehaviour* slot :
+                 Core::EngineBehaviour::Get<ICellPlaceSystem>().EmptyCells())
+                if (!nearest || key(slot->Point()) < key(*nearest)) nearest = slot->Point();
+            if (nearest) return std::make_pair(placements, *nearest);
+        }
+        return std::nullopt;
     }
 
     TemporaryDirectory folder;
@@ -160,12 +205,23 @@ TEST_F(WindowGameTest, AnEndedBlitzGameContinuesThroughTheOfferAndTheVideo) {
     first.mode = "blitz";
     first.seed = 5;
     first.headless = true;
-    first.background = true;
     first.script = (folder.Path() / "first.script").string();
-    std::ofstream(*first.script) << "frames 3300\n";  // about 4 s left
-    first.settings.dataDirectory = folder.Path() / "data";
     first.settings.noTutorial = true;
-    ASSERT_EQ(App::RunHeadless(first), 0);
+    const auto playHeadless = [&](const std::string& script) {
+        std::ofstream(*first.script) << script;
+        ASSERT_EQ(App::RunHeadless(first), 0);
+    };
+    // The mode's full time, as the game scene authors it (the game stays loaded after a run).
+    first.settings.dataDirectory = folder.Path() / "probe";
+    playHeadless("frames 1\n");
+    const float fullTime = Core::EngineBehaviour::Get<BlitzCellsProvider>().Timeout();
+    Runtime::World::Reset();
+    Runtime::Application::ResetQuit();
+    // A game sent to the background with about 4 s left (its first second passes before the
+    // script starts).
+    first.settings.dataDirectory = folder.Path() / "data";
+    first.background = true;
+    playHeadless("frames " + std::to_string(static_cast<int>(fullTime - 5) * 60) + "\n");
     Runtime::World::Reset();
     Runtime::Application::ResetQuit();
 
@@ -181,8 +237,7 @@ TEST_F(WindowGameTest, AnEndedBlitzGameContinuesThroughTheOfferAndTheVideo) {
     ASSERT_EQ(App::RunWindow(options), 0);
 
     auto& clock = Core::EngineBehaviour::Get<BlitzCellsProvider>();
-    EXPECT_NEAR(clock.TimeLeft(), clock.Timeout(), 0.05f);
-    EXPECT_FLOAT_EQ(clock.Timeout(), 60);
+    EXPECT_NEAR(clock.TimeLeft(), fullTime, 0.05f);
 
     const Picture offer(shot("offer.png")), video(shot("video.png")), after(shot("after.png"));
     ASSERT_TRUE(offer.Loaded() && video.Loaded() && after.Loaded());
@@ -199,6 +254,54 @@ TEST_F(WindowGameTest, AnEndedBlitzGameContinuesThroughTheOfferAndTheVideo) {
     EXPECT_GT(after.Share(clockFace, 6, filled), 0.8f);
     EXPECT_LT(offer.Share(clockFace, 6, filled), 0.2f);
     EXPECT_LT(glm::distance(after.At(1270, 700), Sky()), 3.0f) << "no video or offer is left";
+}
+
+TEST_F(WindowGameTest, APreviewedQuestTileShowsItsMarkerOverIt) {
+    const auto questHead = FirstQuestHead(12);
+    ASSERT_TRUE(questHead) << "no quest tile within 12 placements";
+    const auto [placements, slot] = *questHead;
+    Runtime::World::Reset();
+    std::filesystem::remove_all(folder.Path() / "data");
+    ASSERT_EQ(Play(Autoplay(placements) + "tap " + std::to_string(slot.x) + " " +
+                   std::to_string(slot.y) + "\nframes 60\n"),
+              0);
+    const Picture shot(folder.Path() / "end.png");
+    ASSERT_TRUE(shot.Loaded());
+
+    auto& preview = Core::EngineBehaviour::Get<ICellPreviewSystem>();
+    ASSERT_TRUE(preview.HasPreview());
+    const Quest& quest = *preview.PreviewCell()->Owner().GetComponent<Quest>();
+    ASSERT_TRUE(quest.IsQuestActive());
+    const auto markers = Runtime::World::Current().FindComponents<QuestIndicator>();
+    ASSERT_EQ(markers.size(), 1u);
+    const QuestIndicator& marker = *markers[0];
+
+    // The marker's card stands over the previewed tile, cream where it shows neither its icon
+    // nor its number.
+    const Runtime::ScreenRect card = marker.Owner().GetComponent<Runtime::InterfaceRect>()->Rect();
+    const Vector3 tile = OnScreen(preview.PreviewCell()->Owner());
+    EXPECT_NEAR(card.x + card.width / 2, tile.x, 2.0f);
+    EXPECT_GT(card.y, tile.y);
+    EXPECT_GT(card.width, 30.0f);
+    const Runtime::Color cream = Content::InterfacePalette::Cream;
+    const Vector3 creamPixel = Vector3(cream.r, cream.g, cream.b) * 255.0f;
+    const auto like = [&](const Vector3& color, float apart) {
+        return
+            [&color, apart](const Vector3& pixel) { return glm::distance(pixel, color) < apart; };
+    };
+    const auto at = [&](float across, float up) {
+        return Vector3(card.x + card.width * across, card.y + card.height * up, 0);
+    };
+    EXPECT_GT(shot.Share(at(0.5f, 0.85f), 3, like(creamPixel, 40)), 0.8f);
+    // The section's icon, in the section's colour, on the card's left half...
+    const glm::vec4 tint = quest.QuestDescriptor()->CellSection()->IconColor();
+    const Vector3 iconPixel = Vector3(tint.r, tint.g, tint.b) * 255.0f;
+    EXPECT_GT(shot.Share(at(0.28f, 0.6f), 8, like(iconPixel, 60)), 0.05f);
+    // ... and the dark number on its right half.
+    const Runtime::Color ink = Content::InterfacePalette::Ink;
+    const Vector3 inkPixel = Vector3(ink.r, ink.g, ink.b) * 255.0f;
+    EXPECT_GT(shot.Share(at(0.7f, 0.6f), 8, like(inkPixel, 80)), 0.03f);
+    EXPECT_EQ(marker.label->text, std::to_string(marker.CellsLeft.Value()));
 }
 
 }  // namespace

@@ -3,10 +3,32 @@
 #include "Definitions/Reward.h"
 #include "Runtime/Core/Errors.h"
 #include "Runtime/Core/TextForm.h"
-#include "Utils/CanvasUtils.h"
+#include "Runtime/UI/Canvas.h"
+#include "Runtime/UI/InterfaceRect.h"
 #include "Utils/Tween/Tween.h"
 
 using Utils::Tween::Tween;
+
+namespace {
+
+// Where an item flies to reach the target as the player sees it: the target's point on
+// screen (the middle of an element of a screen canvas, else its world position seen by the
+// camera), taken back into the world at the popup's own distance from the camera, so that the
+// item crosses the screen towards the target wherever the camera has moved.
+Runtime::Vector3 FlightEnd(const Runtime::Camera& camera, const Runtime::SceneObject& target,
+                           const Runtime::Vector3& start) {
+    Runtime::Vector3 screen = camera.WorldToScreenPoint(target.Position());
+    const auto* element = target.GetComponent<Runtime::InterfaceRect>();
+    const auto* canvas = target.GetComponentInParent<Runtime::Canvas>();
+    if (element && canvas && canvas->space == Runtime::CanvasSpace::Screen) {
+        const Runtime::ScreenRect rect = element->Rect();
+        screen = {rect.x + rect.width / 2, rect.y + rect.height / 2, 0};
+    }
+    screen.z = camera.WorldToScreenPoint(start).z;
+    return camera.ScreenToWorldPoint(screen);
+}
+
+}  // namespace
 
 void RewardSpawner::OnCreated() {
     if (!camera) camera = Runtime::Camera::Main();
@@ -51,8 +73,7 @@ Runtime::Routine RewardSpawner::Launch(std::shared_ptr<const Reward> reward,
         if (label) label->text = Runtime::Format(format, left);
         if (!camera) throw Runtime::EmptyReferenceError(ToString() + " has no camera");
         if (!target) throw Runtime::EmptyReferenceError(ToString() + " has no target to fly to");
-        const Runtime::Vector3 end =
-            Utils::CanvasUtils::WorldToUIPosition(*camera, target->Position());
+        const Runtime::Vector3 end = FlightEnd(*camera, *target, Owner().Position());
         if (!rewardAnimator)
             throw Runtime::EmptyReferenceError(ToString() + " has no reward animator");
         rewardAnimator->StartRoutine(rewardAnimator->LaunchReward(reward, Owner().Position(), end));

@@ -18,16 +18,19 @@ void ScoreAddedIndicator::Animate() {
     Runtime::Ref<Runtime::Text> text = textElement;
     const Runtime::Color from = startColor;
     const Runtime::Color to = endColor;
+    // The rim round the letters fades with them, so that no dark ghost of the text is left.
+    const float rim = text ? text->outlineColor.a : 0;
     Tween::Add(Tween::Sequence(
         Tween::Parallel(Tween::Move(node, target, moveDuration),
                         Tween::Action(fadeDuration,
-                                      [text, from, to](float progress) {
+                                      [text, from, to, rim](float progress) {
                                           if (!text) return;
                                           const float t = std::clamp(progress, 0.0f, 1.0f);
                                           text->color = {from.r + (to.r - from.r) * t,
                                                          from.g + (to.g - from.g) * t,
                                                          from.b + (to.b - from.b) * t,
                                                          from.a + (to.a - from.a) * t};
+                                          text->outlineColor.a = rim * text->color.a;
                                       })),
         Tween::ImmediateAction([node] {
             if (node) Runtime::SceneObject::Destroy(node.Get());

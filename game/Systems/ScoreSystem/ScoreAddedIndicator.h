@@ -1,6 +1,6 @@
 // The floating score text: when it starts it rises by heightMultiplier over moveDuration
-// while its text fades from startColor to endColor over fadeDuration, then it destroys
-// its object (after the longer of the two).
+// while its text (and the rim round its letters) fades from startColor to endColor over
+// fadeDuration, then it destroys its object (after the longer of the two).
 //   template root: AddComponent<ScoreAddedIndicator>() beside (or above) a Runtime::Text
 #pragma once
 

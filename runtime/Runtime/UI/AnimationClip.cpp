@@ -8,6 +8,52 @@
 #include "Runtime/UI/Text.h"
 
 namespace Runtime {
+namespace {
+
+// The node at `path` (child names joined by '/') below `node`, or null.
+SceneObject* Below(SceneObject& node, const std::string& path) {
+    SceneObject* at = &node;
+    std::size_t begin = 0;
+    while (at && begin < path.size()) {
+        const std::size_t end = std::min(path.find('/', begin), path.size());
+        const std::string name = path.substr(begin, end - begin);
+        SceneObject* found = nullptr;
+        for (SceneObject* child : at->Children())
+            if (child->Name() == name) {
+                found = child;
+                break;
+            }
+        at = found;
+        begin = end + 1;
+    }
+    return at;
+}
+
+void ApplyTrack(const AnimationTrack& track, SceneObject& node, float time) {
+    const Vector4 value = track.Evaluate(time);
+    Image* image = node.GetComponent<Image>();
+    Text* text = node.GetComponent<Text>();
+    auto setColor = [&](auto change) {
+        if (image) change(image->color);
+        if (text) change(text->color);
+    };
+    switch (track.property) {
+        case AnimatedProperty::Scale:
+            node.SetLocalScale(Vector3(value));
+            break;
+        case AnimatedProperty::Position:
+            node.SetLocalPosition(Vector3(value));
+            break;
+        case AnimatedProperty::Color:
+            setColor([&](Color& c) { c = {value.x, value.y, value.z, value.w}; });
+            break;
+        case AnimatedProperty::Alpha:
+            setColor([&](Color& c) { c.a = value.x; });
+            break;
+    }
+}
+
+}  // namespace
 
 Vector4 AnimationTrack::Evaluate(float time) const {
     if (keys.empty()) return Vector4(0);
@@ -22,10 +68,11 @@ Vector4 AnimationTrack::Evaluate(float time) const {
     return keys.back().value;
 }
 
-AnimationClip& AnimationClip::Add(AnimatedProperty property, std::vector<Keyframe> keys) {
+AnimationClip& AnimationClip::Add(AnimatedProperty property, std::vector<Keyframe> keys,
+                                  std::string path) {
     std::stable_sort(keys.begin(), keys.end(),
                      [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
-    tracks.push_back({property, std::move(keys)});
+    tracks.push_back({property, std::move(keys), std::move(path)});
     return *this;
 }
 
@@ -39,29 +86,9 @@ float AnimationClip::Length() const {
 void AnimationClip::Apply(SceneObject& node, float time) const {
     const float length = Length();
     if (loop && length > 0) time = std::fmod(std::max(time, 0.0f), length);
-    Image* image = node.GetComponent<Image>();
-    Text* text = node.GetComponent<Text>();
-    auto setColor = [&](auto change) {
-        if (image) change(image->color);
-        if (text) change(text->color);
-    };
-    for (const AnimationTrack& track : tracks) {
-        const Vector4 value = track.Evaluate(time);
-        switch (track.property) {
-            case AnimatedProperty::Scale:
-                node.SetLocalScale(Vector3(value));
-                break;
-            case AnimatedProperty::Position:
-                node.SetLocalPosition(Vector3(value));
-                break;
-            case AnimatedProperty::Color:
-                setColor([&](Color& c) { c = {value.x, value.y, value.z, value.w}; });
-                break;
-            case AnimatedProperty::Alpha:
-                setColor([&](Color& c) { c.a = value.x; });
-                break;
-        }
-    }
+    for (const AnimationTrack& track : tracks)
+        if (SceneObject* target = track.path.empty() ? &node : Below(node, track.path))
+            ApplyTrack(track, *target, time);
 }
 
 }  // namespace Runtime

@@ -1,15 +1,18 @@
 // What an animator state plays while it is current: tracks of keyframes over the state's
-// time, each setting one property of the animator's node: its local scale, its local
-// position (which moves an interface element), or the colour or only the alpha of the
-// image and text on the node. Values between keys are linear; before the first key and
-// after the last one the nearest key holds, unless the clip loops.
+// time, each setting one property of the animator's node or of a node below it (named by
+// its path of child names, "Badge/Icon"): its local scale, its local position (which moves
+// an interface element), or the colour or only the alpha of the image and text on that
+// node. Values between keys are linear; before the first key and after the last one the
+// nearest key holds, unless the clip loops. A track whose node is missing changes nothing.
 //
 //   auto pop = std::make_shared<Runtime::AnimationClip>();
 //   pop->Add(Runtime::AnimatedProperty::Scale, {{0, {0, 0, 0, 0}}, {0.2f, {1.2f, 1.2f, 1, 0}},
 //                                              {0.3f, {1, 1, 1, 0}}});
+//   pop->Add(Runtime::AnimatedProperty::Alpha, {{0, {0, 0, 0, 0}}, {0.3f, {1, 0, 0, 0}}}, "Label");
 //   animator.AddState("Show", 0.3f, "Shown").clip = pop;
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "Runtime/Core/Math.h"
@@ -28,6 +31,7 @@ struct Keyframe {
 struct AnimationTrack {
     AnimatedProperty property = AnimatedProperty::Scale;
     std::vector<Keyframe> keys;  // in time order
+    std::string path;            // child names below the animator's node; empty: the node
 
     Vector4 Evaluate(float time) const;
 };
@@ -37,8 +41,10 @@ public:
     bool loop = false;
     std::vector<AnimationTrack> tracks;
 
-    // Adds a track; its keys are sorted by time.
-    AnimationClip& Add(AnimatedProperty property, std::vector<Keyframe> keys);
+    // Adds a track of the node at `path` below the animator's node; its keys are sorted by
+    // time.
+    AnimationClip& Add(AnimatedProperty property, std::vector<Keyframe> keys,
+                       std::string path = "");
     // The time of the last key of any track.
     float Length() const;
     // Sets the tracks' properties on the node for that time in the clip.

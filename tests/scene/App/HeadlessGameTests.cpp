@@ -45,10 +45,10 @@ TEST_F(HeadlessGameTest, ANewGameStartsWithItsFirstTile) {
     auto& place = Get<ICellPlaceSystem>();
     EXPECT_EQ(place.TotalCellsPlaced(), 1);
     EXPECT_FALSE(place.EmptyCells().empty());
-    EXPECT_EQ(Get<ClassicCellsProvider>().CellsLeft(), 9) << "the first tile is counted";
+    EXPECT_EQ(Get<ClassicCellsProvider>().CellsLeft(), 19) << "the first tile is counted";
     auto& counter = Get<ClassicCellsProviderView>();
     ASSERT_NE(counter.CellsCountLabel(), nullptr);
-    EXPECT_EQ(counter.CellsCountLabel()->text, "9") << "and the counter shows it";
+    EXPECT_EQ(counter.CellsCountLabel()->text, "19") << "and the counter shows it";
     EXPECT_EQ(play.Placements(), 1);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front().rfind("Placed #1 at (0, 0) rotation 0", 0), 0u) << lines.front();
@@ -61,7 +61,7 @@ TEST_F(HeadlessGameTest, AnEmptySaveFileIsKeptAsideAndANewGameStarts) {
     std::ofstream(folder.Path() / name).close();
     HeadlessGame& play = Play("Classic");
     EXPECT_EQ(Get<ICellPlaceSystem>().TotalCellsPlaced(), 1);
-    EXPECT_EQ(Get<ClassicCellsProvider>().CellsLeft(), 9);
+    EXPECT_EQ(Get<ClassicCellsProvider>().CellsLeft(), 19);
     EXPECT_EQ(play.Placements(), 1);
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / name));
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / (name + ".unreadable-1")));
@@ -299,12 +299,12 @@ TEST_F(HeadlessGameTest, AStallOfSecondsStillEndsABlitzGame) {
 TEST_F(HeadlessGameTest, AContinuedBlitzGameRestartsTheFullClock) {
     HeadlessGame& play = Play("Blitz");
     auto& blitz = Get<BlitzCellsProvider>();
-    ASSERT_TRUE(play.WaitOver(70));
+    ASSERT_TRUE(play.WaitOver(blitz.Timeout() + 10));
     ASSERT_TRUE(play.ContinueOffered());
 
     play.Continue();
     // The bonus of 30 s is replaced by the full clock; one frame has run since.
-    EXPECT_NEAR(blitz.TimeLeft(), 60.0f - HeadlessGame::FrameTime, 1e-3f);
+    EXPECT_NEAR(blitz.TimeLeft(), blitz.Timeout() - HeadlessGame::FrameTime, 1e-3f);
     EXPECT_TRUE(blitz.IsActive());
     EXPECT_FALSE(Get<ICellPlaceSystem>().EmptyCells().empty());
 }

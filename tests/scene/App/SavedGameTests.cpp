@@ -297,7 +297,7 @@ TEST_F(SavedGameTest, ADamagedSaveIsKeptAsideAndANewGameStarts) {
     log.Clear();
     Play("Classic");
     EXPECT_EQ(Get<ICellPlaceSystem>().TotalCellsPlaced(), 1) << "a new game's first tile";
-    EXPECT_EQ(Get<ClassicCellsProvider>().CellsLeft(), 9);
+    EXPECT_EQ(Get<ClassicCellsProvider>().CellsLeft(), 19);
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_TRUE(std::filesystem::exists(file.string() + ".unreadable-1"));
     ASSERT_EQ(log.Errors().size(), 1u);

@@ -142,11 +142,11 @@ TEST_F(AuthoredAssetsTest, QuestsCoverEverySectionWithTheirCountsAndRewards) {
         if (!tile.quest->IsQuestActive()) continue;
         const QuestDescriptor& descriptor = *tile.quest->QuestDescriptor();
         SCOPED_TRACE(tile.name + " / " + descriptor.Name());
-        EXPECT_GE(descriptor.CellsCount(), 3);
-        EXPECT_LE(descriptor.CellsCount(), 6);
+        EXPECT_GE(descriptor.CellsCount(), 1);
+        EXPECT_LE(descriptor.CellsCount(), 3);
         ASSERT_NE(descriptor.CellsReward(), nullptr);
-        EXPECT_GE(descriptor.CellsReward()->Amount(), 2);
-        EXPECT_LE(descriptor.CellsReward()->Amount(), 5);
+        EXPECT_GE(descriptor.CellsReward()->Amount(), 4);
+        EXPECT_LE(descriptor.CellsReward()->Amount(), 10);
         questSections.insert(descriptor.CellSection()->Name());
     }
     EXPECT_EQ(questSections, (std::set<std::string>{"Farm", "Forest", "House", "River", "Road"}));

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "Core/EngineBehaviour.h"
+#include "Data/GridVisitor.h"
+#include "Data/HashGrid.h"
 #include "Definitions/CellSection.h"
 #include "Definitions/GameMode.h"
 #include "Entities/Cell/CellBehaviour.h"
@@ -124,22 +126,25 @@ TEST_F(ProgressGameTest, ACreativeGameCountsNoStatisticsButAchievements) {
     EXPECT_GT(TilesCountedBySection(), 0);
 }
 
-// The counts of a game against a plain count over the final board: each tile adds one per
-// section kind it shows, and the best region of a kind is the largest on the board (regions
-// only grow).
+// The counts of a game against a plain count over the final board, laid again tile by tile
+// in the order of placement: each tile adds one per section kind it shows, and the best
+// region of a kind is the largest walked from a tile as it was placed. (A walk from a tile
+// takes in every arc of its edges that show the kind, a walk through it only the arc it
+// enters by; so a region walked later from a tile with two such arcs may be larger.)
 TEST_F(ProgressGameTest, TheBoardsTilesAndRegionsAreCountedOnce) {
     Play("Creative", 60, 9);
     std::map<SectionType, std::int32_t> tilesWith;
     std::map<SectionType, std::int32_t> largest;
-    auto& board = *Core::EngineBehaviour::Get<IGridCreateSystem>().Grid();
+    Data::HashGrid<CellBehaviour*> laid;
+    Data::GridVisitor<CellBehaviour> visitor(laid);
     for (CellBehaviour* tile : Tiles()) {
+        laid.Put(tile->Point(), tile);
         std::set<const CellSection*> kinds;
         for (const CellSection* section : tile->RawSections())
             if (section) kinds.insert(section);
         for (const CellSection* section : kinds) {
             ++tilesWith[section->SectionType()];
-            const auto region =
-                board.GridVisitor().GetRecursiveConnectedNeighborsOf(tile->Point(), {section});
+            const auto region = visitor.GetRecursiveConnectedNeighborsOf(tile->Point(), {section});
             largest[section->SectionType()] = std::max(
                 largest[section->SectionType()], static_cast<std::int32_t>(region.size()) + 1);
         }

@@ -167,3 +167,28 @@ TEST_F(AnimatorTest, AStatesClipSetsScalePositionAndColourOverTheStatesTime) {
     EXPECT_NEAR(image.color.g, 0.85f, 1e-3f);
     EXPECT_EQ(panel.LocalScale(), Vector3(1));  // what the clip does not animate stays
 }
+
+TEST_F(AnimatorTest, ATrackNamedByPathAnimatesThatNodeBelowTheAnimator) {
+    SceneObject& marker = Create("Marker");
+    SceneObject& badge = Create("Badge", &marker);
+    SceneObject& icon = Create("Icon", &badge);
+    auto& iconImage = icon.AddComponent<Image>();
+    auto& markerImage = marker.AddComponent<Image>();
+    auto fade = std::make_shared<AnimationClip>();
+    fade->Add(AnimatedProperty::Alpha, {{0, {1, 0, 0, 0}}, {1, {0, 0, 0, 0}}}, "Badge/Icon")
+        .Add(AnimatedProperty::Scale, {{0, {2, 2, 2, 0}}}, "Badge")
+        .Add(AnimatedProperty::Scale, {{0, {3, 3, 3, 0}}}, "Badge/Missing");
+    auto& animator = marker.AddComponent<Animator>();
+    animator.AddState("Idle");
+    animator.AddState("Fade").clip = fade;
+    animator.AddTransition("", "Fade", "Fade");
+
+    animator.SetTrigger("Fade");
+    Step(30);
+    EXPECT_NEAR(iconImage.color.a, 0.5f, 0.02f);
+    EXPECT_EQ(badge.LocalScale(), Vector3(2));
+    // The animator's own node and the missing one are left as they were.
+    EXPECT_EQ(markerImage.color.a, 1);
+    EXPECT_EQ(marker.LocalScale(), Vector3(1));
+    EXPECT_EQ(icon.LocalScale(), Vector3(1));
+}

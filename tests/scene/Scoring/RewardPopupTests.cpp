@@ -10,7 +10,9 @@
 #include "Runtime/Localization/LocalizedText.h"
 #include "Runtime/Rendering/Camera.h"
 #include "Runtime/Resources/AssetPaths.h"
+#include "Runtime/UI/Canvas.h"
 #include "Runtime/UI/Image.h"
+#include "Runtime/UI/InterfaceRect.h"
 #include "Runtime/UI/Text.h"
 #include "Systems/QuestRewardSystem/CellRewardSystem.h"
 #include "Systems/QuestRewardSystem/RewardSpawner.h"
@@ -141,6 +143,43 @@ TEST_F(RewardPopupTest, TwoQuestsAtOnceUseTwoPopupsEachWithItsOwnPitch) {
     Step(7);
     EXPECT_EQ(sounds->played,
               (Pitches{{"Chime", 0.6f}, {"Chime", 0.6f}, {"Chime", 0.8f}, {"Chime", 0.8f}}));
+}
+
+TEST_F(RewardPopupTest, ItemsFlyToWhereTheTargetElementIsSeenAtThePopupsDistance) {
+    Start();
+    // The camera looks back at the board from its far side, and the target is the top left
+    // corner of a screen canvas.
+    SceneObject& camera = Runtime::Camera::Main()->Owner();
+    camera.SetPosition(Vector3(0, 0, 10));
+    camera.SetEulerAngles(Vector3(0, 180, 0));
+    SceneObject& canvas = Create("Canvas");
+    canvas.AddComponent<Runtime::Canvas>();
+    auto& screen = canvas.AddComponent<Runtime::InterfaceRect>();
+    screen.anchorMin = {0, 0};
+    screen.anchorMax = {1, 1};
+    screen.size = {0, 0};
+    SceneObject& counter = Create("Counter", &canvas);
+    auto& element = counter.AddComponent<Runtime::InterfaceRect>();
+    element.anchorMin = element.anchorMax = {0, 1};
+    element.size = {200, 80};
+    element.anchoredPosition = {120, -60};
+    rewards->targetUI = &counter;
+    rewards->rewardItem = Reward(1);
+
+    SceneObject& tile = Create("Quest Tile");
+    rewards->SpawnReward(tile);
+    const Vector3 popup = tile.Position() + rewards->offset;
+    Vector3 last(0);
+    for (int frame = 0; frame < 120 && !Items().empty(); ++frame) {
+        last = Items().front()->Position();
+        Step();
+    }
+    ASSERT_TRUE(Items().empty());
+    const Runtime::ScreenRect rect = element.Rect();
+    const Vector3 seen = Runtime::Camera::Main()->WorldToScreenPoint(last);
+    EXPECT_NEAR(seen.x, rect.x + rect.width / 2, 8.0f);
+    EXPECT_NEAR(seen.y, rect.y + rect.height / 2, 8.0f);
+    EXPECT_NEAR(seen.z, Runtime::Camera::Main()->WorldToScreenPoint(popup).z, 0.2f);
 }
 
 class RewardAnimatorTest : public SceneTest {

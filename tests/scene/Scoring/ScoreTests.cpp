@@ -237,13 +237,15 @@ TEST_F(ScoreTextTest, TheTextLivesForTheLongerOfMoveAndFade) {
     Start();
     spawner->Template =
         std::make_shared<Runtime::ObjectTemplate>("Slow Fade", [](Runtime::SceneObject& root) {
-            root.AddComponent<Runtime::Text>();
+            root.AddComponent<Runtime::Text>().outlineColor = {0, 0, 0, 0.8f};
             root.AddComponent<ScoreAddedIndicator>().fadeDuration = 2.0f;
         });
     score->AddScore(AddScoreEvent::Payload{5, Runtime::Vector3(0)});
     Step(90);
     ASSERT_NE(FloatingText(), nullptr);
-    EXPECT_NEAR(FloatingText()->GetComponent<Runtime::Text>()->color.a, 0.25f, 0.02f);
+    const Runtime::Text& shown = *FloatingText()->GetComponent<Runtime::Text>();
+    EXPECT_NEAR(shown.color.a, 0.25f, 0.02f);
+    EXPECT_NEAR(shown.outlineColor.a, 0.8f * 0.25f, 0.02f);  // its rim fades with it
     Step(35);
     EXPECT_EQ(FloatingText(), nullptr);
 }

@@ -9,13 +9,14 @@
 using namespace App;
 
 TEST(CommandLine, AHeadlessGame) {
-    const ParseResult parsed =
-        ParseCommandLine({"--headless", "--mode", "blitz", "--seed", "42", "--autoplay", "30",
-                          "--data-dir", "/tmp/profile", "--no-tutorial", "--lang", "de"});
+    const ParseResult parsed = ParseCommandLine({"--headless", "--mode", "blitz", "--seed", "42",
+                                                 "--autoplay", "30", "--think", "2.5", "--data-dir",
+                                                 "/tmp/profile", "--no-tutorial", "--lang", "de"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     EXPECT_EQ(parsed.options->mode, "blitz");
     EXPECT_EQ(parsed.options->seed, 42u);
     EXPECT_EQ(parsed.options->autoplay, 30);
+    EXPECT_EQ(parsed.options->thinkTime, 2.5f);
     EXPECT_TRUE(parsed.options->PlaysGame());
     EXPECT_EQ(parsed.options->settings.dataDirectory, "/tmp/profile");
     EXPECT_TRUE(parsed.options->settings.noTutorial);
@@ -36,6 +37,9 @@ TEST(CommandLine, MistakesNameTheFlag) {
         {{"--autoplay", "0"}, "Bad value '0' for --autoplay (see --help)"},
         {{"--autoplay", "5x"}, "Bad value '5x' for --autoplay (see --help)"},
         {{"--lang"}, "Option --lang needs a value CODE"},
+        {{"--autoplay", "5", "--think", "0"}, "Bad value '0' for --think (see --help)"},
+        {{"--autoplay", "5", "--think", "nan"}, "Bad value 'nan' for --think (see --help)"},
+        {{"--think", "2"}, "Option --think paces the automatic player (--autoplay)"},
         {{"--autoplay", "5", "--script", "a.script"},
          "Options --autoplay and --script cannot be used together"},
         {{"--scene", "MenuScene", "--autoplay", "5"},
@@ -66,9 +70,9 @@ TEST(CommandLine, TheWindowUnlessHeadless) {
 
 TEST(CommandLine, HelpListsEveryFlag) {
     const std::string usage = Usage();
-    for (const char* flag :
-         {"--headless", "--scene", "--frames", "--mode", "--seed", "--autoplay", "--script",
-          "--screenshot", "--data-dir", "--no-tutorial", "--lang", "--version", "--help"})
+    for (const char* flag : {"--headless", "--scene", "--frames", "--mode", "--seed", "--autoplay",
+                             "--think", "--script", "--screenshot", "--data-dir", "--no-tutorial",
+                             "--lang", "--version", "--help"})
         EXPECT_NE(usage.find(std::string("  ") + flag + " "), std::string::npos) << flag;
 }
 

@@ -26,6 +26,8 @@ void CreativeCellsProviderView::OnStarted() {
         Runtime::SceneObject& made = cellsLeftLabelTemplate->Instantiate(cellsLeftLabelRoot.Get());
         label = &made;
         labelText = made.GetComponentInChildren<Runtime::Text>(true);
+        // Nothing is shown until the supply first reports its count.
+        if (Runtime::Text* text = labelText.Get()) text->text.clear();
     }
     reports = creative->OnCellsCountChange.Subscribe([this](std::int32_t count) {
         if (Runtime::Text* text = labelText.Get()) text->text = Runtime::Format("{0}", count);
