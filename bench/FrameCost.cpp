@@ -1,10 +1,11 @@
 // The cost of one frame of the authored game scene in the window, on a compact board of
-// 100 and of 5,000 tiles seen by the same start camera: the frame's logic and drawing, and
-// the wait until the GPU has finished it (glFinish), so that what the driver queued counts.
-// The boards grow by real turns (a tap on the free slot nearest the first tile, the completed
-// hold) in a Classic game whose stock never runs out; the static tiles settle before the
-// timing starts. Counters: draw calls, instances drawn and the tiles on the board.
-// Needs a display: xvfb-run -a -s "-screen 0 1280x720x24" ./build/release/bench/bench_FrameCost
+// 100, 500 (the web build's measurement, docs/web.md) and 5,000 tiles seen by the same start
+// camera: the frame's logic and drawing, and the wait until the GPU has finished it (glFinish), so
+// that what the driver queued counts. The boards grow by real turns (a tap on the free slot nearest
+// the first tile, the completed hold) in a Classic game whose stock never runs out; the static
+// tiles settle before the timing starts. Counters: draw calls, instances drawn and the tiles on the
+// board. Needs a display: xvfb-run -a -s "-screen 0 1280x720x24"
+// ./build/release/bench/bench_FrameCost
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,10 +16,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "CompactBoard.h"
 #include "Core/EngineBehaviour.h"
 #include "Definitions/GameMode.h"
-#include "Entities/Cell/EmptyCellBehaviour.h"
-#include "Entities/PreviewCell/PreviewCellBehaviour.h"
 #include "Runtime/Core/Log.h"
 #include "Runtime/Core/Random.h"
 #include "Runtime/Platform/Application.h"
@@ -29,8 +29,6 @@
 #include "Scenes/SceneBuilders.h"
 #include "Services/GameModeService.h"
 #include "Systems/CellPlaceSystem/ICellPlaceSystem.h"
-#include "Systems/CellPreviewSystem/CellPreviewSystem.h"
-#include "Systems/CellsProviderSystem/Classic/ClassicCellsProvider.h"
 #include "Utils/ObjectsPool.h"
 #include "glfw_gl/GlfwPlatform.h"
 
@@ -63,18 +61,7 @@ public:
                        !place->EmptyCells().empty();
             },
             600, Frame);
-        auto& place = Core::EngineBehaviour::Get<ICellPlaceSystem>();
-        auto& preview = Core::EngineBehaviour::Get<CellPreviewSystem>();
-        auto& classic = Core::EngineBehaviour::Get<ClassicCellsProvider>();
-        while (place.TotalCellsPlaced() < tiles) {
-            classic.cellsLeft = 1'000'000;
-            if (place.EmptyCells().empty()) throw std::runtime_error("No free slot is left");
-            preview.PreviewCellAt(*Nearest(place));
-            PreviewCellBehaviour* controller = preview.Controller();
-            if (!controller) throw std::runtime_error("The tap made no preview");
-            controller->OnCellSpawn.Raise();
-            if (place.TotalCellsPlaced() % 16 == 0) Runtime::FrameLoop::Run(1, 0.5f);
-        }
+        App::CompactBoard::Grow(tiles);
         // Tiles settle and the last slots grow before anything is timed.
         Runtime::FrameLoop::Run(90, Frame);
     }
@@ -93,20 +80,6 @@ public:
     const Backends::FrameStats& Stats() const { return platform->Renderer().Stats(); }
 
 private:
-    static EmptyCellBehaviour* Nearest(ICellPlaceSystem& place) {
-        auto distance = [](const Data::Point& p) {
-            return (std::abs(p.x) + std::abs(p.y) + std::abs(p.x + p.y)) / 2;
-        };
-        EmptyCellBehaviour* best = nullptr;
-        for (EmptyCellBehaviour* slot : place.EmptyCells()) {
-            const Data::Point p = slot->Point(), q = best ? best->Point() : p;
-            if (!best || distance(p) < distance(q) ||
-                (distance(p) == distance(q) && (p.x != q.x ? p.x < q.x : p.y < q.y)))
-                best = slot;
-        }
-        return best;
-    }
-
     Backends::GlfwPlatform* platform = nullptr;
 };
 
@@ -132,6 +105,7 @@ void FrameOfTheGameScene(benchmark::State& state) {
 
 BENCHMARK(FrameOfTheGameScene)
     ->Arg(100)
+    ->Arg(500)
     ->Arg(5000)
     ->Iterations(200)
     ->UseManualTime()

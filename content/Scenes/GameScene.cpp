@@ -268,16 +268,20 @@ void AddBoard(GameScene& scene) {
 
 // The board camera, after the board's creator: it widens its bounds with every tile the
 // board gets, and a resumed game hands it the saved bounds before it starts. The desktop
-// variant (keys and wheel) and the touch variant; each platform keeps one of them.
+// variant (keys and wheel) and the touch variant; each platform keeps one of them, the
+// browser the one its touch screen calls for.
 void AddCameraControl(GameScene& scene) {
     // The platform filters come first, so that they remove the other platform's camera
     // before any of its components is created.
     Core::OperationSystemManager& phones = scene.skeleton.Platforms();
-    phones.operationSystems = {Runtime::PlatformKind::Android, Runtime::PlatformKind::IPhone};
+    phones.operationSystems = {Runtime::PlatformKind::Android, Runtime::PlatformKind::IPhone,
+                               Runtime::PlatformKind::Web};
+    phones.touchScreen = true;
     auto& desktops =
         SceneObject::Create("Desktop Platforms").AddComponent<Core::OperationSystemManager>();
     desktops.operationSystems = {Runtime::PlatformKind::LinuxDesktop,
                                  Runtime::PlatformKind::Headless, Runtime::PlatformKind::Web};
+    desktops.touchScreen = false;
 
     auto* camera = scene.camera.GetComponent<Runtime::Camera>();
     SceneObject& desktop = SceneObject::Create("WindowsCameraSystem", &scene.systems);

@@ -40,13 +40,7 @@ void DataFile::Write(const std::filesystem::path& path, std::span<const std::uin
         path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-void DataFile::Delete(const std::filesystem::path& path) {
-    std::error_code error;
-    std::filesystem::remove(path, error);
-    if (error)
-        throw Runtime::StorageError(
-            Runtime::Format("Could not delete {0}: {1}", path.string(), error.message()));
-}
+void DataFile::Delete(const std::filesystem::path& path) { Runtime::StorageFiles::Remove(path); }
 
 void DataFile::KeepAside(const std::filesystem::path& path, std::string_view reason) {
     if (const auto aside = Runtime::StorageFiles::KeepAside(path, "unreadable"))

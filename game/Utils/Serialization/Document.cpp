@@ -1,10 +1,15 @@
 #include "Utils/Serialization/Document.h"
 
-#include <bit>
+#include <cstring>
 
 namespace Utils::Serialization {
 
-float Value::AsSingle() const { return std::bit_cast<float>(bits); }
+float Value::AsSingle() const {
+    float value = 0;
+    static_assert(sizeof value == sizeof bits);
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
 
 const Value* Document::MemberOf(const Object& object, std::string_view name) const {
     if (object.kind != Object::Kind::Class) return nullptr;

@@ -1,6 +1,6 @@
 #include "Utils/Serialization/NrbfWriter.h"
 
-#include <bit>
+#include <cstring>
 
 #include "Utils/Serialization/RecordTraits.h"
 
@@ -23,7 +23,11 @@ void NrbfWriter::UInt32(std::uint32_t value) {
     for (int shift = 0; shift < 32; shift += 8) Byte(static_cast<std::uint8_t>(value >> shift));
 }
 
-void NrbfWriter::Single(float value) { UInt32(std::bit_cast<std::uint32_t>(value)); }
+void NrbfWriter::Single(float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    UInt32(bits);
+}
 
 void NrbfWriter::Text(std::string_view text) {
     // The length in 7-bit groups, low group first, the high bit telling that more follow.

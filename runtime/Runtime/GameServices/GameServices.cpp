@@ -1,7 +1,5 @@
 #include "Runtime/GameServices/GameServices.h"
 
-#include "Runtime/GameServices/LocalGameServicesClient.h"
-
 namespace Runtime::GameServices {
 namespace {
 
@@ -13,7 +11,7 @@ std::unique_ptr<GameServicesClient>& Installed() {
 }  // namespace
 
 GameServicesClient& Client() {
-    if (!Installed()) Installed() = std::make_unique<LocalGameServicesClient>();
+    if (!Installed()) Installed() = MakeLocalClient();
     return *Installed();
 }
 

@@ -12,6 +12,10 @@
 namespace Runtime::GameServices {
 
 GameServicesClient& Client();
+// A new client of the platform that needs no server: the SQLite one of the data directory on
+// the desktop (LocalGameServicesClient), a data file of the browser's storage on the web
+// (defined with it: backends/web/WebLocalGameServicesClient).
+std::unique_ptr<GameServicesClient> MakeLocalClient();
 // Null puts the default local client back (made on next use).
 void Install(std::unique_ptr<GameServicesClient> client);
 

@@ -7,6 +7,7 @@
 
 #include "Runtime/Core/Log.h"
 #include "Runtime/Core/MainThreadDispatcher.h"
+#include "Runtime/GameServices/GameServices.h"
 #include "Runtime/Storage/StoragePaths.h"
 
 namespace Runtime::GameServices {
@@ -215,6 +216,10 @@ void LocalGameServicesClient::ShowLeaderboardUI(const std::string& leaderboardId
         return;
     }
     PresentLater(std::move(page));
+}
+
+std::unique_ptr<GameServicesClient> MakeLocalClient() {
+    return std::make_unique<LocalGameServicesClient>();
 }
 
 }  // namespace Runtime::GameServices

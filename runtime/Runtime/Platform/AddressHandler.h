@@ -3,6 +3,7 @@
 // default opens nothing.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 namespace Runtime {
@@ -12,6 +13,16 @@ public:
     virtual ~AddressHandler() = default;
     // False if nothing could open the address.
     virtual bool Open(const std::string& /*url*/) { return false; }
+
+    // Whether `url` is an address a handler hands on: http or https with a host, no control
+    // characters.
+    static bool IsWebAddress(const std::string& url) {
+        const bool web = url.starts_with("https://") || url.starts_with("http://");
+        const bool clean = std::none_of(url.begin(), url.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+        });
+        return web && clean && url.find("://") + 3 < url.size();
+    }
 };
 
 }  // namespace Runtime

@@ -15,6 +15,10 @@ class Window {
 public:
     virtual ~Window() = default;
     virtual PlatformKind Kind() const { return PlatformKind::Headless; }
+    // Whether the player touches the screen (phones always; a browser when it reports one).
+    virtual bool HasTouchScreen() const {
+        return Kind() == PlatformKind::Android || Kind() == PlatformKind::IPhone;
+    }
     // Reads the pending window and device events into Input.
     virtual void PollInput() {}
 };

@@ -99,6 +99,7 @@ void StorageFiles::WriteAtomically(const std::filesystem::path& path, std::strin
         throw StorageError(Format("Could not write {0}: {1}", path.string(), reason));
     }
     SyncDirectory(directory);
+    Changed();
 }
 
 std::optional<std::filesystem::path> StorageFiles::KeepAside(const std::filesystem::path& path,
@@ -111,14 +112,24 @@ std::optional<std::filesystem::path> StorageFiles::KeepAside(const std::filesyst
         // link + unlink never replaces a file that appeared meanwhile under the new name.
         if (::link(path.c_str(), aside.c_str()) == 0) {
             ::unlink(path.c_str());
+            Changed();
             return aside;
         }
         if (errno == EEXIST) continue;
         // Folders that do not support hard links: rename, after the check above.
-        if (::rename(path.c_str(), aside.c_str()) == 0) return aside;
-        return std::nullopt;
+        if (::rename(path.c_str(), aside.c_str()) != 0) return std::nullopt;
+        Changed();
+        return aside;
     }
     return std::nullopt;
+}
+
+void StorageFiles::Remove(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::remove(path, error) && !error) return;
+    if (error)
+        throw StorageError(Format("Could not delete {0}: {1}", path.string(), error.message()));
+    Changed();
 }
 
 }  // namespace Runtime

@@ -4,6 +4,7 @@
 //
 //   Runtime::StorageFiles::WriteAtomically(path, text);           // throws StorageError
 //   auto kept = Runtime::StorageFiles::KeepAside(path, "malformed");  // "x.json.malformed-1"
+//   Runtime::StorageFiles::SetChangeObserver(sync);   // told after every change (the browser)
 #pragma once
 
 #include <filesystem>
@@ -29,6 +30,20 @@ public:
     // file, and returns the new path; nothing when the file could not be moved.
     static std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path,
                                                           std::string_view reason);
+
+    // Deletes `path`; a missing file is no error. Throws StorageError on failure.
+    static void Remove(const std::filesystem::path& path);
+
+    // Called after every write, keeping aside and removal that changed a file (the browser's
+    // storage copies its files to persistent storage then); null calls nothing.
+    using ChangeObserver = void (*)();
+    static void SetChangeObserver(ChangeObserver observer) { changeObserver = observer; }
+
+private:
+    static void Changed() {
+        if (changeObserver) changeObserver();
+    }
+    inline static ChangeObserver changeObserver = nullptr;
 };
 
 }  // namespace Runtime

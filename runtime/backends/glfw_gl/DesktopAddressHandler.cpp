@@ -3,21 +3,11 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <algorithm>
-
 #include "Runtime/Core/Log.h"
 
 extern char** environ;
 
 namespace Backends {
-
-bool DesktopAddressHandler::IsWebAddress(const std::string& url) {
-    const bool web = url.starts_with("https://") || url.starts_with("http://");
-    const bool clean = std::none_of(url.begin(), url.end(), [](char c) {
-        return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
-    });
-    return web && clean && url.find("://") + 3 < url.size();
-}
 
 bool DesktopAddressHandler::Open(const std::string& url) {
     if (!IsWebAddress(url)) {

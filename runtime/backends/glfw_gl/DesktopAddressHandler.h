@@ -13,8 +13,6 @@ namespace Backends {
 class DesktopAddressHandler : public Runtime::AddressHandler {
 public:
     bool Open(const std::string& url) override;
-    // Whether `url` is an address this handler hands on: http or https, no control characters.
-    static bool IsWebAddress(const std::string& url);
 };
 
 }  // namespace Backends

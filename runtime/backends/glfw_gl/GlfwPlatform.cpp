@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "Runtime/Platform/Application.h"
+#ifndef __EMSCRIPTEN__
 #include "glfw_gl/DesktopAddressHandler.h"
+#endif
 #include "glfw_gl/GlInterfacePass.h"
 #include "glfw_gl/OpenAlAudioDevice.h"
 
@@ -25,7 +27,9 @@ GlfwPlatform* GlfwPlatform::Install(std::string& error, bool visible) {
     installed.renderer = renderer.get();
     Runtime::Application::SetWindow(std::move(window));
     Runtime::Application::SetRenderer(std::move(renderer));
+#ifndef __EMSCRIPTEN__  // the browser's platform sets its own
     Runtime::Application::SetAddressHandler(std::make_unique<DesktopAddressHandler>());
+#endif
     // Without a sound output the game stays silent (the device says so in the log).
     OpenAlAudioDevice::Install();
     isInstalled = true;

@@ -1,9 +1,9 @@
-// The desktop window: a GLFW window with an OpenGL 3.3 core context, 1280x720 by default,
-// resizable, titled "Hexscape", with a high-density framebuffer. It feeds Runtime::Input
-// (keys, the mouse in framebuffer pixels with the origin at the bottom left, buttons,
-// wheel), keeps Runtime::Screen at the framebuffer's size, toggles fullscreen on F11 and
-// reports focus and minimising as the application's focus and pause notices and closing as
-// its quit.
+// The desktop window (and, under Emscripten, the page's canvas): a GLFW window with an OpenGL 3.3
+// core context, 1280x720 by default, resizable, titled "Hexscape", with a high-density framebuffer.
+// It feeds Runtime::Input (keys, the mouse in framebuffer pixels with the origin at the bottom
+// left, buttons, wheel), keeps Runtime::Screen at the framebuffer's size, toggles fullscreen on F11
+// and reports focus and minimising as the application's focus and pause notices and closing as its
+// quit.
 //   auto window = Backends::GlfwWindow::Open(error);   // null without a display
 //   window->PollInput();  ...draw...  window->Present();
 #pragma once
@@ -29,7 +29,14 @@ public:
     GlfwWindow(const GlfwWindow&) = delete;
     GlfwWindow& operator=(const GlfwWindow&) = delete;
 
+#ifdef __EMSCRIPTEN__
+    Runtime::PlatformKind Kind() const override { return Runtime::PlatformKind::Web; }
+#else
     Runtime::PlatformKind Kind() const override { return Runtime::PlatformKind::LinuxDesktop; }
+#endif
+    bool HasTouchScreen() const override { return touchScreen; }
+    // Set by a platform that knows (the browser's page).
+    void SetTouchScreen(bool present) { touchScreen = present; }
     void PollInput() override;
 
     // Shows what was drawn.
@@ -65,6 +72,7 @@ private:
     int framebufferHeight = DefaultHeight;
     float contentScale = 1;
     bool fullscreen = false;
+    bool touchScreen = false;
     int windowedX = 0, windowedY = 0, windowedWidth = DefaultWidth, windowedHeight = DefaultHeight;
 };
 

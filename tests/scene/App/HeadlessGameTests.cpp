@@ -12,7 +12,9 @@
 #include "Entities/Cell/EmptyCellBehaviour.h"
 #include "Entities/Grid/GridBehaviour.h"
 #include "HeadlessGame.h"
+#include "Runtime/Platform/Application.h"
 #include "Runtime/Platform/PointerRouter.h"
+#include "Runtime/Platform/Window.h"
 #include "Runtime/Rendering/Camera.h"
 #include "Runtime/Rendering/RenderSettings.h"
 #include "Runtime/Resources/Resources.h"
@@ -68,6 +70,28 @@ TEST_F(HeadlessGameTest, AnEmptySaveFileIsKeptAsideAndANewGameStarts) {
     ASSERT_EQ(log.Errors().size(), 1u);
     EXPECT_NE(log.Errors()[0].find(name + " cannot be read (the file is empty)"), std::string::npos)
         << log.Errors()[0];
+}
+
+// The browser runs on phones and desktops: the authored scene keeps the touch camera exactly
+// when the platform reports a touch screen, and the keys-and-wheel camera otherwise.
+TEST_F(HeadlessGameTest, TheCameraFollowsTheTouchScreenOnTheWeb) {
+    struct BrowserWindow : Runtime::Window {
+        explicit BrowserWindow(bool touch) : touch(touch) {}
+        Runtime::PlatformKind Kind() const override { return Runtime::PlatformKind::Web; }
+        bool HasTouchScreen() const override { return touch; }
+        bool touch;
+    };
+    for (bool touch : {true, false}) {
+        SCOPED_TRACE(touch ? "touch screen" : "mouse");
+        Runtime::Application::SetWindow(std::make_unique<BrowserWindow>(touch));
+        Play("Classic");
+        MobileCameraSystem* mobile = nullptr;
+        WindowsCameraSystem* desktop = nullptr;
+        EXPECT_EQ(EngineBehaviour::TryGet(mobile), touch);
+        EXPECT_EQ(EngineBehaviour::TryGet(desktop), !touch);
+        game.reset();
+        Runtime::Application::SetWindow(nullptr);
+    }
 }
 
 TEST_F(HeadlessGameTest, OnlyTheCurrentModesObjectsTakePart) {

@@ -6,9 +6,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "Runtime/Core/Errors.h"
+#include "Runtime/Platform/AddressHandler.h"
 #include "Runtime/Rendering/Material.h"
 #include "Runtime/Rendering/Texture.h"
-#include "glfw_gl/DesktopAddressHandler.h"
 #include "glfw_gl/FrameLimiter.h"
 #include "glfw_gl/Frustum.h"
 
@@ -98,5 +98,5 @@ TEST(DesktopAddressHandler, HandsOnOnlyWebAddresses) {
         {"", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Backends::DesktopAddressHandler::IsWebAddress(c.url), c.web) << c.url;
+        EXPECT_EQ(Runtime::AddressHandler::IsWebAddress(c.url), c.web) << c.url;
 }

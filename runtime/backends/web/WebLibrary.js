@@ -1,0 +1,74 @@
+// The browser's side of the web backend, linked with --js-library: the page's parameters
+// and notices, touch capability, new tabs, and the data directory kept in IndexedDB.
+mergeInto(LibraryManager.library, {
+  HexscapePageParameter__deps: ['malloc'],
+  HexscapePageParameter: function(name) {
+    const value = new URLSearchParams(location.search).get(UTF8ToString(name)) || '';
+    const size = lengthBytesUTF8(value) + 1;
+    const text = _malloc(size);
+    stringToUTF8(value, text, size);
+    return text;
+  },
+  HexscapePageHasTouch: function() {
+    return (navigator.maxTouchPoints > 0 || 'ontouchstart' in window) ? 1 : 0;
+  },
+  HexscapePageOpen: function(url) {
+    window.open(UTF8ToString(url), '_blank', 'noopener');
+  },
+  HexscapePageNotice: function(name, text) {
+    const hook = Module[UTF8ToString(name)];
+    if (hook) hook(UTF8ToString(text));
+  },
+
+  // Sizes the canvas's drawing buffer and tells GLFW's window, whose size is the
+  // framebuffer's here. (glfwSetWindowSize would go fullscreen instead whenever the size
+  // equals the screen's.)
+  HexscapeFitCanvas__deps: ['$GLFW', '$Browser'],
+  HexscapeFitCanvas: function(width, height) {
+    Browser.setCanvasSize(width, height);
+    const win = GLFW.active;
+    if (!win) return;
+    win.width = width;
+    win.height = height;
+    GLFW.onWindowSizeChanged();
+    GLFW.onFramebufferSizeChanged();
+  },
+
+  // Emscripten's GLFW turns the first touch into the mouse too; the backend keeps touches
+  // as touches.
+  HexscapeTouchesAlone__deps: ['$GLFW'],
+  HexscapeTouchesAlone: function() {
+    const canvas = Module['canvas'];
+    canvas.removeEventListener('touchmove', GLFW.onMousemove, true);
+    canvas.removeEventListener('touchstart', GLFW.onMouseButtonDown, true);
+    canvas.removeEventListener('touchcancel', GLFW.onMouseButtonUp, true);
+    canvas.removeEventListener('touchend', GLFW.onMouseButtonUp, true);
+  },
+
+  HexscapeStorageMount__deps: ['$FS', '$IDBFS'],
+  HexscapeStorageMount: function(folder) {
+    const path = UTF8ToString(folder);
+    Module['hexscapeStorage'] = {saves: 0, pending: false, busy: false};
+    FS.mkdirTree(path);
+    FS.mount(IDBFS, {}, path);
+    FS.syncfs(true, function(error) { Module['_HexscapeStorageLoaded'](error ? 0 : 1); });
+  },
+  // IndexedDB takes one copy at a time: a change during a copy asks for one more after it.
+  HexscapeStorageSave__deps: ['$FS'],
+  HexscapeStorageSave: function() {
+    const state = Module['hexscapeStorage'];
+    state.pending = true;
+    if (state.busy) return;
+    const copy = function() {
+      state.pending = false;
+      state.busy = true;
+      FS.syncfs(false, function(error) {
+        state.busy = false;
+        if (error) Module['_HexscapeStorageFailed']();
+        else state.saves++;
+        if (state.pending) copy();
+      });
+    };
+    copy();
+  },
+});

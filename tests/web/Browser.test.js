@@ -1,0 +1,127 @@
+// Browser tests of the web bundle: Debian's chromium, headless, WebGL2 through SwiftShader,
+// driven by playwright-core; the bundle served on the loopback address by web/serve.py,
+// started here. Run: tests/web/run.sh [BUNDLE [SHOTS]] (ctest's browser.games, label
+// "browser"); the screenshots stay in build/web/shots.
+'use strict';
+
+const assert = require('node:assert/strict');
+const path = require('node:path');
+const {test, before, after} = require('node:test');
+const {Page} = require('./Page');
+
+const bundle = process.env.HEXSCAPE_BUNDLE ||
+               path.join(__dirname, '..', '..', 'build', 'web', 'bundle');
+let server;
+
+before(async () => { server = await Page.Serve(bundle); });
+after(async () => { await Page.Close(server); });
+
+// A phone held upright: touch, 390x844 page pixels at twice the density.
+const phone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 2, hasTouch: true,
+               isMobile: true};
+
+test('a Classic game is played with touch and continues after a reload', async () => {
+  const page = await Page.Open(server, phone, '?scene=GameScene&mode=classic&seed=7&tutorial=off');
+  try {
+    const start = await page.WaitFor((state) => state.slots && state.slots.length > 0 &&
+                                                state.tiles && state.tiles.length === 1);
+    assert.equal(start.touchCamera, true, 'a touch screen gets the touch camera');
+    assert.deepEqual(start.screen, [780, 1688], 'the canvas fills the page at its density');
+    await page.Screenshot('touch-start.png');
+
+    // Tap a slot: the preview stands on it. Tap the preview: it turns, where the tile has
+    // another rotation that fits (else the next slot is tried). Hold it: it is placed.
+    // Three times.
+    let turned = false;
+    for (let placed = 1; placed <= 3; ++placed) {
+      const state = await page.State();
+      const slots = state.slots.slice().sort((a, b) => a.x - b.x || a.y - b.y);
+      let preview = null;
+      for (const slot of slots) {
+        await page.Tap(slot);
+        const previewed = await page.WaitFor(
+            (s) => s.preview && s.preview.x === slot.x && s.preview.y === slot.y);
+        await page.Tap(previewed.preview);
+        await page.Frames(10);
+        preview = (await page.State()).preview;
+        if (preview.rotation !== previewed.preview.rotation) {
+          turned = true;
+          break;
+        }
+      }
+      await page.Hold(preview, 1600);
+      await page.WaitFor((s) => s.tiles.length === placed + 1 && !s.preview);
+    }
+    assert.ok(turned, 'a tap on the preview turned it at least once');
+    const board = await page.State();
+    assert.equal(board.tiles.length, 4);
+    assert.ok(board.score > start.score, 'the placements scored');
+
+    // The board is drawn where its tiles stand, the sky around it.
+    const shot = await page.Screenshot('touch-three-tiles.png');
+    for (const tile of board.tiles)
+      assert.ok(await page.DiffersFromSky(shot, tile), `tile at ${tile.x}:${tile.y} is drawn`);
+    assert.ok(!(await page.DiffersFromSky(shot, {screenX: 40, screenY: 500})),
+              'the sky shows away from the board');
+
+    // Pinch to zoom out: the camera goes further from the board.
+    const beforePinch = board.camera;
+    await page.Pinch({x: 195, y: 450}, 120, 40);
+    const pinched = await page.WaitFor((s) => s.camera[1] !== beforePinch[1]);
+    assert.ok(pinched.camera[1] > beforePinch[1], 'pinching in moves the camera back');
+    assert.deepEqual(await page.page.evaluate(() => [visualViewport.scale, scrollX, scrollY]),
+                     [1, 0, 0], 'the page itself neither zooms nor scrolls');
+    await page.Screenshot('touch-pinched.png');
+
+    // The page going hidden is the application going to the background: the game is saved
+    // into the browser's storage, and a reload continues it on the same board.
+    await page.Hide();
+    await page.WaitForStorage();
+    await page.Reload('?scene=GameScene&mode=classic&seed=8&tutorial=off');
+    const resumed = await page.WaitFor((s) => s.tiles && s.tiles.length === 4 && s.slots &&
+                                               s.slots.length > 0);
+    const key = (t) => `${t.x}:${t.y}:${t.rotation}`;
+    assert.deepEqual(resumed.tiles.map(key).sort(), board.tiles.map(key).sort());
+    assert.equal(resumed.score, board.score);
+    await page.Screenshot('touch-resumed.png');
+
+    // Turned sideways, the canvas follows at the same density.
+    await page.page.setViewportSize({width: 844, height: 390});
+    await page.WaitFor((s) => s.screen[0] === 1688 && s.screen[1] === 780);
+  } finally {
+    await page.Close();
+  }
+});
+
+test('a mouse-only page keeps the desktop camera; errors unwind as on the desktop', async () => {
+  const page = await Page.Open(server, {viewport: {width: 960, height: 600}},
+                               '?scene=GameScene&mode=blitz&seed=7&tutorial=off');
+  try {
+    const state = await page.WaitFor((s) => s.tiles && s.tiles.length === 1);
+    assert.equal(state.touchCamera, false);
+    assert.deepEqual(state.screen, [960, 600]);
+    // Growing a board is for Classic games: the error is thrown and caught inside the
+    // program, which goes on.
+    assert.equal(await page.page.evaluate(() => Module._HexscapeGrowBoard(10)), 0);
+    await page.Frames(5);
+    assert.ok(page.console.some((line) => line.includes('grows in a Classic game only')));
+  } finally {
+    await page.Close();
+  }
+});
+
+test('a browser without WebGL2 gets a clear message instead of the game', async () => {
+  const page = await Page.Open(server, phone, '', {withoutWebGL2: true});
+  try {
+    const shown = await page.page.evaluate(() => ({
+      state: window.hexscape.state,
+      text: document.getElementById('message').textContent,
+      loaded: typeof Module !== 'undefined',
+    }));
+    assert.equal(shown.state, 'failed');
+    assert.match(shown.text, /needs WebGL2/);
+    assert.equal(shown.loaded, false, 'the game is not even downloaded');
+  } finally {
+    await page.Close();
+  }
+});
