@@ -3,13 +3,18 @@
 #include <exception>
 
 #include "Runtime/Core/Log.h"
+#include "Runtime/Core/MainThreadDispatcher.h"
 
 namespace Runtime::Advertising {
 
-AdvertisingWorker::AdvertisingWorker(std::chrono::milliseconds delay)
-    : delay(delay), thread([this] { Run(); }) {}
+AdvertisingWorker::AdvertisingWorker(std::chrono::milliseconds delay) : delay(delay) {
+#ifndef __EMSCRIPTEN__
+    thread = std::thread([this] { Run(); });
+#endif
+}
 
 AdvertisingWorker::~AdvertisingWorker() {
+    if (!thread.joinable()) return;
     {
         std::lock_guard guard(lock);
         stopping = true;
@@ -19,6 +24,12 @@ AdvertisingWorker::~AdvertisingWorker() {
 }
 
 void AdvertisingWorker::Post(std::function<void()> report) {
+#ifdef __EMSCRIPTEN__
+    // The browser runs the game on its one thread: a report comes from the frame loop's
+    // queue at the next frame instead, still never inside the call that caused it.
+    MainThreadDispatcher::Enqueue(std::move(report));
+    return;
+#endif
     {
         std::lock_guard guard(lock);
         reports.push_back({std::chrono::steady_clock::now() + delay, std::move(report)});
@@ -27,6 +38,7 @@ void AdvertisingWorker::Post(std::function<void()> report) {
 }
 
 void AdvertisingWorker::WaitIdle() {
+    if (!thread.joinable()) return;
     std::unique_lock guard(lock);
     wake.wait(guard, [this] { return stopping || (reports.empty() && !running); });
 }

@@ -1,6 +1,7 @@
 // The thread the local advertising client reports on, as a platform's ads client reports
 // on its own: posted reports run there in order, each a fixed delay after it was posted.
-// Reports still waiting when the worker is destroyed are dropped.
+// Reports still waiting when the worker is destroyed are dropped. In the browser (one
+// thread) reports come from the MainThreadDispatcher at the next frame instead.
 //   AdvertisingWorker worker(std::chrono::milliseconds(50));
 //   worker.Post([listener] { listener.onComplete(); });   // runs on the worker's thread
 //   worker.WaitIdle();
