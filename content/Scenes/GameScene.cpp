@@ -6,9 +6,13 @@
 #include "Definitions/CellsDefinitions.h"
 #include "Definitions/MusicPack.h"
 #include "Definitions/StatisticGameMode.h"
+#include "Entities/PendingCells/PendingCellsAnchor.h"
+#include "Entities/PendingCells/PendingCellsBehaviour.h"
+#include "Entities/PendingCells/PendingCellsView.h"
 #include "Entities/PreviewCell/PlacementIndicator.h"
 #include "Entities/UI/GameModeColorProvider.h"
 #include "Entities/UI/ViewAdDialog.h"
+#include "Models/ModelMaterials.h"
 #include "Runtime/Audio/AudioSource.h"
 #include "Runtime/Rendering/Camera.h"
 #include "Runtime/Rendering/Light.h"
@@ -254,6 +258,31 @@ void AddSupply(GameScene& scene) {
     creativeView.skipCellButtonRoot = scene.skipPlace;
     creativeView.cellsLeftLabelTemplate = FindTemplate(GameTemplates::CellsLeftLabel);
     creativeView.cellsLeftLabelRoot = scene.cellsLeftPlace;
+}
+
+// The strip of upcoming tiles, bottom left, clear of the score (top middle), the counter
+// and the clock (top left) and the skip button (bottom right). Its models are 3D, so the
+// strip hangs from the camera at a fixed depth, in front of the board at every zoom, facing
+// the eye and turned against the camera's tilt, so that its tiles are seen as the board's. The
+// root's scale sets its size on screen; modelsScaling fits a tile (1 unit across) to the
+// spacing. An entity: it fills itself once every system, the supply among them, has started.
+void AddPendingStrip(GameScene& scene) {
+    SceneObject& root = scene.skeleton.AddEntityRoot("Pending Cells");
+    root.SetParent(&scene.camera, false);
+    root.SetLocalScale(Runtime::Vector3(0.5f));
+    auto& anchor = root.AddComponent<PendingCellsAnchor>();
+    anchor.viewportPoint = {0.07f, 0.1f};
+    anchor.depth = 2;
+    anchor.tilt = -scene.camera.EulerAngles().x;
+
+    SceneObject& strip = SceneObject::Create("Pending Cells Strip", &root);
+    auto& view = strip.AddComponent<PendingCellsView>();
+    view.water = Models::ModelMaterials::Water();
+    view.grass = Models::ModelMaterials::Grass();
+    auto& pending = strip.AddComponent<PendingCellsBehaviour>();
+    pending.cellsSpacing = 0.5f;
+    pending.firstCellOffset = 0.3f;
+    pending.modelsScaling = 0.42f;
 }
 
 // The board: the tile factory, the board's creator, then the rules over its board.
@@ -507,6 +536,7 @@ void BuildGameScene(Runtime::Scene&) {
     AddPools(scene);
     AddBoard(scene);
     AddSupply(scene);
+    AddPendingStrip(scene);
     AddCameraControl(scene);
     AddPreview(scene);
     AddScoreAndQuests(scene);

@@ -17,6 +17,7 @@
 #include "Entities/Quest/QuestView.h"
 #include "Models/TileModels.h"
 #include "Runtime/Physics/HexPrismCollider.h"
+#include "Runtime/Rendering/Outline.h"
 #include "Runtime/Resources/AssetReader.h"
 #include "Runtime/Resources/Resources.h"
 #include "Runtime/Resources/TemplateAsset.h"
@@ -164,6 +165,8 @@ std::shared_ptr<Runtime::TemplateAsset> ReadCellTemplate(const Runtime::AssetRea
         cell.SetPassthroughFilter(recipe->passthroughFilter.get());
 
         AddCellCollider(root);
+        // Off until the preview outlines the tile (or the regions it would join).
+        root.AddComponent<Runtime::Outline>().SetEnabled(false);
         auto& quest = root.AddComponent<Quest>();
         quest.cellsCountMultiplier = recipe->cellsCountMultiplier;
         quest.questDescriptor = recipe->questDescriptor;

@@ -65,18 +65,20 @@ void CountCard(SceneObject& root) {
 }  // namespace
 
 void GameTemplates::Register() {
-    // A puff of warm dust where a tile lands, rising and settling within a second.
+    // A puff of pale dust where a tile lands: it bursts out low around the tile's rim (the
+    // score text rises over its middle), hangs a moment and settles within a second.
     Add(PlacementDust, [](SceneObject& root) {
         auto& dust = root.AddComponent<Runtime::ParticleEffect>();
-        dust.count = 18;
-        dust.lifetime = 0.7f;
-        dust.speed = 1.2f;
-        dust.spread = 70;
-        dust.gravity = 2.5f;
-        dust.startSize = 0.09f;
-        dust.endSize = 0.03f;
-        dust.startColor = {0.96f, 0.89f, 0.70f, 0.9f};
-        dust.endColor = {0.96f, 0.92f, 0.80f, 0};
+        dust.count = 32;
+        dust.lifetime = 0.8f;
+        dust.speed = 2.6f;
+        dust.spread = 80;
+        dust.drag = 4;
+        dust.gravity = 1.2f;
+        dust.startSize = 0.16f;
+        dust.endSize = 0.05f;
+        dust.startColor = {1.0f, 0.97f, 0.9f, 0.95f};
+        dust.endColor = {0.98f, 0.94f, 0.84f, 0};
     });
 
     // The controller that a preview tile carries: press, tap, hold; and the ring that

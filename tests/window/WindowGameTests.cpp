@@ -1,6 +1,7 @@
 // The game in a real window (run under Xvfb): a scripted Classic game through the window
 // runner, with screenshots taken by the script and at its end, checked where the board's
-// tiles, the free slots and the preview stand on screen, and where only the sky is.
+// tiles, the free slots, the preview and the strip of upcoming tiles stand on screen, and
+// where only the sky is.
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
@@ -12,12 +13,14 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "CommandLine.h"
 #include "Core/EngineBehaviour.h"
 #include "Definitions/CellSection.h"
 #include "Entities/Cell/CellBehaviour.h"
 #include "Entities/Cell/EmptyCellBehaviour.h"
+#include "Entities/PendingCells/PendingCellsBehaviour.h"
 #include "Entities/Quest/Quest.h"
 #include "Entities/Quest/QuestIndicator.h"
 #include "HeadlessRunner.h"
@@ -191,6 +194,35 @@ TEST_F(WindowGameTest, ScriptedTurnsShowTheBoardTheFreeSlotsAndThePreview) {
             << slot->Point().x << ", " << slot->Point().y;
     }
     EXPECT_GT(slots, 0);
+}
+
+// The strip of upcoming tiles stands in the bottom left corner through the game: its models
+// are drawn there mid-game and at the end, whatever the camera did between, and one model
+// stands for each tile of the queue.
+TEST_F(WindowGameTest, ThePendingStripStaysInItsCornerAndShowsTheQueue) {
+    const std::string mid = (folder.Path() / "mid.png").string();
+    ASSERT_EQ(Play("autoplay 2\nframes 30\nscreenshot " + mid + "\nautoplay 3\nframes 70\n"), 0);
+    const Picture first(mid), last(folder.Path() / "end.png");
+    ASSERT_TRUE(first.Loaded());
+    ASSERT_TRUE(last.Loaded());
+
+    auto strips = Runtime::World::Current().FindComponents<PendingCellsBehaviour>();
+    ASSERT_EQ(strips.size(), 1u);
+    const std::vector<Runtime::SceneObject*> models = strips[0]->Owner().Children();
+    EXPECT_EQ(models.size(), Core::EngineBehaviour::Get<ICellsProvider>().GetPendingCells().size());
+    ASSERT_FALSE(models.empty());
+    for (Runtime::SceneObject* model : models) {
+        const Vector3 at = OnScreen(*model);
+        EXPECT_LT(at.x, last.Width() * 0.25f);
+        EXPECT_LT(at.y, last.Height() * 0.25f);
+        EXPECT_GT(at.x, 0.0f);
+        EXPECT_GT(at.y, 0.0f);
+        EXPECT_GT(first.ShareUnlike(at, 8, Sky()), 0.8f) << at.x << ", " << at.y;
+        EXPECT_GT(last.ShareUnlike(at, 8, Sky()), 0.8f) << at.x << ", " << at.y;
+    }
+    // Beside the strip, towards the middle of the screen's bottom, only the sky.
+    const Vector3 beside = OnScreen(*models.front()) + Vector3(last.Width() * 0.2f, 0, 0);
+    EXPECT_LT(last.ShareUnlike(beside, 8, Sky()), 0.05f);
 }
 
 TEST_F(WindowGameTest, AScreenshotThatCannotBeWrittenStopsTheScript) {

@@ -1,0 +1,18 @@
+// Holds the pending strip at one place of the view: its node, a child of the main camera,
+// stands every late frame at a viewport point `depth` units ahead, tilted by `tilt` degrees
+// about the camera's x axis, whatever the camera's moves and the window's shape.
+//   anchor.viewportPoint = {0.07f, 0.1f};   anchor.depth = 2;   anchor.tilt = -55;
+#pragma once
+
+#include "Runtime/Core/Math.h"
+#include "Runtime/Scene/Component.h"
+
+class PendingCellsAnchor : public Runtime::Component {
+public:
+    void LateUpdate() override;
+
+    // Authored: 0 to 1 across the view from the bottom left; in front of the nearest zoom.
+    Runtime::Vector2 viewportPoint{0.1f, 0.1f};
+    float depth = 2;
+    float tilt = 0;
+};
