@@ -76,7 +76,8 @@ const std::vector<Flag>& Flags() {
          }},
         {"--autoplay", "N",
          "let the automatic player make up to N placements (it stops earlier when the game"
-         " ends)",
+         " ends); it declines an offer to continue (as the script command decline does), so"
+         " the game-over panel follows",
          [](Options& o, const std::string& v) { return ParsePositive(v, o.autoplay); }},
         {"--think", "SECONDS",
          "how long the automatic player thinks before each placement, in game seconds (a"
@@ -240,9 +241,15 @@ std::string Usage() {
            "  hold [SECONDS]   press the preview and hold it until it is placed\n"
            "                   (or for SECONDS), then let go\n"
            "  pause, resume    the pause button and the pause panel's resume button\n"
-           "  continue         accept the offer to continue an ended game\n"
-           "  skip             the skip button of a Creative game\n"
-           "  autoplay N       let the automatic player make up to N placements\n"
+           "  continue [S]     accept the offer to continue an ended game: tap its watch\n"
+           "                   button and watch the video to its end (or for S seconds;\n"
+           "                   it then plays on with the next commands, and a later\n"
+           "                   continue watches on)\n"
+           "  decline          let the offer go: tap its backdrop until its countdown ends\n"
+           "  skip             the skip button of the video that plays (it shows after a\n"
+           "                   few seconds), else that of a Creative game\n"
+           "  autoplay N       let the automatic player make up to N placements; it stops\n"
+           "                   at an offer to continue, for the next command\n"
            "  wait-over [S]    let time pass until the game ends (at most S seconds, 600 by\n"
            "                   default)\n"
            "  screenshot FILE  write what the window shows to FILE as a PNG (not with\n"

@@ -1,10 +1,12 @@
 #include "HeadlessGame.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
 #include <sstream>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -14,6 +16,10 @@
 #include "Entities/Cell/EmptyCellBehaviour.h"
 #include "Entities/Grid/GridBehaviour.h"
 #include "Entities/Quest/Quest.h"
+#include "Entities/UI/ViewAdDialog.h"
+#include "Runtime/Advertising/Advertising.h"
+#include "Runtime/Advertising/LocalAdvertisingClient.h"
+#include "Runtime/Advertising/RewardedVideoPlayer.h"
 #include "Runtime/Core/TextForm.h"
 #include "Runtime/Core/Time.h"
 #include "Runtime/Platform/Application.h"
@@ -29,6 +35,7 @@
 #include "Services/GameModeService.h"
 #include "Services/GameSessionFacade.h"
 #include "Systems/AchievementSystem/IAchievementSystem.h"
+#include "Systems/AdvertisementSystem/RewardedAdSystem.h"
 #include "Systems/CameraSystem/ICameraInputSystem.h"
 #include "Systems/CellPlaceRulesSystem/ICellPlaceRulesSystem.h"
 #include "Systems/CellPlaceSystem/CellTemplateProbe.h"
@@ -38,7 +45,6 @@
 #include "Systems/CellsProviderSystem/Classic/ClassicCellsProvider.h"
 #include "Systems/CellsProviderSystem/Creative/CreativeCellsProvider.h"
 #include "Systems/CellsProviderSystem/Creative/CreativeCellsProviderView.h"
-#include "Systems/GameContinueSystem/IGameContinueSystem.h"
 #include "Systems/GameOverSystem/GameOverSystem.h"
 #include "Systems/GridCreateSystem/IGridCreateSystem.h"
 #include "Systems/PauseSystem/IPauseSystem.h"
@@ -49,9 +55,10 @@
 namespace App {
 namespace {
 
-constexpr float StartWait = 10;   // seconds the scene may take to offer the first slots
-constexpr float SlotWait = 3;     // seconds the automatic player waits for free slots
-constexpr float LongestHold = 3;  // seconds a hold lasts at most when nothing is placed
+constexpr float StartWait = 10;     // seconds the scene may take to offer the first slots
+constexpr float SlotWait = 3;       // seconds the automatic player waits for free slots
+constexpr float LongestHold = 3;    // seconds a hold lasts at most when nothing is placed
+constexpr float LongestVideo = 60;  // seconds a rewarded video may play at most
 
 int FramesFor(float seconds) {
     return std::max(1, static_cast<int>(std::ceil(seconds / HeadlessGame::FrameTime - 1e-3f)));
@@ -93,6 +100,11 @@ HeadlessGame::HeadlessGame(Print print, std::uint32_t seed)
 HeadlessGame::~HeadlessGame() = default;
 
 void HeadlessGame::StepFrame() {
+    // The ads facility reports on its own thread; waiting for it before each frame hands its
+    // reports to the same frame in every run.
+    if (auto* ads = dynamic_cast<Runtime::Advertising::LocalAdvertisingClient*>(
+            &Runtime::Advertising::Client()))
+        ads->WaitForReports();
     Runtime::FrameLoop::Step(FrameTime);
     ReportTurns();
 }
@@ -105,7 +117,6 @@ void HeadlessGame::Unbind() {
     placeSystem = nullptr;
     previewSystem = nullptr;
     pauseSystem = nullptr;
-    continueSystem = nullptr;
     scoreSystem = nullptr;
     gameOverSystem = nullptr;
     cellsProvider = nullptr;
@@ -146,7 +157,6 @@ void HeadlessGame::Start() {
     placeSystem = Require<ICellPlaceSystem>("placement system");
     previewSystem = Require<ICellPreviewSystem>("preview system");
     pauseSystem = Require<IPauseSystem>("pause system");
-    continueSystem = Require<IGameContinueSystem>("continue system");
     scoreSystem = Require<IScoreSystem>("score system");
     gameOverSystem = Require<GameOverSystem>("game-over system");
     cellsProvider = Require<ICellsProvider>("tile supply");
@@ -159,8 +169,18 @@ void HeadlessGame::Start() {
     // The front end of a window shows these; here they are told in the output.
     gameOverSystem->onViewAd.Add([this] {
         continueOffered = true;
-        print("Continue offered: a video would let this game go on (script: continue)");
+        print(
+            "Continue offered: a video would let this game go on (script: continue or"
+            " decline)");
     });
+    // The video's end (watched or skipped) continues the game; the scene's own handling
+    // comes first.
+    if (RewardedAdSystem* rewarded = nullptr; Core::EngineBehaviour::TryGet(rewarded))
+        rewarded->onSubmit.Add([this] {
+            if (!continueOffered || IsOver()) return;
+            continueOffered = false;
+            print("Game continued");
+        });
     gameOverSystem->onGameOver.Add([this] {
         continueOffered = false;
         print("Game-over panel: " + Summary());
@@ -406,14 +426,46 @@ void HeadlessGame::Resume() {
     StepFrame();
 }
 
-void HeadlessGame::Continue() {
+Entities::UI::ViewAdDialog& HeadlessGame::OfferDialog() const {
+    for (auto* dialog : Runtime::World::Current().FindComponents<Entities::UI::ViewAdDialog>())
+        if (dialog->Owner().ActiveInHierarchy()) return *dialog;
+    throw GameCommandError("No continue is offered");
+}
+
+void HeadlessGame::Continue(std::optional<float> seconds) {
     RequireGame();
     if (!continueOffered) throw GameCommandError("No continue is offered");
-    continueOffered = false;
-    // What the rewarded video's success does in a window.
-    continueSystem->RestoreGame();
-    print("Game continued");
+    Entities::UI::ViewAdDialog& dialog = OfferDialog();
+    if (!dialog.submitButton) throw GameCommandError("The continue offer has no watch button");
+    // A video asked for by an earlier `continue SECONDS` plays on.
+    if (!dialog.VideoRequested()) Tap(dialog.submitButton->Owner(), "the offer's watch button");
+    if (seconds) return Frames(FramesFor(*seconds));
+    const int frames = FramesFor(LongestVideo);
+    for (int i = 0; i < frames && continueOffered; ++i) StepFrame();
+    if (IsOver()) throw GameCommandError("The video did not continue the game");
+}
+
+Runtime::Advertising::RewardedVideoPlayer* HeadlessGame::PlayingVideo() const {
+    for (auto* video :
+         Runtime::World::Current().FindComponents<Runtime::Advertising::RewardedVideoPlayer>())
+        if (!video->Finished()) return video;
+    return nullptr;
+}
+
+void HeadlessGame::Decline() {
+    RequireGame();
+    if (!continueOffered) throw GameCommandError("No continue is offered");
+    Entities::UI::ViewAdDialog& dialog = OfferDialog();
+    if (!dialog.backdrop) throw GameCommandError("The continue offer has no backdrop");
+    print("Declining the offer: tapping its backdrop until the countdown ends");
+    const Runtime::Ref<Entities::UI::ViewAdDialog> offer(&dialog);
+    for (int taps = 0; continueOffered && offer && !offer->IsEnded(); ++taps) {
+        if (taps > offer->timeout / std::max(1, offer->skipReduce) + 1)
+            throw GameCommandError("Taps on the offer's backdrop do not end it");
+        Tap(offer->backdrop->Owner(), "the offer's backdrop");
+    }
     StepFrame();
+    if (continueOffered) throw GameCommandError("The offer did not close when it ended");
 }
 
 Runtime::Button* HeadlessGame::SkipButton() const {
@@ -425,6 +477,14 @@ Runtime::Button* HeadlessGame::SkipButton() const {
 
 void HeadlessGame::Skip() {
     RequireGame();
+    if (Runtime::Advertising::RewardedVideoPlayer* video = PlayingVideo()) {
+        if (!video->skipButton || !video->SkipShown())
+            throw GameCommandError(
+                Runtime::Format("The video's skip button shows after {0} s", video->skipAfter));
+        Tap(video->skipButton->Owner(), "the video's skip button");
+        print("Skipped the video");
+        return;
+    }
     Runtime::Button* button = SkipButton();
     if (!button) throw GameCommandError("Only a Creative game has a skip button");
     Tap(button->Owner(), "the skip button");  // the click skips

@@ -41,7 +41,6 @@ class ICellPlaceRulesSystem;
 class ICellPlaceSystem;
 class ICellPreviewSystem;
 class IGridCreateSystem;
-class IGameContinueSystem;
 class IPauseSystem;
 class IScoreSystem;
 class QuestsSystem;
@@ -50,6 +49,14 @@ class GameOverSystem;
 namespace Core {
 class EngineBehaviour;
 }
+
+namespace Entities::UI {
+class ViewAdDialog;
+}  // namespace Entities::UI
+
+namespace Runtime::Advertising {
+class RewardedVideoPlayer;
+}  // namespace Runtime::Advertising
 
 namespace Runtime {
 class Button;
@@ -100,7 +107,13 @@ public:
     void Hold(std::optional<float> seconds = std::nullopt);
     void Pause();
     void Resume();
-    void Continue();
+    // Taps the offer's watch button and watches the video to its end (the game goes on), or
+    // for the seconds given, after which the video plays on with the next commands.
+    void Continue(std::optional<float> seconds = std::nullopt);
+    // Taps the offer's backdrop (each tap takes seconds off its countdown) until it ends: the
+    // game-over panel follows.
+    void Decline();
+    // Taps the skip button of the video that plays, else the Creative skip button.
     void Skip();
     // Leaves the game through the pause panel's exit, which saves it whatever its state and
     // collects its achievements and statistics.
@@ -131,6 +144,7 @@ private:
     void Unbind();
     // A GameCommandError when no game is at hand.
     void RequireGame() const;
+    Entities::UI::ViewAdDialog& OfferDialog() const;
     void ReportResumed();
     // A press, a frame, the release and a frame, at the screen point that reaches `target`.
     void Tap(Runtime::SceneObject& target, const std::string& what);
@@ -154,6 +168,7 @@ private:
     // The quest that tiles of the template carry, or null; read once per template.
     const QuestDescriptor* QuestOf(const ICellsProvider::Template& cellTemplate);
     Runtime::Button* SkipButton() const;
+    Runtime::Advertising::RewardedVideoPlayer* PlayingVideo() const;
     bool HasSkipButton() const { return SkipButton() != nullptr; }
 
     Print print;
@@ -168,7 +183,6 @@ private:
     ICellPlaceSystem* placeSystem = nullptr;
     ICellPreviewSystem* previewSystem = nullptr;
     IPauseSystem* pauseSystem = nullptr;
-    IGameContinueSystem* continueSystem = nullptr;
     IScoreSystem* scoreSystem = nullptr;
     GameOverSystem* gameOverSystem = nullptr;
     ICellsProvider* cellsProvider = nullptr;

@@ -136,7 +136,10 @@ int RunCommands(HeadlessGame& game, RunDisplay& display, const std::vector<Scrip
                     game.Resume();
                     break;
                 case CommandKind::Continue:
-                    game.Continue();
+                    game.Continue(command.seconds);
+                    break;
+                case CommandKind::Decline:
+                    game.Decline();
                     break;
                 case CommandKind::Skip:
                     game.Skip();
@@ -269,9 +272,11 @@ int RunGame(const Options& options, RunDisplay& display) {
     int result = 0;
     try {
         game.Start();
-        if (options.autoplay)
+        if (options.autoplay) {
             game.Autoplay(*options.autoplay);
-        else
+            // The automatic player declines an offer to continue.
+            if (game.ContinueOffered()) game.Decline();
+        } else
             result = RunCommands(game, display, commands, *options.script);
         if (result == 0 && options.leave) game.Leave();
         if (result == 0 && options.background) game.Background();

@@ -23,7 +23,8 @@ const CommandShape shapes[] = {
     {"hold", CommandKind::Hold, "[SECONDS]"},
     {"pause", CommandKind::Pause, ""},
     {"resume", CommandKind::Resume, ""},
-    {"continue", CommandKind::Continue, ""},
+    {"continue", CommandKind::Continue, "[SECONDS]"},
+    {"decline", CommandKind::Decline, ""},
     {"skip", CommandKind::Skip, ""},
     {"autoplay", CommandKind::Autoplay, "N"},
     {"wait-over", CommandKind::WaitOver, "[SECONDS]"},
@@ -106,6 +107,7 @@ ScriptParse ParseScript(const std::string& text, const std::string& fileName) {
                     return bad("bad coordinate '" + arguments[1] + "'");
                 break;
             case CommandKind::Hold:
+            case CommandKind::Continue:
             case CommandKind::WaitOver:
                 if (arguments.size() > 1) return bad("expects at most one number of seconds");
                 if (arguments.size() == 1) {

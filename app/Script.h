@@ -22,6 +22,7 @@ enum class CommandKind {
     Pause,
     Resume,
     Continue,
+    Decline,
     Skip,
     Autoplay,
     WaitOver,

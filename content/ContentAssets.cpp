@@ -17,6 +17,7 @@
 #include "Definitions/TeamMember.h"
 #include "Icons/InterfacePictures.h"
 #include "Runtime/Resources/Resources.h"
+#include "Templates/AdTemplates.h"
 #include "Templates/CellTemplates.h"
 #include "Templates/GameTemplates.h"
 #include "Templates/MenuTemplates.h"
@@ -48,6 +49,7 @@ void ContentAssets::Register() {
     ScoringTemplates::Register();
     PanelTemplates::Register();
     QuestTemplates::Register();
+    AdTemplates::Register();
     InterfacePictures::Register();
 }
 

@@ -10,6 +10,8 @@ cd "$(dirname "$0")/.."
 
 default_rules='
 runtime/Runtime/Storage   Runtime/Core/ Runtime/Storage/
+runtime/Runtime/Analytics Runtime/Core/ Runtime/Storage/ Runtime/Analytics/
+runtime/Runtime/Advertising Runtime/Core/ Runtime/Scene/ Runtime/UI/ Runtime/Advertising/
 game/Core                 Core/ Runtime/
 game/Events               Events/ Runtime/
 game/Utils                Utils/ Core/ Data/ Runtime/

@@ -14,12 +14,14 @@
 #include "Entities/UI/GameModeColorProvider.h"
 #include "Entities/UI/GameOverPanel.h"
 #include "Entities/UI/PausePanel.h"
+#include "Entities/UI/ViewAdDialog.h"
 #include "Models/ModelMaterials.h"
 #include "Runtime/Audio/AudioSource.h"
 #include "Runtime/Rendering/Camera.h"
 #include "Runtime/Rendering/Light.h"
 #include "Runtime/Rendering/RenderSettings.h"
 #include "Runtime/Scene/ObjectTemplate.h"
+#include "Runtime/Storage/Preferences.h"
 #include "Runtime/UI/Button.h"
 #include "Runtime/UI/Canvas.h"
 #include "Runtime/UI/CanvasScaler.h"
@@ -38,6 +40,8 @@
 #include "Sounds/MusicPieces.h"
 #include "Sounds/SoundEffects.h"
 #include "Systems/AchievementSystem/AchievementSystem.h"
+#include "Systems/AdvertisementSystem/AdvertisementSystem.h"
+#include "Systems/AdvertisementSystem/RewardedAdSystem.h"
 #include "Systems/CameraSystem/MobileCameraSystem.h"
 #include "Systems/CameraSystem/MobileTouchInput.h"
 #include "Systems/CameraSystem/WindowsButtonInput.h"
@@ -83,6 +87,7 @@
 #include "Systems/ScoreSystem/ScoreTextSpawner.h"
 #include "Systems/SoundsSystem/SoundsSystem.h"
 #include "Systems/StatisticSystem/StatisticSystem.h"
+#include "Templates/AdTemplates.h"
 #include "Templates/GameTemplates.h"
 #include "Templates/InterfacePalette.h"
 #include "Templates/MenuTemplates.h"
@@ -104,6 +109,12 @@ using namespace SceneAuthoring;
 constexpr int FreeSlotPoolSize = 256;
 // Reward popups that may be under way at once (one per quest completed by a placement).
 constexpr int RewardPopupPoolSize = 4;
+// The ads facility's game identifiers are configuration: preferences, with these defaults.
+constexpr const char* AdsAndroidStoreIdKey = "AdsAndroidStoreId";
+constexpr const char* AdsIosStoreIdKey = "AdsIosStoreId";
+constexpr const char* AdsTestModeKey = "AdsTestMode";
+constexpr int DefaultAndroidStoreId = 5012847;
+constexpr int DefaultIosStoreId = 5012846;
 // The music's source volume: the pieces are mastered quietly already.
 constexpr float MusicVolume = 0.8f;
 // The balance of the modes (docs/balance.md measures it): Classic starts with a stock that
@@ -485,6 +496,46 @@ void AddPanels(GameScene& scene, GameOverSystem& gameOver, PauseSystem& pause,
     switcher.viewObject = &loading;
 }
 
+// The continue offer: the ads facility, the rewarded video, and the dialog that the end of
+// a game shows in modes with a continue (with the mode's bonus). Watching the video, to its
+// end or skipped, continues the game; the countdown running out or a video that cannot show
+// closes the offer for the game-over panel.
+void AddContinueOffer(GameScene& scene, GameOverSystem& gameOver,
+                      GameContinueSystem* continueSystem) {
+    const Runtime::Preferences& preferences = Runtime::Preferences::Current();
+    auto& ads = scene.skeleton.AddSystem<AdvertisementSystem>("AdvertisementSystem");
+    ads.androidStoreId = preferences.GetInt(AdsAndroidStoreIdKey, DefaultAndroidStoreId);
+    ads.iosStoreId = preferences.GetInt(AdsIosStoreIdKey, DefaultIosStoreId);
+    ads.isTestMode = preferences.GetInt(AdsTestModeKey, 1) != 0;
+    auto& rewarded = scene.skeleton.AddSystem<RewardedAdSystem>("RewardedAdSystem");
+
+    SceneObject& dialogNode = FindTemplate(AdTemplates::ViewAdDialog)->Instantiate(&scene.canvas);
+    dialogNode.SetActive(false);
+    const Runtime::Ref<SceneObject> dialog(&dialogNode);
+    gameOver.onViewAd.Add(
+        [dialog, continueSystem = Runtime::Ref<GameContinueSystem>(continueSystem)] {
+            if (!dialog) return;
+            const auto& bonuses = continueSystem ? continueSystem->RestoreControllers()
+                                                 : std::vector<IRestoreController*>{};
+            dialog->GetComponent<Entities::UI::ViewAdDialog>()->ShowBonus(
+                bonuses.empty() ? nullptr : bonuses.front());
+            dialog->SetActive(true);
+        });
+    // The first outcome closes the offer; a later one finds it closed.
+    const auto close = [dialog] {
+        if (!dialog || !dialog->ActiveSelf()) return false;
+        dialog->SetActive(false);
+        return true;
+    };
+    rewarded.onSubmit.Add(
+        [close, continueSystem = Runtime::Ref<GameContinueSystem>(continueSystem)] {
+            if (close() && continueSystem) continueSystem->RestoreGame();
+        });
+    rewarded.onCancel.Add([close, gameOver = Runtime::Ref<GameOverSystem>(&gameOver)] {
+        if (close() && gameOver) gameOver->onGameOver.Invoke();
+    });
+}
+
 // The frame of a game: its start one second in, its end per mode, the continue with the
 // mode's bonus, pausing. The pause view looks the game-over system up when it is
 // registered, so it comes later.
@@ -518,6 +569,7 @@ void AddFlow(GameScene& scene) {
 
     auto& pause = skeleton.AddSystem<PauseSystem>("PauseSystem");
     auto& pauseView = skeleton.AddSystem<PauseSystemView>("PauseSystemView");
+    AddContinueOffer(scene, gameOver, continueNode.GetComponent<GameContinueSystem>());
 
     // The saved game: kept when the application goes to the background, deleted once the
     // game can no longer be continued; the facade serves the panels' buttons.

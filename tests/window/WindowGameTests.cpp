@@ -32,6 +32,7 @@
 #include "Runtime/UI/Text.h"
 #include "Systems/CellPlaceSystem/ICellPlaceSystem.h"
 #include "Systems/CellPreviewSystem/ICellPreviewSystem.h"
+#include "Systems/CellsProviderSystem/Blitz/BlitzCellsProvider.h"
 #include "Systems/CellsProviderSystem/CellsProviderSystem.h"
 #include "Systems/CellsProviderSystem/ICellsProvider.h"
 #include "Systems/ScoreSystem/IScoreSystem.h"
@@ -188,6 +189,65 @@ TEST_F(WindowGameTest, ThePendingStripStaysInItsCornerAndShowsTheQueue) {
 
 TEST_F(WindowGameTest, AScreenshotThatCannotBeWrittenStopsTheScript) {
     EXPECT_EQ(Play("screenshot " + (folder.Path() / "missing" / "shot.png").string() + "\n"), 1);
+}
+
+// A Blitz game left with a few seconds on its clock is resumed in the window, runs out, and
+// is continued through the offer's watch button and the video: the clock starts again at
+// the mode's full time.
+TEST_F(WindowGameTest, AnEndedBlitzGameContinuesThroughTheOfferAndTheVideo) {
+    App::Options first;
+    first.mode = "blitz";
+    first.seed = 5;
+    first.headless = true;
+    first.script = (folder.Path() / "first.script").string();
+    first.settings.noTutorial = true;
+    const auto playHeadless = [&](const std::string& script) {
+        std::ofstream(*first.script) << script;
+        ASSERT_EQ(App::RunHeadless(first), 0);
+    };
+    // The mode's full time, as the game scene authors it (the game stays loaded after a run).
+    first.settings.dataDirectory = folder.Path() / "probe";
+    playHeadless("frames 1\n");
+    const float fullTime = Core::EngineBehaviour::Get<BlitzCellsProvider>().Timeout();
+    Runtime::World::Reset();
+    Runtime::Application::ResetQuit();
+    // A game sent to the background with about 4 s left (its first second passes before the
+    // script starts).
+    first.settings.dataDirectory = folder.Path() / "data";
+    first.background = true;
+    playHeadless("frames " + std::to_string(static_cast<int>(fullTime - 5) * 60) + "\n");
+    Runtime::World::Reset();
+    Runtime::Application::ResetQuit();
+
+    const auto shot = [&](const char* name) { return (folder.Path() / name).string(); };
+    const auto file = folder.Path() / "continue.script";
+    std::ofstream(file) << "wait-over 10\nframes 30\nscreenshot " << shot("offer.png")
+                        << "\ncontinue 2\nscreenshot " << shot("video.png")
+                        << "\ncontinue\nscreenshot " << shot("after.png") << "\n";
+    App::Options options = first;
+    options.headless = false;
+    options.background = false;
+    options.script = file.string();
+    ASSERT_EQ(App::RunWindow(options), 0);
+
+    auto& clock = Core::EngineBehaviour::Get<BlitzCellsProvider>();
+    EXPECT_NEAR(clock.TimeLeft(), fullTime, 0.05f);
+
+    const Picture offer(shot("offer.png")), video(shot("video.png")), after(shot("after.png"));
+    ASSERT_TRUE(offer.Loaded() && video.Loaded() && after.Loaded());
+    // The offer's cream card in the middle of the dimmed board.
+    const Vector3 cream(255, 245, 225);
+    EXPECT_LT(offer.ShareUnlike({420, 360, 0}, 8, cream), 0.05f);
+    // The video fills the window: its sky above, its meadow of tiles below.
+    const Vector3 videoSky(184, 217, 235);
+    EXPECT_LT(video.ShareUnlike({1150, 460, 0}, 10, videoSky, 12), 0.05f);
+    EXPECT_GT(video.ShareUnlike({640, 60, 0}, 30, videoSky, 12), 0.3f);
+    // Back on the board, the clock's mask fills its face again (it was empty at the end).
+    const Vector3 clockFace{100 - 25, 720 - 90 - 25, 0};
+    const auto filled = [](const Vector3& p) { return std::max(p.r, p.g) > p.b + 70; };
+    EXPECT_GT(after.Share(clockFace, 6, filled), 0.8f);
+    EXPECT_LT(offer.Share(clockFace, 6, filled), 0.2f);
+    EXPECT_LT(glm::distance(after.At(1270, 700), Sky()), 3.0f) << "no video or offer is left";
 }
 
 TEST_F(WindowGameTest, APreviewedQuestTileShowsItsMarkerOverIt) {

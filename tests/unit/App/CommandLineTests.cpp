@@ -95,10 +95,11 @@ TEST(Script, ReadsEveryCommand) {
         "pause\nresume\ncontinue\nskip\nautoplay 12\nwait-over\nwait-over 90\n"
         "screenshot board.png\n"
         "click  New Game  # a name with a space\n"
-        "wait-scene GameScene\nwait-scene MenuScene 3\n",
+        "wait-scene GameScene\nwait-scene MenuScene 3\n"
+        "continue 2.5\ndecline\n",
         "game.script");
     ASSERT_EQ(parsed.error, "");
-    ASSERT_EQ(parsed.commands.size(), 16u);
+    ASSERT_EQ(parsed.commands.size(), 18u);
     EXPECT_EQ(parsed.commands[0].kind, CommandKind::Frames);
     EXPECT_EQ(parsed.commands[0].count, 30);
     EXPECT_EQ(parsed.commands[1].kind, CommandKind::Tap);
@@ -118,6 +119,10 @@ TEST(Script, ReadsEveryCommand) {
     EXPECT_EQ(parsed.commands[14].name, "GameScene");
     EXPECT_FALSE(parsed.commands[14].seconds);
     EXPECT_FLOAT_EQ(*parsed.commands[15].seconds, 3);
+    EXPECT_FALSE(parsed.commands[7].seconds) << "continue: the video to its end";
+    EXPECT_EQ(parsed.commands[16].kind, CommandKind::Continue);
+    EXPECT_FLOAT_EQ(*parsed.commands[16].seconds, 2.5f);
+    EXPECT_EQ(parsed.commands[17].kind, CommandKind::Decline);
 }
 
 TEST(Script, AMistakeNamesItsLine) {
@@ -135,6 +140,8 @@ TEST(Script, AMistakeNamesItsLine) {
         {"hold -1\n", "s:1: bad number of seconds '-1' (use: hold [SECONDS])"},
         {"hold nan\n", "s:1: bad number of seconds 'nan' (use: hold [SECONDS])"},
         {"pause now\n", "s:1: takes no arguments (use: pause)"},
+        {"decline now\n", "s:1: takes no arguments (use: decline)"},
+        {"continue x\n", "s:1: bad number of seconds 'x' (use: continue [SECONDS])"},
         {"\n\n# fine\nautoplay many\n", "s:4: bad number 'many' (use: autoplay N)"},
         {"screenshot\n", "s:1: expects one file name (use: screenshot FILE)"},
         {"click\n", "s:1: expects the name of an interface element (use: click NAME)"},
