@@ -187,8 +187,9 @@ struct GameScene {
 void AddInterface(GameScene& scene) {
     SceneObject& canvas = scene.canvas;
     canvas.AddComponent<Runtime::Canvas>();
-    // Laid out for the default 1280x720 window, and scaled by height to the window's size.
-    canvas.AddComponent<Runtime::CanvasScaler>();
+    // Laid out for the default 1280x720 window, and scaled to keep all of it on screen: by
+    // height on a wide window, by width on a tall phone screen.
+    canvas.AddComponent<Runtime::CanvasScaler>().keepWithinScreen = true;
     auto& canvasRect = canvas.AddComponent<Runtime::InterfaceRect>();
     canvasRect.anchorMin = {0, 0};
     canvasRect.anchorMax = {1, 1};

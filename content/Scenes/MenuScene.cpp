@@ -123,7 +123,7 @@ void AddLandscape() {
 
 SceneObject& AddCanvas(SceneObject& canvas) {
     canvas.AddComponent<Runtime::Canvas>();
-    canvas.AddComponent<Runtime::CanvasScaler>();
+    canvas.AddComponent<Runtime::CanvasScaler>().keepWithinScreen = true;
     auto& rect = canvas.AddComponent<Runtime::InterfaceRect>();
     rect.anchorMin = {0, 0};
     rect.anchorMax = {1, 1};

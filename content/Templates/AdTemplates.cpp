@@ -192,7 +192,7 @@ SceneObject& Landscape(SceneObject& parent, const std::string& name, int columns
 void BuildRewardedVideo(SceneObject& root) {
     auto& canvas = root.AddComponent<Runtime::Canvas>();
     canvas.sortingOrder = 100;
-    root.AddComponent<Runtime::CanvasScaler>();
+    root.AddComponent<Runtime::CanvasScaler>().keepWithinScreen = true;
     FullRect(root);
     auto& player = root.AddComponent<Runtime::Advertising::RewardedVideoPlayer>();
     player.length = VideoLength;

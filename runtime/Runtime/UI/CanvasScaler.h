@@ -5,6 +5,7 @@
 //
 //   auto& scaler = canvas.AddComponent<Runtime::CanvasScaler>();   // 1280x720, by height
 //   scaler.matchWidthOrHeight = 0;                                  // follow the width instead
+//   scaler.keepWithinScreen = true;        // or whichever keeps the whole layout on screen
 #pragma once
 
 #include "Runtime/Core/Math.h"
@@ -19,6 +20,10 @@ public:
     // 0: the canvas follows the screen's width, 1: its height; between: a blend of the two
     // in logarithmic space, so that a wide and a tall screen of the same area scale alike.
     float matchWidthOrHeight = 1;
+    // Whether the canvas follows whichever of the two keeps the whole reference layout on
+    // screen (the smaller scale), in place of the blend: a layout authored for a wide
+    // window then fits a tall phone screen too.
+    bool keepWithinScreen = false;
 
     // Screen pixels per canvas unit for a screen of this size (1 for a degenerate
     // reference resolution).

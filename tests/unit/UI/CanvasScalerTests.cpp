@@ -30,3 +30,19 @@ TEST(CanvasScalerTest, ScalesByWidthHeightOrABlendOfBoth) {
             << c.screen.x << "x" << c.screen.y << " match " << c.match;
     }
 }
+
+// Kept within the screen, the layout follows the width on a tall screen and the height on
+// a wide one, whatever the blend says.
+TEST(CanvasScalerTest, KeptWithinTheScreenFollowsTheNarrowerSide) {
+    struct Case {
+        Runtime::Vector2 screen;
+        float expected;
+    };
+    const Case cases[] = {{{1280, 720}, 1}, {{2560, 720}, 1}, {{780, 1688}, 780.0f / 1280}};
+    for (const Case& c : cases) {
+        CanvasScaler scaler;
+        scaler.keepWithinScreen = true;
+        EXPECT_NEAR(scaler.ScaleFactor(c.screen), c.expected, 1e-5f)
+            << c.screen.x << "x" << c.screen.y;
+    }
+}
