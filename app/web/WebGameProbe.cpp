@@ -17,6 +17,8 @@
 #include "Runtime/Platform/Screen.h"
 #include "Runtime/Rendering/Camera.h"
 #include "Runtime/Scene/World.h"
+#include "Runtime/UI/Button.h"
+#include "Runtime/UI/InterfaceRect.h"
 #include "Systems/CameraSystem/MobileCameraSystem.h"
 #include "Systems/CellPlaceSystem/ICellPlaceSystem.h"
 #include "Systems/CellPreviewSystem/ICellPreviewSystem.h"
@@ -59,6 +61,17 @@ std::string WebGameProbe::Report() {
         const Runtime::Vector3 position = camera->Owner().Position();
         report["camera"] = {position.x, position.y, position.z};
     }
+    // The buttons a tap can press now, by name, at their centres (the menu's mode cards).
+    nlohmann::json buttons = nlohmann::json::array();
+    for (Runtime::Button* button : Runtime::World::Current().FindComponents<Runtime::Button>()) {
+        const auto* rect = button->Owner().GetComponent<Runtime::InterfaceRect>();
+        if (!rect || !button->IsInteractable() || !button->Owner().ActiveInHierarchy()) continue;
+        const Runtime::ScreenRect area = rect->Rect();
+        buttons.push_back({{"name", button->Owner().Name()},
+                           {"screenX", area.x + area.width * 0.5f},
+                           {"screenY", area.y + area.height * 0.5f}});
+    }
+    report["buttons"] = buttons;
     if (!Core::EngineBehaviour::Instance()) return report.dump();
     MobileCameraSystem* touchCamera = nullptr;
     report["touchCamera"] = Core::EngineBehaviour::TryGet(touchCamera);

@@ -1,10 +1,10 @@
 // Hexscape's entry point in the browser: reads the player's files from the browser's
 // storage, opens the page's canvas (runtime/backends/web), loads the first scene and runs
-// the frame loop on the browser's animation frames. The page's address may choose the
-// scene, the mode, the seed of the shared random generator, and, like the desktop's flags,
-// the tutorial setting and the language
-// (`?scene=GameScene&mode=blitz&seed=7&tutorial=off&lang=de`). Scores stay in the browser's storage
-// (the platform's local game-services client).
+// the frame loop on the browser's animation frames. The page opens on the menu; its address
+// may choose the scene, the mode (which starts that game), the seed of the shared random
+// generator, and, like the desktop's flags, the tutorial setting and the language
+// (`?scene=GameScene&mode=blitz&seed=7&tutorial=off&lang=de`). Scores stay in the browser's
+// storage (the platform's local game-services client).
 // The page (web/index.html) hears of the start through Module.hexscapeStarted(error) and
 // of the first frame drawn through Module.hexscapeFirstFrame().
 #include <emscripten/emscripten.h>
@@ -93,8 +93,12 @@ void Start(bool) {
     const std::string seed = Backends::WebPage::Parameter("seed");
     if (!seed.empty())
         Runtime::Random::Seed(static_cast<std::uint32_t>(std::strtoul(seed.c_str(), nullptr, 10)));
+    // The page opens on the menu, as the desktop's window does, unless it names the game
+    // scene or a mode to play.
     std::string scene = Backends::WebPage::Parameter("scene");
-    if (scene != Content::MenuSceneName) scene = Content::GameSceneName;
+    if (scene.empty() && !Backends::WebPage::Parameter("mode").empty())
+        scene = Content::GameSceneName;
+    if (scene != Content::GameSceneName) scene = Content::MenuSceneName;
     if (scene == Content::GameSceneName) {
         const std::string path =
             std::string(GameMode::Folder) + ModeAssetName(Backends::WebPage::Parameter("mode"));

@@ -93,6 +93,26 @@ test('a Classic game is played with touch and continues after a reload', async (
   }
 });
 
+test('the page opens on the menu, and a tap on Classic starts a game', async () => {
+  const page = await Page.Open(server, phone, '?seed=7&tutorial=off');
+  try {
+    const menu = await page.WaitFor((s) => s.scene === 'MenuScene' &&
+                                           s.buttons.some((b) => b.name === 'Classic'));
+    const classic = menu.buttons.find((b) => b.name === 'Classic');
+    const [width, height] = menu.screen;
+    assert.ok(classic.screenX > 0 && classic.screenX < width && classic.screenY > 0 &&
+              classic.screenY < height, 'the Classic card lies on the screen of the phone');
+    await page.Screenshot('menu.png');
+    await page.Tap(classic);
+    const game = await page.WaitFor((s) => s.scene === 'GameScene' && s.tiles &&
+                                           s.tiles.length === 1 && s.slots && s.slots.length > 0);
+    assert.equal(game.touchCamera, true);
+    await page.Screenshot('menu-classic-game.png');
+  } finally {
+    await page.Close();
+  }
+});
+
 test('a mouse-only page keeps the desktop camera; errors unwind as on the desktop', async () => {
   const page = await Page.Open(server, {viewport: {width: 960, height: 600}},
                                '?scene=GameScene&mode=blitz&seed=7&tutorial=off');
