@@ -137,6 +137,20 @@ void World::Unregister(Component& component) {
         Component::notListed;
 }
 
+void World::SetUpdating(Component& component, bool updating) {
+    if (component.registeredSlot == Component::notListed) return;  // ended
+    const bool listed = component.updateSlot != Component::notListed;
+    if (updating == listed) return;
+    if (updating) {
+        component.updateSlot = updaters.size();
+        updaters.push_back(&component);
+        return;
+    }
+    updaters[component.updateSlot] = nullptr;
+    ++updaters.removed;
+    component.updateSlot = Component::notListed;
+}
+
 void World::Activate(Component& component) {
     if (holdDepth > 0 && !component.created) {
         held.emplace_back(&component);
@@ -225,8 +239,9 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates() {
-    const std::size_t count = updaters.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    // A component put back during this step still gets its Update; those added during it
+    // have not started yet and wait for the next frame.
+    for (std::size_t i = 0; i < updaters.size(); ++i) {
         Component* component = updaters[i];
         if (component && component->started && component->enabledCalled &&
             !component->IsDestroyPending())

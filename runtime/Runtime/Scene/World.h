@@ -66,6 +66,9 @@ public:
     EnabledList<Light>& Lights() { return lights; }
     EnabledList<Outline>& Outlines() { return outlines; }
     EnabledList<ParticleEffect>& ParticleEffects() { return particleEffects; }
+    // The switched-on interface elements that take the pointer (Button, PointerTarget),
+    // so that a hit test weighs only those.
+    EnabledList<Component>& PointerElements() { return pointerElements; }
 
     // Scenes.
     void RegisterScene(const std::string& name, SceneBuilder builder);
@@ -117,6 +120,9 @@ public:
     void Register(Component& component, bool wantsUpdate, bool wantsLateUpdate);
     void ApplyActivation(SceneObject& object, bool parentActive);
     void RefreshEnabled(Component& component);
+    // Takes a component out of the per-frame Update list while it has nothing to do, or
+    // puts it back (after the others); a component taken out costs no frame anything.
+    void SetUpdating(Component& component, bool updating);
     void Destroy(SceneObject& object);
     void Destroy(Component& component);
     void DestroyImmediate(SceneObject& object);
@@ -147,6 +153,7 @@ private:
     EnabledList<Light> lights;
     EnabledList<Outline> outlines;
     EnabledList<ParticleEffect> particleEffects;
+    EnabledList<Component> pointerElements;
 
     // Components in creation order: all of them, and those that override Update or
     // LateUpdate. A destroyed one leaves a null in its slots; Compact closes the gaps of a
