@@ -144,6 +144,10 @@ void World::SetUpdating(Component& component, bool updating) {
     if (updating) {
         component.updateSlot = updaters.size();
         updaters.push_back(&component);
+        // Put back during the update step by a component created after it, it would have
+        // had its Update of this frame already, so its next one is the next frame's.
+        if (runningUpdate && component.registeredSlot < runningUpdate->registeredSlot)
+            component.firstUpdateFrame = Time::FrameCount() + 1;
         return;
     }
     updaters[component.updateSlot] = nullptr;
@@ -239,14 +243,17 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates() {
-    // A component put back during this step still gets its Update; those added during it
-    // have not started yet and wait for the next frame.
+    // Components put back during this step are reached too (see SetUpdating); those added
+    // during it have not started yet and wait for the next frame.
     for (std::size_t i = 0; i < updaters.size(); ++i) {
         Component* component = updaters[i];
         if (component && component->started && component->enabledCalled &&
-            !component->IsDestroyPending())
+            !component->IsDestroyPending() && component->firstUpdateFrame <= Time::FrameCount()) {
+            runningUpdate = component;
             Guarded([&] { component->Update(); });
+        }
     }
+    runningUpdate = nullptr;
     routines.Advance(RoutinePhase::Frame);
 }
 

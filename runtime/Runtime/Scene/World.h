@@ -121,7 +121,9 @@ public:
     void ApplyActivation(SceneObject& object, bool parentActive);
     void RefreshEnabled(Component& component);
     // Takes a component out of the per-frame Update list while it has nothing to do, or
-    // puts it back (after the others); a component taken out costs no frame anything.
+    // puts it back (after the others), so a component taken out costs no frame anything.
+    // Put back during the update step, it gets this frame's Update only if it comes after
+    // the running component in creation order, as it would had it stayed in the list.
     void SetUpdating(Component& component, bool updating);
     void Destroy(SceneObject& object);
     void Destroy(Component& component);
@@ -165,6 +167,7 @@ private:
     ComponentList registered;
     ComponentList updaters;
     ComponentList lateUpdaters;
+    Component* runningUpdate = nullptr;  // whose Update runs now
     std::vector<Ref<Component>> pendingStarts;
     std::vector<std::variant<Ref<SceneObject>, Ref<Component>>> destroyQueue;
     int holdDepth = 0;
