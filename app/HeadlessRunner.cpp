@@ -166,6 +166,11 @@ int RunCommands(HeadlessGame& game, RunDisplay& display, const std::vector<Scrip
                             error.what(),
                         1);
         }
+        // The menu's quit button ends the run as it ends the application.
+        if (Runtime::Application::IsQuitting()) {
+            Print("The application quits");
+            break;
+        }
     }
     return 0;
 }

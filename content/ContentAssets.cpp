@@ -20,6 +20,7 @@
 #include "Templates/AdTemplates.h"
 #include "Templates/CellTemplates.h"
 #include "Templates/GameTemplates.h"
+#include "Templates/MenuTemplates.h"
 #include "Templates/PanelTemplates.h"
 #include "Templates/QuestTemplates.h"
 #include "Templates/ScoringTemplates.h"
@@ -44,6 +45,7 @@ void ContentAssets::Register() {
     Runtime::Resources::Register<TeamMember>();
     CellTemplates::Register();
     GameTemplates::Register();
+    MenuTemplates::Register();
     ScoringTemplates::Register();
     PanelTemplates::Register();
     QuestTemplates::Register();

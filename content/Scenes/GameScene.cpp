@@ -90,6 +90,7 @@
 #include "Templates/AdTemplates.h"
 #include "Templates/GameTemplates.h"
 #include "Templates/InterfacePalette.h"
+#include "Templates/MenuTemplates.h"
 #include "Templates/PanelTemplates.h"
 #include "Templates/ScoringTemplates.h"
 #include "Utils/CameraDepth.h"
@@ -489,6 +490,10 @@ void AddPanels(GameScene& scene, GameOverSystem& gameOver, PauseSystem& pause,
         if (session) session->Clear();
         if (toScene) toScene->LoadMenuScene();
     });
+    // The loading screen, above the panels, while the menu or a new game loads.
+    SceneObject& loading = FindTemplate(MenuTemplates::LoadingView)->Instantiate(&canvas);
+    loading.SetActive(false);
+    switcher.viewObject = &loading;
 }
 
 // The continue offer: the ads facility, the rewarded video, and the dialog that the end of

@@ -346,3 +346,18 @@ TEST_F(InterfacePassTest, ASlicedImageKeepsItsBorderAtItsSize) {
         EXPECT_EQ(At(160, 120).r, 255);     // the middle
     }
 }
+
+// A plain colour over the whole canvas is the same colour out to its edges: its tiny
+// square is not stretched so far that its filtered rim shows.
+TEST_F(InterfacePassTest, APlainColourFillsItsRectangleToTheEdges) {
+    SceneObject& canvas = MakeCanvas();
+    SceneObject& cover = SceneObject::Create("Cover", &canvas);
+    auto& rect = cover.AddComponent<InterfaceRect>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    rect.size = {0, 0};
+    cover.AddComponent<Image>().color = {0.9f, 0.1f, 0.1f, 1};
+    Render();
+    const auto red = [](const Pixel& p) { return p.r > 225 && p.g < 30 && p.b < 30; };
+    EXPECT_EQ(Count(0, 0, width, height, red), width * height);
+}

@@ -3,7 +3,6 @@
 // tiles, the free slots, the preview and the strip of upcoming tiles stand on screen, and
 // where only the sky is; and the game-over panel at the end of a game, over a veiled board.
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -40,51 +39,11 @@
 #include "Templates/InterfacePalette.h"
 #include "WindowRunner.h"
 #include "support/TemporaryDirectory.h"
+#include "window/Picture.h"
 
 namespace {
 
 using Runtime::Vector3;
-
-// A screenshot as loaded back from its PNG file.
-class Picture {
-public:
-    explicit Picture(const std::filesystem::path& file) {
-        pixels.reset(stbi_load(file.c_str(), &width, &height, &channels, 3));
-    }
-    bool Loaded() const { return pixels != nullptr; }
-    int Width() const { return width; }
-    int Height() const { return height; }
-    Vector3 At(int x, int y) const {
-        const unsigned char* p = pixels.get() + (static_cast<std::size_t>(y) * width + x) * 3;
-        return Vector3(p[0], p[1], p[2]);
-    }
-    // The share of pixels within `radius` of a screen point (origin bottom left, as the
-    // camera gives it) whose colour lies further than `apart` from `color`.
-    float ShareUnlike(const Vector3& screen, int radius, const Vector3& color,
-                      float apart = 30) const {
-        return Share(screen, radius,
-                     [&](const Vector3& pixel) { return glm::distance(pixel, color) > apart; });
-    }
-    template <typename Test>
-    float Share(const Vector3& screen, int radius, Test test) const {
-        int matching = 0, all = 0;
-        const int cx = static_cast<int>(screen.x), cy = height - 1 - static_cast<int>(screen.y);
-        for (int y = cy - radius; y <= cy + radius; ++y)
-            for (int x = cx - radius; x <= cx + radius; ++x) {
-                if (x < 0 || y < 0 || x >= width || y >= height) continue;
-                ++all;
-                if (test(At(x, y))) ++matching;
-            }
-        return all ? static_cast<float>(matching) / static_cast<float>(all) : 0;
-    }
-
-private:
-    struct Free {
-        void operator()(unsigned char* p) const { stbi_image_free(p); }
-    };
-    std::unique_ptr<unsigned char, Free> pixels;
-    int width = 0, height = 0, channels = 0;
-};
 
 Vector3 Sky() {
     const Runtime::Color fog = Runtime::RenderSettings::FogColor();

@@ -203,3 +203,27 @@ TEST(Script, RawBytesInALineAreShownEscaped) {
     };
     for (const Case& c : cases) EXPECT_EQ(ParseScript(c.text, "s").error, c.error);
 }
+
+// The window opens on the menu unless a game is asked for; headless runs keep the game.
+TEST(CommandLine, TheSceneARunStartsIn) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string scene;
+    };
+    const Case cases[] = {
+        {{}, "MenuScene"},
+        {{"--frames", "30"}, "MenuScene"},
+        {{"--seed", "4"}, "MenuScene"},
+        {{"--mode", "classic"}, "GameScene"},
+        {{"--autoplay", "5"}, "GameScene"},
+        {{"--script", "a.script"}, "GameScene"},
+        {{"--headless"}, "GameScene"},
+        {{"--scene", "GameScene"}, "GameScene"},
+        {{"--headless", "--scene", "MenuScene", "--script", "a.script"}, "MenuScene"},
+    };
+    for (const Case& c : cases) {
+        const ParseResult parsed = ParseCommandLine(c.arguments);
+        ASSERT_TRUE(parsed.options) << parsed.error;
+        EXPECT_EQ(parsed.options->StartScene(), c.scene) << testing::PrintToString(c.arguments);
+    }
+}
