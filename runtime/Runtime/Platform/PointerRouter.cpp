@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <vector>
 
 #include "Runtime/Core/Log.h"
@@ -34,39 +35,53 @@ struct Pointer {
 Pointer mouse(PointerRouter::MousePointerId);
 std::vector<Pointer> fingers;
 
-bool TakesPointer(const SceneObject& node) {
+// A switched-on pointer element (a Button or a PointerTarget) under `point`, where it stands
+// in the drawing: its canvas (the nearest one at or above it; a nested canvas draws its
+// own elements) and its path of sibling indices below that canvas's node.
+struct ElementHit {
+    SceneObject* node = nullptr;
+    const Canvas* canvas = nullptr;
+    std::size_t canvasIndex = 0;  // in the world's switched-on canvases
+    std::vector<std::size_t> path;
+};
+
+std::optional<ElementHit> HitOf(Component& element, Vector2 point) {
+    SceneObject& node = element.Owner();
     const auto* rect = node.GetComponent<InterfaceRect>();
-    if (!rect || !rect->Enabled()) return false;
-    const auto* button = node.GetComponent<Button>();
-    const auto* target = node.GetComponent<PointerTarget>();
-    return (button && button->Enabled()) || (target && target->Enabled());
+    if (!rect || !rect->Enabled() || !rect->Rect().Contains(point)) return std::nullopt;
+    ElementHit hit;
+    hit.node = &node;
+    SceneObject* at = &node;
+    for (; at && !(hit.canvas = at->GetComponent<Canvas>()); at = at->Parent())
+        hit.path.push_back(at->SiblingIndex());
+    if (!hit.canvas || !hit.canvas->IsActiveAndEnabled()) return std::nullopt;
+    const std::vector<Canvas*>& canvases = World::Current().Canvases();
+    const auto listed = std::find(canvases.begin(), canvases.end(), hit.canvas);
+    if (listed == canvases.end()) return std::nullopt;
+    hit.canvasIndex = static_cast<std::size_t>(listed - canvases.begin());
+    std::reverse(hit.path.begin(), hit.path.end());
+    return hit;
 }
 
-// The element of the tree under `node` drawn last (so on top) that takes the pointer at
-// `point`. A nested canvas is left to its own turn, by its own sorting order.
-SceneObject* TopmostElement(SceneObject& node, Vector2 point) {
-    if (!node.ActiveInHierarchy()) return nullptr;
-    const std::vector<SceneObject*> children = node.Children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if ((*child)->GetComponent<Canvas>()) continue;
-        if (SceneObject* hit = TopmostElement(**child, point)) return hit;
-    }
-    if (TakesPointer(node) && node.GetComponent<InterfaceRect>()->Rect().Contains(point))
-        return &node;
-    return nullptr;
+// Whether `a` is drawn above `b`: the higher sorting order, of equal ones the canvas
+// switched on later; within one canvas the element drawn later (children after their
+// node, later siblings after earlier ones).
+bool Above(const ElementHit& a, const ElementHit& b) {
+    if (a.canvas->sortingOrder != b.canvas->sortingOrder)
+        return a.canvas->sortingOrder > b.canvas->sortingOrder;
+    if (a.canvasIndex != b.canvasIndex) return a.canvasIndex > b.canvasIndex;
+    return std::lexicographical_compare(b.path.begin(), b.path.end(), a.path.begin(), a.path.end());
 }
 
+// Weighs only the switched-on pointer elements, so the hit test costs what takes the
+// pointer, not the size of the interface.
 SceneObject* InterfaceTarget(Vector2 point) {
-    // Highest sorting order first; of equal ones, the canvas switched on last.
-    const std::vector<Canvas*>& enabled = World::Current().Canvases();
-    std::vector<Canvas*> canvases(enabled.rbegin(), enabled.rend());
-    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
-        return a->sortingOrder > b->sortingOrder;
-    });
-    for (Canvas* canvas : canvases)
-        if (canvas->IsActiveAndEnabled())
-            if (SceneObject* hit = TopmostElement(canvas->Owner(), point)) return hit;
-    return nullptr;
+    const EnabledList<Component>& elements = World::Current().PointerElements();
+    std::optional<ElementHit> top;
+    for (std::size_t i = 0; i < elements.Size(); ++i)
+        if (auto hit = HitOf(elements[i], point); hit && (!top || Above(*hit, *top)))
+            top = std::move(hit);
+    return top ? top->node : nullptr;
 }
 
 SceneObject* ColliderTarget(Vector2 point) {

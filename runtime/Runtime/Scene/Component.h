@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "Runtime/Core/Routine.h"
@@ -74,6 +75,7 @@ private:
     std::size_t registeredSlot = notListed;
     std::size_t updateSlot = notListed;
     std::size_t lateUpdateSlot = notListed;
+    std::uint64_t firstUpdateFrame = 0;  // no Update before this frame (World::SetUpdating)
 };
 
 }  // namespace Runtime

@@ -137,6 +137,24 @@ void World::Unregister(Component& component) {
         Component::notListed;
 }
 
+void World::SetUpdating(Component& component, bool updating) {
+    if (component.registeredSlot == Component::notListed) return;  // ended
+    const bool listed = component.updateSlot != Component::notListed;
+    if (updating == listed) return;
+    if (updating) {
+        component.updateSlot = updaters.size();
+        updaters.push_back(&component);
+        // Put back during the update step by a component created after it, it would have
+        // had its Update of this frame already, so its next one is the next frame's.
+        if (runningUpdate && component.registeredSlot < runningUpdate->registeredSlot)
+            component.firstUpdateFrame = Time::FrameCount() + 1;
+        return;
+    }
+    updaters[component.updateSlot] = nullptr;
+    ++updaters.removed;
+    component.updateSlot = Component::notListed;
+}
+
 void World::Activate(Component& component) {
     if (holdDepth > 0 && !component.created) {
         held.emplace_back(&component);
@@ -225,13 +243,17 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates() {
-    const std::size_t count = updaters.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    // Components put back during this step are reached too (see SetUpdating); those added
+    // during it have not started yet and wait for the next frame.
+    for (std::size_t i = 0; i < updaters.size(); ++i) {
         Component* component = updaters[i];
         if (component && component->started && component->enabledCalled &&
-            !component->IsDestroyPending())
+            !component->IsDestroyPending() && component->firstUpdateFrame <= Time::FrameCount()) {
+            runningUpdate = component;
             Guarded([&] { component->Update(); });
+        }
     }
+    runningUpdate = nullptr;
     routines.Advance(RoutinePhase::Frame);
 }
 

@@ -66,6 +66,9 @@ public:
     EnabledList<Light>& Lights() { return lights; }
     EnabledList<Outline>& Outlines() { return outlines; }
     EnabledList<ParticleEffect>& ParticleEffects() { return particleEffects; }
+    // The switched-on interface elements that take the pointer (Button, PointerTarget),
+    // so that a hit test weighs only those.
+    EnabledList<Component>& PointerElements() { return pointerElements; }
 
     // Scenes.
     void RegisterScene(const std::string& name, SceneBuilder builder);
@@ -117,6 +120,11 @@ public:
     void Register(Component& component, bool wantsUpdate, bool wantsLateUpdate);
     void ApplyActivation(SceneObject& object, bool parentActive);
     void RefreshEnabled(Component& component);
+    // Takes a component out of the per-frame Update list while it has nothing to do, or
+    // puts it back (after the others), so a component taken out costs no frame anything.
+    // Put back during the update step, it gets this frame's Update only if it comes after
+    // the running component in creation order, as it would had it stayed in the list.
+    void SetUpdating(Component& component, bool updating);
     void Destroy(SceneObject& object);
     void Destroy(Component& component);
     void DestroyImmediate(SceneObject& object);
@@ -147,6 +155,7 @@ private:
     EnabledList<Light> lights;
     EnabledList<Outline> outlines;
     EnabledList<ParticleEffect> particleEffects;
+    EnabledList<Component> pointerElements;
 
     // Components in creation order: all of them, and those that override Update or
     // LateUpdate. A destroyed one leaves a null in its slots; Compact closes the gaps of a
@@ -158,6 +167,7 @@ private:
     ComponentList registered;
     ComponentList updaters;
     ComponentList lateUpdaters;
+    Component* runningUpdate = nullptr;  // whose Update runs now
     std::vector<Ref<Component>> pendingStarts;
     std::vector<std::variant<Ref<SceneObject>, Ref<Component>>> destroyQueue;
     int holdDepth = 0;

@@ -5,6 +5,7 @@
 #include "Runtime/Core/Errors.h"
 #include "Runtime/Core/TextForm.h"
 #include "Runtime/Core/Time.h"
+#include "Runtime/Scene/World.h"
 
 namespace Runtime {
 
@@ -19,6 +20,7 @@ AnimatorState& Animator::AddState(const std::string& name, float length, const s
         current = name;
         stateTime = 0;
         finished = false;
+        Wake();
     }
     return *states.back();
 }
@@ -48,17 +50,42 @@ void Animator::Play(const std::string& name) {
     Enter(name);
 }
 
+float Animator::StateTime() const {
+    return asleep ? stateTime + static_cast<float>(Clock() - sleptAt) : stateTime;
+}
+
 void Animator::Update() {
-    if (current.empty()) return;
+    if (current.empty()) return Sleep();
     stateTime += useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
     AnimatorState* state = Find(current);
     if (state && state->clip) state->clip->Apply(Owner(), stateTime);
-    if (!state || state->length <= 0 || finished || stateTime < state->length) return;
-    finished = true;
-    const std::string entered = current;
-    state->onFinished.Invoke();
-    // The callbacks may have moved the animator on already.
-    if (current == entered && !state->next.empty() && Find(state->next)) Enter(state->next);
+    if (state && state->length > 0 && !finished && stateTime >= state->length) {
+        finished = true;
+        const std::string entered = current;
+        state->onFinished.Invoke();
+        // The callbacks may have moved the animator on already.
+        if (current == entered && !state->next.empty() && Find(state->next)) Enter(state->next);
+        return;
+    }
+    const bool timed = state && state->length > 0 && !finished;
+    const bool playing =
+        state && state->clip && (state->clip->loop || stateTime < state->clip->Length());
+    if (!timed && !playing) Sleep();
+}
+
+double Animator::Clock() const { return useUnscaledTime ? Time::RealTime() : Time::GameTime(); }
+
+void Animator::Sleep() {
+    if (asleep) return;
+    asleep = true;
+    sleptAt = Clock();
+    World::Current().SetUpdating(*this, false);
+}
+
+void Animator::Wake() {
+    if (!asleep) return;
+    asleep = false;
+    World::Current().SetUpdating(*this, true);
 }
 
 void Animator::OnEnabled() {
@@ -80,6 +107,7 @@ void Animator::Enter(const std::string& name) {
     current = name;
     stateTime = 0;
     finished = false;
+    Wake();
     if (AnimatorState* state = Find(name); state && state->clip) state->clip->Apply(Owner(), 0);
     OnStateEntered.Raise(current);
     FireSetTriggers();

@@ -64,7 +64,7 @@ public:
     const std::string& CurrentState() const { return current; }
     bool IsInState(const std::string& name) const { return current == name; }
     // Seconds spent in the current state.
-    float StateTime() const { return stateTime; }
+    float StateTime() const;
     // Jumps to a state at once; an unknown name is an invalid-operation error.
     void Play(const std::string& name);
     bool HasState(const std::string& name) const { return Find(name) != nullptr; }
@@ -76,6 +76,10 @@ public:
     // Raised with the name of every state entered (by trigger, by Play or by time).
     Event<const std::string&> OnStateEntered;
 
+    // Advances the current state. With nothing left to do (no timed end ahead, no clip
+    // still playing) the animator leaves the frame's Update list and costs nothing; entering
+    // a state (by trigger, by Play or by time) brings it back. A state changed while it is
+    // current takes effect from the next state entered.
     void Update() override;
     // Switched back on after being off, the animator starts over in its entry state with
     // no trigger set.
@@ -87,6 +91,10 @@ private:
     void Enter(const std::string& name);
     // Follows the transitions that the set triggers allow from the current state.
     void FireSetTriggers();
+    // The clock of StateTime while asleep: game time, or real time when unscaled.
+    double Clock() const;
+    void Sleep();
+    void Wake();
 
     std::vector<std::unique_ptr<AnimatorState>> states;
     std::vector<AnimatorTransition> transitions;
@@ -96,6 +104,8 @@ private:
     float stateTime = 0;
     bool finished = false;  // the current state's onFinished ran
     bool wasDisabled = false;
+    bool asleep = false;  // out of the frame's Update list
+    double sleptAt = 0;   // Clock() when it fell asleep
 };
 
 }  // namespace Runtime

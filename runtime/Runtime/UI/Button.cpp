@@ -2,6 +2,7 @@
 
 #include "Runtime/Platform/Input.h"
 #include "Runtime/Scene/SceneObject.h"
+#include "Runtime/Scene/World.h"
 #include "Runtime/UI/InterfaceRect.h"
 
 namespace Runtime {
@@ -25,5 +26,12 @@ void Button::OnPointerDown(const PointerEvent& /*event*/) { pressed = true; }
 void Button::OnPointerUp(const PointerEvent& /*event*/) { pressed = false; }
 
 void Button::OnPointerClick(const PointerEvent& /*event*/) { Click(); }
+
+void Button::OnEnabled() { World::Current().PointerElements().Add(*this, pointerSlot); }
+
+void Button::OnDisabled() {
+    pressed = false;
+    World::Current().PointerElements().Remove(pointerSlot);
+}
 
 }  // namespace Runtime

@@ -10,6 +10,7 @@
 #include "Runtime/Core/Callbacks.h"
 #include "Runtime/Core/Math.h"
 #include "Runtime/Scene/Component.h"
+#include "Runtime/Scene/EnabledList.h"
 
 namespace Runtime {
 
@@ -41,10 +42,13 @@ public:
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
-    void OnDisabled() override { pressed = false; }
+    // Switched on, the button is one of the world's pointer elements.
+    void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
     bool pressed = false;
+    ListSlot pointerSlot;
 };
 
 }  // namespace Runtime

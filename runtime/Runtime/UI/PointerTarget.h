@@ -6,9 +6,18 @@
 #pragma once
 
 #include "Runtime/Scene/Component.h"
+#include "Runtime/Scene/EnabledList.h"
 
 namespace Runtime {
 
-class PointerTarget : public Component {};
+class PointerTarget : public Component {
+public:
+    // Switched on, the target is one of the world's pointer elements.
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    ListSlot pointerSlot;
+};
 
 }  // namespace Runtime

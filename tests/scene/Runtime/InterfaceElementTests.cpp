@@ -1,7 +1,10 @@
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Runtime/Core/Errors.h"
+#include "Runtime/Core/Time.h"
 #include "Runtime/Platform/Input.h"
 #include "Runtime/UI/Animator.h"
 #include "Runtime/UI/Button.h"
@@ -122,6 +125,59 @@ TEST_F(AnimatorTest, SwitchedBackOnItStartsOverInItsEntryState) {
     panel.SetActive(true);
     EXPECT_EQ(animator.CurrentState(), "Hidden");
     EXPECT_FALSE(animator.IsTriggerSet("Show"));
+}
+
+// Sets a trigger on an animator from its Update, in the frame asked for.
+class TriggerInUpdate : public Component {
+public:
+    Animator* animator = nullptr;
+    std::string trigger;
+    std::uint64_t frame = 0;
+    void Update() override {
+        if (Time::FrameCount() == frame) animator->SetTrigger(trigger);
+    }
+};
+
+TEST_F(AnimatorTest, AnIdleAnimatorStaysStillUntilATriggerWakesIt) {
+    // An idle animator leaves the frame's updates: the last values of its clip are no
+    // longer set again, while its state time still counts.
+    SceneObject& panel = Create("Panel");
+    Animator& animator = MakePanelAnimator(panel);
+    auto grow = std::make_shared<AnimationClip>();
+    grow->Add(AnimatedProperty::Scale, {{0, {0, 0, 0, 0}}, {0.1f, {2, 2, 2, 0}}});
+    animator.AddState("Growing").clip = grow;
+    animator.AddTransition("", "Grow", "Growing");
+    animator.SetTrigger("Grow");
+    Step(30);
+    EXPECT_EQ(panel.LocalScale(), Vector3(2));
+    panel.SetLocalScale(Vector3(1));
+    Step(30);
+    EXPECT_EQ(panel.LocalScale(), Vector3(1));
+    EXPECT_NEAR(animator.StateTime(), 1, 1e-3f);
+
+    // Woken from the update step, it runs its timed state as an animator that never slept:
+    // this frame when the trigger comes from a component created before it, else from the
+    // next frame on.
+    int framesToFinish[2] = {0, 0};
+    for (bool setterFirst : {true, false}) {
+        SCOPED_TRACE(setterFirst ? "set by an earlier component" : "set by a later one");
+        SceneObject& node = Create("Marker");
+        auto* setter = setterFirst ? &node.AddComponent<TriggerInUpdate>() : nullptr;
+        Animator& marker = MakePanelAnimator(node);
+        if (!setterFirst) setter = &node.AddComponent<TriggerInUpdate>();
+        finishedHides = 0;
+        Step(10);
+        setter->animator = &marker;
+        setter->trigger = "Hide";
+        setter->frame = Time::FrameCount() + 1;
+        Step();
+        EXPECT_EQ(marker.CurrentState(), "Hiding");
+        EXPECT_NEAR(marker.StateTime(), setterFirst ? 1.0f / 60 : 0, 1e-6f);
+        int& frames = framesToFinish[setterFirst ? 0 : 1];
+        for (; finishedHides == 0 && frames < 60; ++frames) Step();
+        EXPECT_EQ(marker.CurrentState(), "Hidden");
+    }
+    EXPECT_EQ(framesToFinish[1], framesToFinish[0] + 1);
 }
 
 TEST_F(AnimatorTest, UnknownOrRepeatedStatesAreErrors) {

@@ -229,6 +229,46 @@ TEST_F(PointerRouterTest, TheTopmostElementWinsByCanvasOrderThenByHierarchy) {
     EXPECT_EQ(PointerRouter::HitTest(middle), &front);
 }
 
+TEST_F(PointerRouterTest, TheDrawingOrderDecidesAmongElementsDeepInTheTree) {
+    SceneObject& back = Element("Back", middle);
+    AddButton(back);
+    SceneObject& deep = Element("Deep", {100, 100}, &Element("Group", {100, 100}, &back));
+    deep.AddComponent<PointerTarget>();
+    SceneObject& front = Element("Front", middle);
+    AddButton(front);
+    EXPECT_EQ(PointerRouter::HitTest(middle), &front) << "a later sibling's whole tree is above";
+    back.SetSiblingIndex(1);
+    EXPECT_EQ(PointerRouter::HitTest(middle), &deep) << "reordered, the back's tree is on top";
+
+    // Of canvases with the same sorting order, the one switched on last is on top; a
+    // nested canvas places its elements by its own order, not its parent's.
+    auto overlay = [&](const std::string& name, SceneObject* parent) -> Canvas& {
+        SceneObject& node = Create(name, parent);
+        auto& canvasOfNode = node.AddComponent<Canvas>();
+        auto& rect = node.AddComponent<InterfaceRect>();
+        rect.anchorMin = {0, 0};
+        rect.anchorMax = {1, 1};
+        rect.size = {0, 0};
+        return canvasOfNode;
+    };
+    Canvas& later = overlay("Later", nullptr);
+    SceneObject& above = Element("Above", middle, &later.Owner());
+    above.AddComponent<PointerTarget>();
+    EXPECT_EQ(PointerRouter::HitTest(middle), &above);
+    canvas->SetEnabled(false);
+    canvas->SetEnabled(true);
+    EXPECT_EQ(PointerRouter::HitTest(middle), &deep) << "switched on again, the first is on top";
+    Canvas& nested = overlay("Nested", &deep);
+    nested.sortingOrder = -1;
+    SceneObject& inNested = Element("InNested", {100, 100}, &nested.Owner());
+    AddButton(inNested);
+    EXPECT_EQ(PointerRouter::HitTest(middle), &deep) << "the nested canvas lies below both";
+    nested.sortingOrder = 2;
+    EXPECT_EQ(PointerRouter::HitTest(middle), &inNested);
+    nested.SetEnabled(false);
+    EXPECT_EQ(PointerRouter::HitTest(middle), &deep) << "a switched-off canvas takes nothing";
+}
+
 TEST_F(PointerRouterTest, ADragThatLeavesTheElementReleasesItWithoutAClick) {
     SceneObject& buttonNode = Element("Button", middle);
     AddButton(buttonNode);
