@@ -18,9 +18,13 @@
 #include "Runtime/UI/InterfaceRect.h"
 #include "Runtime/UI/Text.h"
 #include "Templates/InterfacePalette.h"
+#include "Templates/TemplateAuthoring.h"
 
 namespace Content {
 namespace {
+
+using TemplateAuthoring::AddTemplate;
+using TemplateAuthoring::Rect;
 
 using Runtime::SceneObject;
 using Runtime::Vector2;
@@ -32,20 +36,6 @@ static_assert(std::string_view(AdTemplates::RewardedVideo) ==
 // The video's length and when its skip button shows, in seconds.
 constexpr float VideoLength = 8;
 constexpr float VideoSkipAfter = 3;
-
-void Add(const char* path, Runtime::ObjectTemplate::Builder build) {
-    std::string name = path;
-    name = name.substr(name.rfind('/') + 1);
-    Runtime::ObjectTemplates::Register(
-        path, std::make_shared<Runtime::ObjectTemplate>(name, std::move(build)));
-}
-
-Runtime::InterfaceRect& Rect(SceneObject& node, Vector2 size, Vector2 position = {0, 0}) {
-    auto& rect = node.AddComponent<Runtime::InterfaceRect>();
-    rect.size = size;
-    rect.anchoredPosition = position;
-    return rect;
-}
 
 // Stretched over the whole of its parent.
 Runtime::InterfaceRect& FullRect(SceneObject& node) {
@@ -257,8 +247,8 @@ void BuildRewardedVideo(SceneObject& root) {
 }  // namespace
 
 void AdTemplates::Register() {
-    Add(ViewAdDialog, BuildViewAdDialog);
-    Add(RewardedVideo, BuildRewardedVideo);
+    AddTemplate(ViewAdDialog, BuildViewAdDialog);
+    AddTemplate(RewardedVideo, BuildRewardedVideo);
 }
 
 }  // namespace Content

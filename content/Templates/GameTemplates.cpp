@@ -16,25 +16,16 @@
 #include "Runtime/UI/Text.h"
 #include "Sounds/SoundEffects.h"
 #include "Templates/InterfacePalette.h"
+#include "Templates/TemplateAuthoring.h"
 
 namespace Content {
 namespace {
 
+using TemplateAuthoring::AddTemplate;
+using TemplateAuthoring::Rect;
+
 using Runtime::SceneObject;
 using namespace InterfacePalette;
-
-void Add(const char* path, Runtime::ObjectTemplate::Builder build) {
-    std::string name = path;
-    name = name.substr(name.rfind('/') + 1);
-    Runtime::ObjectTemplates::Register(
-        path, std::make_shared<Runtime::ObjectTemplate>(name, std::move(build)));
-}
-
-Runtime::InterfaceRect& Rect(SceneObject& node, Runtime::Vector2 size) {
-    auto& rect = node.AddComponent<Runtime::InterfaceRect>();
-    rect.size = size;
-    return rect;
-}
 
 Runtime::Text& Label(SceneObject& parent, const std::string& name, float fontSize,
                      std::string shown) {
@@ -69,7 +60,7 @@ void CountCard(SceneObject& root) {
 void GameTemplates::Register() {
     // A puff of pale dust where a tile lands: it bursts out low around the tile's rim (the
     // score text rises over its middle), hangs a moment and settles within a second.
-    Add(PlacementDust, [](SceneObject& root) {
+    AddTemplate(PlacementDust, [](SceneObject& root) {
         auto& dust = root.AddComponent<Runtime::ParticleEffect>();
         dust.count = 32;
         dust.lifetime = 0.8f;
@@ -85,17 +76,17 @@ void GameTemplates::Register() {
 
     // The controller that a preview tile carries: press, tap, hold; and the ring that
     // marks the tile as not yet placed.
-    Add(PreviewController, [](SceneObject& root) {
+    AddTemplate(PreviewController, [](SceneObject& root) {
         root.AddComponent<PreviewCellBehaviour>();
         Models::TileModels::DressPreviewRing(SceneObject::Create("Ring", &root));
     });
 
-    Add(CellsCounter, CountCard);
-    Add(CellsLeftLabel, CountCard);
+    AddTemplate(CellsCounter, CountCard);
+    AddTemplate(CellsLeftLabel, CountCard);
 
     // A round clock: the mask fills by the time left and changes colour as it runs out;
     // the hand turns once over the whole game.
-    Add(TimeoutView, [](SceneObject& root) {
+    AddTemplate(TimeoutView, [](SceneObject& root) {
         Rect(root, {132, 132});
         // A cream face under the mask, so that the time used shows as an empty sector.
         auto& face = root.AddComponent<Runtime::Image>();
@@ -119,7 +110,7 @@ void GameTemplates::Register() {
                       {0.8f, {0.85f, 0.33f, 0.31f, 1}}};
     });
 
-    Add(SkipCellButton, [](SceneObject& root) {
+    AddTemplate(SkipCellButton, [](SceneObject& root) {
         Rect(root, {96, 96});
         root.AddComponent<Runtime::Image>().picture = "Icons/Skip";
         root.AddComponent<Runtime::Button>();

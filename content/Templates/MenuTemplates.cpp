@@ -19,9 +19,13 @@
 #include "Runtime/UI/PointerTarget.h"
 #include "Runtime/UI/Text.h"
 #include "Templates/InterfacePalette.h"
+#include "Templates/TemplateAuthoring.h"
 
 namespace Content {
 namespace {
+
+using TemplateAuthoring::AddTemplate;
+using TemplateAuthoring::Rect;
 
 using Runtime::SceneObject;
 using Runtime::Vector2;
@@ -29,20 +33,6 @@ using namespace InterfacePalette;
 
 // The warm red of the board's roofs, for the button that starts over.
 constexpr Runtime::Color Roof{0.79f, 0.35f, 0.16f, 1};
-
-void Add(const char* path, Runtime::ObjectTemplate::Builder build) {
-    std::string name = path;
-    name = name.substr(name.rfind('/') + 1);
-    Runtime::ObjectTemplates::Register(
-        path, std::make_shared<Runtime::ObjectTemplate>(name, std::move(build)));
-}
-
-Runtime::InterfaceRect& Rect(SceneObject& node, Vector2 size, Vector2 position = {0, 0}) {
-    auto& rect = node.AddComponent<Runtime::InterfaceRect>();
-    rect.size = size;
-    rect.anchoredPosition = position;
-    return rect;
-}
 
 // A rectangle that covers its parent.
 void Stretch(SceneObject& node) {
@@ -110,7 +100,7 @@ void AnimateDialog(SceneObject& card, Entities::UI::ConfirmDialog& dialog) {
 
 void MenuTemplates::Register() {
     // A mode's card: its colour (set by the scene), an icon, the name and a line about it.
-    Add(ModeButton, [](SceneObject& root) {
+    AddTemplate(ModeButton, [](SceneObject& root) {
         Rect(root, {340, 260});
         auto& card = root.AddComponent<Runtime::Image>();
         card.picture = "Buttons/Rounded";
@@ -131,11 +121,13 @@ void MenuTemplates::Register() {
     });
 
     // A cream button with dark ink; the scene sets its string key.
-    Add(MenuButton, [](SceneObject& root) { RoundedButton(root, {240, 76}, Cream, Ink, "", ""); });
+    AddTemplate(MenuButton, [](SceneObject& root) {
+        RoundedButton(root, {240, 76}, Cream, Ink, "", "");
+    });
 
     // The offer to continue a mode's saved game or start it again, over a backdrop that
     // dims the menu and closes the dialog when clicked.
-    Add(ExistingGameDialog, [](SceneObject& root) {
+    AddTemplate(ExistingGameDialog, [](SceneObject& root) {
         Stretch(root);
         SceneObject& backdropNode = SceneObject::Create("Backdrop", &root);
         Stretch(backdropNode);
@@ -178,7 +170,7 @@ void MenuTemplates::Register() {
     });
 
     // A screen in the sky's colour over everything, with the percent loaded and a bar.
-    Add(LoadingView, [](SceneObject& root) {
+    AddTemplate(LoadingView, [](SceneObject& root) {
         Stretch(root);
         root.AddComponent<Runtime::Image>().color = Runtime::RenderSettings::FogColor();
         root.AddComponent<Runtime::PointerTarget>();

@@ -18,9 +18,13 @@
 #include "Runtime/UI/Text.h"
 #include "Sounds/SoundEffects.h"
 #include "Templates/InterfacePalette.h"
+#include "Templates/TemplateAuthoring.h"
 
 namespace Content {
 namespace {
+
+using TemplateAuthoring::AddTemplate;
+using TemplateAuthoring::Rect;
 
 using Runtime::SceneObject;
 using Runtime::Vector2;
@@ -32,13 +36,6 @@ constexpr Runtime::Color Leave{0.79f, 0.35f, 0.16f, 1};
 constexpr Runtime::Color Veil{0.12f, 0.09f, 0.06f, 0.45f};
 // The card itself hides the board behind it.
 constexpr Runtime::Color Card{Cream.r, Cream.g, Cream.b, 1};
-
-Runtime::InterfaceRect& Rect(SceneObject& node, Vector2 size, Vector2 position = {0, 0}) {
-    auto& rect = node.AddComponent<Runtime::InterfaceRect>();
-    rect.size = size;
-    rect.anchoredPosition = position;
-    return rect;
-}
 
 // A text of the string tables on its own node.
 Runtime::Text& Caption(SceneObject& parent, const std::string& name, Vector2 size, Vector2 position,
@@ -174,19 +171,12 @@ void BuildGameOverPanel(SceneObject& root) {
     });
 }
 
-void Add(const char* path, Runtime::ObjectTemplate::Builder build) {
-    std::string name = path;
-    Runtime::ObjectTemplates::Register(
-        path, std::make_shared<Runtime::ObjectTemplate>(name.substr(name.rfind('/') + 1),
-                                                        std::move(build)));
-}
-
 }  // namespace
 
 void PanelTemplates::Register() {
-    Add(PauseButton, BuildPauseButton);
-    Add(PausePanel, BuildPausePanel);
-    Add(GameOverPanel, BuildGameOverPanel);
+    AddTemplate(PauseButton, BuildPauseButton);
+    AddTemplate(PausePanel, BuildPausePanel);
+    AddTemplate(GameOverPanel, BuildGameOverPanel);
 }
 
 }  // namespace Content
