@@ -22,6 +22,7 @@
 #include "Entities/Quest/Quest.h"
 #include "HeadlessGame.h"
 #include "PlacementChooser.h"
+#include "QuietClassicGame.h"
 #include "Runtime/Core/Log.h"
 #include "Runtime/Core/Random.h"
 #include "Runtime/Resources/Resources.h"
@@ -84,15 +85,7 @@ void MeasureChoice(benchmark::State& state, const std::string& size) {
 void AutomaticPlayerChoice(benchmark::State& state) {
     for (auto _ : state) {
         Backends::HeadlessPlatform::Install();
-        Runtime::Log::SetConsoleEnabled(false);
-        Runtime::World::Reset();
-        Runtime::StoragePaths::SetDataDirectory(std::filesystem::temp_directory_path() /
-                                                "hexscape-bench-no-saves");
-        Runtime::Random::Seed(Seed);
-        Content::RegisterScenes();
-        Services::GameModeService::Instance().SetCurrentGameMode(
-            Runtime::Resources::Load<GameMode>("DataObjects/Game Modes/Classic"));
-        Runtime::World::Current().LoadScene(Content::GameSceneName);
+        App::QuietClassicGame::Load(Seed);
         App::HeadlessGame game([](const std::string&) {}, Seed);
         game.Start();
         auto& classic = Core::EngineBehaviour::Get<ClassicCellsProvider>();

@@ -19,6 +19,7 @@
 #include "CompactBoard.h"
 #include "Core/EngineBehaviour.h"
 #include "Definitions/GameMode.h"
+#include "QuietClassicGame.h"
 #include "Runtime/Core/Log.h"
 #include "Runtime/Core/Random.h"
 #include "Runtime/Platform/Application.h"
@@ -43,15 +44,7 @@ public:
         std::string error;
         platform = Backends::GlfwPlatform::Install(error, false);
         if (!platform) throw std::runtime_error(error);
-        Runtime::Log::SetConsoleEnabled(false);
-        Runtime::World::Reset();
-        Runtime::StoragePaths::SetDataDirectory(std::filesystem::temp_directory_path() /
-                                                "hexscape-bench-no-saves");
-        Runtime::Random::Seed(42);
-        Content::RegisterScenes();
-        Services::GameModeService::Instance().SetCurrentGameMode(
-            Runtime::Resources::Load<GameMode>("DataObjects/Game Modes/Classic"));
-        Runtime::World::Current().LoadScene(Content::GameSceneName);
+        App::QuietClassicGame::Load(42);
         for (auto* pool : Runtime::World::Current().FindComponents<Utils::ObjectsPool>())
             for (auto& entry : pool->pools) entry.size = std::max(entry.size, 1024);
         Runtime::FrameLoop::RunUntil(

@@ -26,6 +26,7 @@
 #include "Entities/PreviewCell/PlacementIndicator.h"
 #include "Entities/PreviewCell/PreviewCellBehaviour.h"
 #include "Entities/Quest/Quest.h"
+#include "QuietClassicGame.h"
 #include "Runtime/Core/Log.h"
 #include "Runtime/Core/Random.h"
 #include "Runtime/Resources/Resources.h"
@@ -50,15 +51,7 @@ class Game {
 public:
     Game(int tiles, Growth growth, std::uint32_t seed) : growth(growth), choices(seed) {
         Backends::HeadlessPlatform::Install();
-        Runtime::Log::SetConsoleEnabled(false);
-        Runtime::World::Reset();
-        Runtime::StoragePaths::SetDataDirectory(std::filesystem::temp_directory_path() /
-                                                "hexscape-bench-no-saves");
-        Runtime::Random::Seed(seed);
-        Content::RegisterScenes();
-        Services::GameModeService::Instance().SetCurrentGameMode(
-            Runtime::Resources::Load<GameMode>("DataObjects/Game Modes/Classic"));
-        Runtime::World::Current().LoadScene(Content::GameSceneName);
+        App::QuietClassicGame::Load(seed);
 
         Runtime::FrameLoop::RunUntil(
             [] {

@@ -21,6 +21,7 @@
 #include "Core/EngineBehaviour.h"
 #include "Definitions/GameMode.h"
 #include "HeadlessGame.h"
+#include "QuietClassicGame.h"
 #include "Runtime/Core/Log.h"
 #include "Runtime/Core/Random.h"
 #include "Runtime/Resources/Resources.h"
@@ -40,15 +41,7 @@ constexpr std::uint32_t Seed = 10;
 void LongClassicGame(benchmark::State& state) {
     for (auto _ : state) {
         Backends::HeadlessPlatform::Install();
-        Runtime::Log::SetConsoleEnabled(false);
-        Runtime::World::Reset();
-        Runtime::StoragePaths::SetDataDirectory(std::filesystem::temp_directory_path() /
-                                                "hexscape-bench-no-saves");
-        Runtime::Random::Seed(Seed);
-        Content::RegisterScenes();
-        Services::GameModeService::Instance().SetCurrentGameMode(
-            Runtime::Resources::Load<GameMode>("DataObjects/Game Modes/Classic"));
-        Runtime::World::Current().LoadScene(Content::GameSceneName);
+        App::QuietClassicGame::Load(Seed);
         std::uint32_t digest = 2166136261u;  // FNV-1a
         App::HeadlessGame game(
             [&digest](const std::string& line) {
