@@ -131,27 +131,24 @@ SceneObject& AddCanvas(SceneObject& canvas) {
     return canvas;
 }
 
-// The game's name and the line under it.
-void AddTitle(SceneObject& canvas) {
-    SceneObject& title = InterfaceNode("Title", canvas, {0.5f, 1}, {0, -125});
-    title.GetComponent<Runtime::InterfaceRect>()->size = {900, 140};
-    auto& name = title.AddComponent<Runtime::Text>();
-    name.font = "DejaVuSans-Bold";
-    name.fontSize = 120;
-    name.color = InterfacePalette::Cream;
-    name.outlineColor = InterfacePalette::Rim;
-    name.outlineWidth = 0.06f;
-    SetKey(title, "Menu", "Title");
-
-    SceneObject& line = InterfaceNode("Choose Mode", canvas, {0.5f, 1}, {0, -232});
-    line.GetComponent<Runtime::InterfaceRect>()->size = {800, 50};
-    auto& text = line.AddComponent<Runtime::Text>();
+// A line of cream letters with a dark rim, shown from the "Menu" table's `key`.
+void AddHeading(SceneObject& canvas, const char* name, float top, Runtime::Vector2 size,
+                float fontSize, float outlineWidth, const char* key) {
+    SceneObject& node = InterfaceNode(name, canvas, {0.5f, 1}, {0, top});
+    node.GetComponent<Runtime::InterfaceRect>()->size = size;
+    auto& text = node.AddComponent<Runtime::Text>();
     text.font = "DejaVuSans-Bold";
-    text.fontSize = 34;
+    text.fontSize = fontSize;
     text.color = InterfacePalette::Cream;
     text.outlineColor = InterfacePalette::Rim;
-    text.outlineWidth = 0.1f;
-    SetKey(line, "Menu", "ChooseMode");
+    text.outlineWidth = outlineWidth;
+    SetKey(node, "Menu", key);
+}
+
+// The game's name and the line under it.
+void AddTitle(SceneObject& canvas) {
+    AddHeading(canvas, "Title", -125, {900, 140}, 120, 0.06f, "Title");
+    AddHeading(canvas, "Choose Mode", -232, {800, 50}, 34, 0.1f, "ChooseMode");
 }
 
 }  // namespace
