@@ -4,8 +4,8 @@
 #include <functional>
 #include <sstream>
 
-#include "GameServicesSetup.h"
 #include "ParseNumber.h"
+#include "Runtime/GameServices/LeaderboardProtocol.h"
 
 #ifndef HEXSCAPE_VERSION
 #error "HEXSCAPE_VERSION must be the project's version"
@@ -98,7 +98,7 @@ const std::vector<Flag>& Flags() {
          "the leaderboard server to sign in to (http://host:port); without it the"
          " \"LeaderboardServer\" preference, else the local leaderboards of the data folder",
          [](Options& o, const std::string& v) {
-             if (!IsServerUrl(v)) return false;
+             if (!Runtime::GameServices::LeaderboardProtocol::IsServerUrl(v)) return false;
              o.leaderboardServer = v;
              return true;
          }},

@@ -9,20 +9,17 @@
 #include "Runtime/Core/MainThreadDispatcher.h"
 #include "Runtime/GameServices/GameServices.h"
 #include "Runtime/GameServices/HttpGameServicesClient.h"
+#include "Runtime/GameServices/LeaderboardProtocol.h"
 #include "Runtime/GameServices/LocalGameServicesClient.h"
 #include "Runtime/Storage/Preferences.h"
 
 namespace App {
 
-bool IsServerUrl(const std::string& url) {
-    return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
-}
-
 void InstallGameServices(const std::optional<std::string>& serverUrl) {
     const std::string url =
         serverUrl ? *serverUrl
                   : Runtime::Preferences::Current().GetString(LeaderboardServerPreference);
-    if (IsServerUrl(url))
+    if (Runtime::GameServices::LeaderboardProtocol::IsServerUrl(url))
         Runtime::GameServices::Install(
             std::make_unique<Runtime::GameServices::HttpGameServicesClient>(url));
     else

@@ -11,8 +11,6 @@ namespace App {
 
 inline constexpr const char* LeaderboardServerPreference = "LeaderboardServer";
 
-// Whether `url` names a leaderboard server ("http://host:port" or "https://...").
-bool IsServerUrl(const std::string& url);
 void InstallGameServices(const std::optional<std::string>& serverUrl);
 // Signs in (silently, else manually), shows the mode's leaderboard ("classic" or "blitz") and
 // prints it; 0 when it was shown, 1 when the sign-in or the load failed.

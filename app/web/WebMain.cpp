@@ -3,8 +3,10 @@
 // the frame loop on the browser's animation frames. The page opens on the menu; its address
 // may choose the scene, the mode (which starts that game), the seed of the shared random
 // generator, and, like the desktop's flags, the tutorial setting and the language
-// (`?scene=GameScene&mode=blitz&seed=7&tutorial=off&lang=de`). Scores stay in the browser's
-// storage (the platform's local game-services client).
+// (`?scene=GameScene&mode=blitz&seed=7&tutorial=off&lang=de`). Scores go to the leaderboard
+// server that the bundle's own settings name ("leaderboardServer" in its "config.json"; never
+// one from the address, which a link could set); without one they stay in the browser's storage
+// (the platform's local game-services client).
 // The page (web/index.html) hears of the start through Module.hexscapeStarted(error) and
 // of the first frame drawn through Module.hexscapeFirstFrame().
 #include <emscripten/emscripten.h>
@@ -12,11 +14,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "Definitions/GameMode.h"
 #include "Runtime/Core/Log.h"
 #include "Runtime/Core/Random.h"
+#include "Runtime/GameServices/GameServices.h"
+#include "Runtime/GameServices/LeaderboardProtocol.h"
 #include "Runtime/Localization/Localization.h"
 #include "Runtime/Platform/Application.h"
 #include "Runtime/Resources/AssetPaths.h"
@@ -30,6 +35,7 @@
 #include "Services/SettingsArguments.h"
 #include "Services/SettingsService.h"
 #include "WebGameProbe.h"
+#include "web/WebGameServicesClient.h"
 #include "web/WebPage.h"
 #include "web/WebPlatform.h"
 #include "web/WebStorage.h"
@@ -64,6 +70,21 @@ std::string ModeAssetName(const std::string& mode) {
     return "Classic";
 }
 
+// The bundle's leaderboard server, when its settings name one; else the local client.
+void InstallGameServices() {
+    const std::string server = Backends::WebPage::Setting("leaderboardServer");
+    if (server.empty()) return;
+    if (!Runtime::GameServices::LeaderboardProtocol::IsServerUrl(server)) {
+        Runtime::Log::Error(
+            "The leaderboard server {0} is not an http:// or https:// address; "
+            "scores stay in this browser",
+            server);
+        return;
+    }
+    Runtime::GameServices::Install(std::make_unique<Backends::WebGameServicesClient>(server));
+    Runtime::Log::Info("Leaderboards on {0}", server);
+}
+
 void Start(bool) {
     Runtime::AssetPaths::SetRoot(AssetsFolder);
     Runtime::FontLibrary::AddFolder(FontsFolder);
@@ -84,6 +105,7 @@ void Start(bool) {
         Runtime::Log::Error("{0}", std::string(error.what()));
     }
 
+    InstallGameServices();
     Content::RegisterScenes();
     // What the menu does before a game: the offered languages and the player's settings.
     Services::LanguagesService::Instance().LoadLanguages();
@@ -114,6 +136,6 @@ void Start(bool) {
 }  // namespace
 
 int main() {
-    Backends::WebStorage::Mount(DataFolder, Start);
+    Backends::WebPage::LoadSettings([] { Backends::WebStorage::Mount(DataFolder, Start); });
     return 0;
 }

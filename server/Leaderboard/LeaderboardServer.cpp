@@ -100,12 +100,15 @@ void LeaderboardServer::Routes() {
 
     http->set_pre_routing_handler(
         [this](const httplib::Request& request, httplib::Response& response) {
+            // Browsers show a page the answer only when its origin is allowed here; the
+            // answer depends on the asking origin, so caches keep one per origin.
+            response.set_header("Vary", "Origin");
             const std::string origin = request.get_header_value("Origin");
             if (!origin.empty() && options.allowedOrigins.contains(origin)) {
                 response.set_header("Access-Control-Allow-Origin", origin);
-                response.set_header("Vary", "Origin");
                 response.set_header("Access-Control-Allow-Headers", "Authorization, Content-Type");
                 response.set_header("Access-Control-Allow-Methods", "GET, POST");
+                response.set_header("Access-Control-Max-Age", "600");
             }
             if (request.method == "OPTIONS") {
                 response.status = 204;

@@ -1,7 +1,7 @@
 // The leaderboard server against a real Redis on the loopback address, reached by the
 // game's own online client and by hand-made requests: players see each other's ranks, a
-// report keeps each best, forged and oversized requests are refused, and a bounded load of
-// many clients loses no best score.
+// report keeps each best, forged and oversized requests are refused, browsers get answers
+// only on the allowed pages, and a bounded load of many clients loses no best score.
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <sys/stat.h>
@@ -10,6 +10,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <thread>
 
@@ -27,10 +30,14 @@ using Runtime::GameServices::HttpGameServicesClient;
 using Runtime::GameServices::SignInStatus;
 namespace Protocol = Runtime::GameServices::LeaderboardProtocol;
 
-// The server's default options on a free port of the loopback address.
+constexpr const char* GamePage = "http://127.0.0.1:8000";
+
+// The server's default options on a free port of the loopback address, with one page that
+// may call it from a browser.
 Server::LeaderboardServer::Options AnyPort() {
     Server::LeaderboardServer::Options options;
     options.port = 0;
+    options.allowedOrigins = {GamePage};
     return options;
 }
 
@@ -112,6 +119,43 @@ TEST_F(LeaderboardServerTest, TwoPlayersSignInReportAndSeeEachOthersRanks) {
     EXPECT_EQ(again.LocalPlayerId(), ada.LocalPlayerId());
 }
 
+// A token goes only to the server that issued it: the same file signs in again at that server
+// (named with or without a final '/'), but not at another address; a file of the time before
+// credentials were kept per server is taken up by the server that accepts it.
+TEST_F(LeaderboardServerTest, CredentialsAreKeptPerServer) {
+    const std::filesystem::path file = folder.Path() / "game-services.json";
+    HttpGameServicesClient first(url, file);
+    ASSERT_EQ(SignIn(first, true), SignInStatus::Success);
+    HttpGameServicesClient slash(url + "/", file);
+    EXPECT_EQ(SignIn(slash, false), SignInStatus::Success);
+    EXPECT_EQ(slash.LocalPlayerId(), first.LocalPlayerId());
+
+    // The same server under another name is another server: its own sign-in, and the first
+    // one is kept beside it.
+    const std::string other = "http://localhost:" + std::to_string(server.Port());
+    HttpGameServicesClient elsewhere(other, file);
+    EXPECT_EQ(SignIn(elsewhere, false), SignInStatus::Canceled);
+    ASSERT_EQ(SignIn(elsewhere, true), SignInStatus::Success);
+    EXPECT_NE(elsewhere.LocalPlayerId(), first.LocalPlayerId());
+    HttpGameServicesClient back(url, file);
+    EXPECT_EQ(SignIn(back, false), SignInStatus::Success);
+    EXPECT_EQ(back.LocalPlayerId(), first.LocalPlayerId());
+
+    const auto player = store.CreatePlayer("Old");
+    const std::filesystem::path old = folder.Path() / "old.json";
+    {
+        std::ofstream stream(old);
+        stream << nlohmann::json{{"playerId", player.playerId}, {"token", player.token}}.dump();
+    }
+    HttpGameServicesClient legacy(url, old);
+    ASSERT_EQ(SignIn(legacy, false), SignInStatus::Success);
+    EXPECT_EQ(legacy.LocalPlayerId(), player.playerId);
+    std::ifstream stream(old);
+    const auto kept = nlohmann::json::parse(stream);
+    EXPECT_EQ(kept["servers"][url]["playerId"], player.playerId);
+    EXPECT_FALSE(kept.contains("token"));
+}
+
 TEST_F(LeaderboardServerTest, ForgedMalformedAndOversizedRequestsAreRefused) {
     const auto player = store.CreatePlayer("Eve");
     const auto victim = store.CreatePlayer("Vic");
@@ -157,6 +201,63 @@ TEST_F(LeaderboardServerTest, ForgedMalformedAndOversizedRequestsAreRefused) {
     auto badPlayers = http.Get("/v1/leaderboards/leaderboard_classic?players=x%27;DROP");
     ASSERT_TRUE(badPlayers);
     EXPECT_EQ(badPlayers->status, 400);
+}
+
+// A browser asks first whether a page may send the game's requests (the preflight), and then
+// shows the page an answer only when the server allows the page's origin.
+TEST_F(LeaderboardServerTest, BrowsersGetAnswersOnlyOnTheAllowedPages) {
+    httplib::Client http(url);
+    const std::string scores = "/v1/leaderboards/leaderboard_classic/scores";
+    struct Case {
+        const char* what;
+        const char* method;
+        std::string path;
+        std::string origin;
+        int status;
+        bool allowed;
+    };
+    const std::vector<Case> cases{
+        {"the game's page asks to report", "OPTIONS", scores, GamePage, 204, true},
+        {"the game's page asks to sign in", "OPTIONS", "/v1/players", GamePage, 204, true},
+        {"the game's page loads a leaderboard", "GET", "/v1/leaderboards/leaderboard_classic",
+         GamePage, 200, true},
+        {"another port asks to report", "OPTIONS", scores, "http://127.0.0.1:8001", 204, false},
+        {"another site asks to sign in", "OPTIONS", "/v1/players", "https://example.org", 204,
+         false},
+        {"another site loads a leaderboard", "GET", "/v1/leaderboards/leaderboard_classic",
+         "https://example.org", 200, false},
+        {"a game's client without a page", "GET", "/v1/leaderboards/leaderboard_classic", "", 200,
+         false},
+    };
+    for (const Case& c : cases) {
+        httplib::Headers headers;
+        if (!c.origin.empty()) headers.emplace("Origin", c.origin);
+        httplib::Result result{nullptr, httplib::Error::Unknown};
+        if (std::string(c.method) == "OPTIONS") {
+            headers.emplace("Access-Control-Request-Method", "POST");
+            headers.emplace("Access-Control-Request-Headers", "authorization,content-type");
+            result = http.Options(c.path.c_str(), headers);
+        } else {
+            result = http.Get(c.path.c_str(), headers);
+        }
+        ASSERT_TRUE(result) << c.what;
+        EXPECT_EQ(result->status, c.status) << c.what;
+        EXPECT_EQ(result->get_header_value("Access-Control-Allow-Origin"),
+                  c.allowed ? c.origin : "")
+            << c.what;
+        EXPECT_EQ(result->get_header_value("Vary"), "Origin") << c.what;
+        const std::string methods = result->get_header_value("Access-Control-Allow-Methods");
+        const std::string allowedHeaders = result->get_header_value("Access-Control-Allow-Headers");
+        if (c.allowed && std::string(c.method) == "OPTIONS") {
+            EXPECT_NE(methods.find("POST"), std::string::npos) << c.what;
+            EXPECT_NE(methods.find("GET"), std::string::npos) << c.what;
+            EXPECT_NE(allowedHeaders.find("Authorization"), std::string::npos) << c.what;
+            EXPECT_NE(allowedHeaders.find("Content-Type"), std::string::npos) << c.what;
+        } else if (!c.allowed) {
+            EXPECT_EQ(methods, "") << c.what;
+            EXPECT_EQ(allowedHeaders, "") << c.what;
+        }
+    }
 }
 
 // 50 clients, 200 reports each, on the loopback address: every player's best survives.

@@ -4,6 +4,10 @@
 
 namespace Runtime::GameServices::LeaderboardProtocol {
 
+bool IsServerUrl(std::string_view url) {
+    return url.starts_with("http://") || url.starts_with("https://");
+}
+
 bool IsLeaderboardId(std::string_view id) {
     if (id.empty() || id.size() > MaxLeaderboardIdLength) return false;
     for (char c : id)

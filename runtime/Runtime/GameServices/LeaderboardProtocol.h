@@ -33,6 +33,8 @@ inline constexpr std::size_t PlayerIdLength = 32;     // hexadecimal digits
 inline constexpr std::size_t TokenLength = 64;        // hexadecimal digits
 inline constexpr std::int64_t MaxScore = 4294967295;  // scores are unsigned 32-bit
 
+// Whether `url` names a leaderboard server ("http://host:port" or "https://...").
+bool IsServerUrl(std::string_view url);
 // Letters, digits, '_' and '-', 1 to 64 of them.
 bool IsLeaderboardId(std::string_view id);
 // Exactly `length` lower-case hexadecimal digits.

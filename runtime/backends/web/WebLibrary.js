@@ -1,5 +1,6 @@
-// The browser's side of the web backend, linked with --js-library: the page's parameters
-// and notices, touch capability, new tabs, and the data directory kept in IndexedDB.
+// The browser's side of the web backend, linked with --js-library: the page's parameters,
+// settings and notices, touch capability, new tabs, the data directory kept in IndexedDB, and
+// requests to the leaderboard server.
 mergeInto(LibraryManager.library, {
   HexscapePageParameter__deps: ['malloc'],
   HexscapePageParameter: function(name) {
@@ -8,6 +9,25 @@ mergeInto(LibraryManager.library, {
     const text = _malloc(size);
     stringToUTF8(value, text, size);
     return text;
+  },
+  // The bundle's settings ("config.json" beside the page, which the page starts loading
+  // at once): waits for them, then calls back into the program.
+  HexscapePageLoadSettings: function() {
+    const loading = Module['hexscapeSettings'] || Promise.resolve({});
+    loading.then(function(settings) {
+      Module['hexscapeSettingsLoaded'] = settings || {};
+      Module['_HexscapePageSettingsLoaded']();
+    });
+  },
+  HexscapePageSetting__deps: ['malloc'],
+  HexscapePageSetting: function(name) {
+    const settings = Module['hexscapeSettingsLoaded'] || {};
+    const value = settings[UTF8ToString(name)];
+    const text = typeof value === 'string' ? value : '';
+    const size = lengthBytesUTF8(text) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(text, copy, size);
+    return copy;
   },
   HexscapePageHasTouch: function() {
     return (navigator.maxTouchPoints > 0 || 'ontouchstart' in window) ? 1 : 0;
@@ -70,5 +90,46 @@ mergeInto(LibraryManager.library, {
       });
     };
     copy();
+  },
+
+  // One request to the leaderboard server; the answer (status 0 when there is none: the
+  // server is unreachable, the browser refused it, or it took longer than the timeout) goes
+  // to HexscapeFetchAnswered(id, status, body, error). No cookies go along, and a redirect
+  // is an error, so the player's token reaches no other server.
+  HexscapeFetch__deps: ['malloc', 'free'],
+  HexscapeFetch: function(id, method, url, authorization, body) {
+    const init = {method: UTF8ToString(method), headers: {}, credentials: 'omit',
+                  redirect: 'error', cache: 'no-store'};
+    const token = UTF8ToString(authorization);
+    if (token) init.headers['Authorization'] = token;
+    if (init.method === 'POST') {
+      init.headers['Content-Type'] = 'application/json';
+      init.body = UTF8ToString(body);
+    }
+    const controller = new AbortController();
+    init.signal = controller.signal;
+    const timer = setTimeout(function() { controller.abort(); }, 8000);
+    const text = function(value) {
+      const size = lengthBytesUTF8(value) + 1;
+      const copy = _malloc(size);
+      stringToUTF8(value, copy, size);
+      return copy;
+    };
+    const answer = function(status, content, error) {
+      clearTimeout(timer);
+      const contentText = text(content);
+      const errorText = text(error);
+      Module['_HexscapeFetchAnswered'](id, status, contentText, errorText);
+      _free(contentText);
+      _free(errorText);
+    };
+    fetch(UTF8ToString(url), init)
+        .then(function(response) {
+          return response.text().then(function(content) { return [response.status, content, '']; });
+        })
+        .catch(function(error) {
+          return [0, '', controller.signal.aborted ? 'timed out' : String(error && error.message)];
+        })
+        .then(function(result) { answer(result[0], result[1], result[2]); });
   },
 });

@@ -1,5 +1,6 @@
 #include "web/WebPage.h"
 
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <cmath>
@@ -9,6 +10,8 @@
 
 extern "C" {
 char* HexscapePageParameter(const char* name);
+void HexscapePageLoadSettings();
+char* HexscapePageSetting(const char* name);
 int HexscapePageHasTouch();
 void HexscapePageNotice(const char* name, const char* text);
 void HexscapeFitCanvas(int width, int height);
@@ -18,6 +21,14 @@ namespace Backends {
 namespace {
 
 constexpr const char* Canvas = "#canvas";
+WebPage::Loaded whenSettingsLoaded = nullptr;
+
+// A text the page's side made with malloc, as a string.
+std::string Taken(char* text) {
+    std::string copy(text);
+    std::free(text);
+    return copy;
+}
 
 EM_BOOL OnResize(int, const EmscriptenUiEvent*, void*) {
     WebPage::FitCanvas();
@@ -53,15 +64,22 @@ void WebPage::FitCanvas() {
 
 bool WebPage::HasTouchScreen() { return HexscapePageHasTouch() != 0; }
 
-std::string WebPage::Parameter(const char* name) {
-    char* value = HexscapePageParameter(name);
-    std::string text(value);
-    std::free(value);
-    return text;
+std::string WebPage::Parameter(const char* name) { return Taken(HexscapePageParameter(name)); }
+
+void WebPage::LoadSettings(Loaded then) {
+    whenSettingsLoaded = then;
+    HexscapePageLoadSettings();
 }
+
+std::string WebPage::Setting(const char* name) { return Taken(HexscapePageSetting(name)); }
 
 void WebPage::Notify(const char* hook, const std::string& text) {
     HexscapePageNotice(hook, text.c_str());
 }
 
 }  // namespace Backends
+
+// Called by the page's side once the bundle's settings are known.
+extern "C" EMSCRIPTEN_KEEPALIVE void HexscapePageSettingsLoaded() {
+    if (Backends::whenSettingsLoaded) Backends::whenSettingsLoaded();
+}

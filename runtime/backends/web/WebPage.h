@@ -1,10 +1,12 @@
 // The page the game is shown in: the canvas fills the page at the screen's pixel density and
 // follows its size and rotation; the page going hidden is the application going to the
 // background (and coming back, to the foreground); the browser tells whether it has a
-// touch screen; the page's address carries parameters, and the page hears the game's
-// notices. The page itself (web/index.html) keeps from scrolling and zooming.
+// touch screen; the page's address carries parameters, the bundle's "config.json" carries
+// its settings, and the page hears the game's notices. The page itself (web/index.html)
+// keeps from scrolling and zooming.
+//   WebPage::LoadSettings(then);   // first: then() runs once "config.json" was read
 //   WebPage::Attach();   // once the window is open
-//   WebPage::Parameter("mode");  WebPage::Notify("hexscapeFirstFrame", "");
+//   WebPage::Parameter("mode");  WebPage::Setting("leaderboardServer");
 #pragma once
 
 #include <string>
@@ -20,6 +22,12 @@ public:
     static void FitCanvas();
     // A parameter of the page's address (`?mode=blitz`), empty when absent.
     static std::string Parameter(const char* name);
+    // Reads the bundle's settings, then calls `then` (a bundle without them has none).
+    using Loaded = void (*)();
+    static void LoadSettings(Loaded then);
+    // A text setting of the bundle (`"leaderboardServer"`), empty when absent. Unlike the
+    // address's parameters, a link cannot change them.
+    static std::string Setting(const char* name);
     // Calls Module[hook](text) in the page, when the page set such a hook.
     static void Notify(const char* hook, const std::string& text);
 };
