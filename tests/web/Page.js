@@ -1,5 +1,5 @@
 // The browser tests' hands on the game's page: serves the bundle (web/serve.py on a free
-// loopback port), opens it in headless chromium, reads the game's state through its probe
+// loopback port, with bundle settings of the test's own), opens it in headless chromium, reads the game's state through its probe
 // (Module._HexscapeProbe), and touches it as a player would: taps and holds at the screen
 // point of a slot or the preview, pinches, hides the page, reloads it.
 //   const server = await Page.Serve(bundle);
@@ -9,6 +9,7 @@
 
 const {spawn} = require('node:child_process');
 const fs = require('node:fs');
+const os = require('node:os');
 const path = require('node:path');
 const {chromium} = require('playwright-core');
 
@@ -22,12 +23,19 @@ let browser = null;
 function Sleep(ms) { return new Promise((resolve) => setTimeout(resolve, ms)); }
 
 class Page {
-  // Starts the bundle's server; resolves with {process, url} once it listens.
-  static Serve(bundle) {
+  // Starts a server of the bundle's program and page with the bundle settings `settings`
+  // (its config.json; none by default, whatever a build left in the bundle); resolves with
+  // {process, url} once it listens.
+  static Serve(bundle, settings = null) {
     if (!fs.existsSync(path.join(bundle, 'hexscape.wasm')))
       throw new Error(`No web bundle in ${bundle}: build it with ./tools/web.sh --build-only`);
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'hexscape-page-'));
+    for (const name of ['index.html', 'hexscape.js', 'hexscape.wasm', 'hexscape.data'])
+      fs.symlinkSync(path.resolve(bundle, name), path.join(folder, name));
+    if (settings) fs.writeFileSync(path.join(folder, 'config.json'), JSON.stringify(settings));
     const server = spawn('python3', [path.join(root, 'web', 'serve.py'), '--quiet', '--port', '0',
-                                     bundle], {stdio: ['ignore', 'pipe', 'inherit']});
+                                     folder], {stdio: ['ignore', 'pipe', 'inherit']});
+    server.on('exit', () => fs.rmSync(folder, {recursive: true, force: true}));
     return new Promise((resolve, reject) => {
       let text = '';
       server.stdout.on('data', (chunk) => {
