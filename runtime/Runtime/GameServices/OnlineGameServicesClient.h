@@ -52,7 +52,8 @@ protected:
     OnlineGameServicesClient(std::string serverUrl, std::string playerName,
                              std::filesystem::path credentials);
 
-    // Sends `request` to the server. `answered` may run on any thread, but never inside Send.
+    // Sends `request` to the server. `answered` may run on any thread, even inside Send: the
+    // client takes the answer up on the main thread, in a later frame.
     virtual void Send(Request request, Answered answered) = 0;
     const std::string& ServerUrl() const { return serverUrl; }
 
