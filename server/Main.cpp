@@ -25,7 +25,8 @@ const char* Usage =
     "  --redis-password-file F   read the Redis password from file F\n"
     "  --leaderboards A,B        the leaderboards served (default leaderboard_classic,"
     "leaderboard_blitz)\n"
-    "  --allow-origin ORIGIN     let pages of ORIGIN call the server (repeatable)\n";
+    "  --allow-origin ORIGIN     let pages of ORIGIN (http://host:port) call the server from a\n"
+    "                            browser (repeatable)\n";
 
 bool ParsePort(const std::string& text, int& port) {
     if (text.empty() || text.size() > 5 ||
@@ -33,6 +34,16 @@ bool ParsePort(const std::string& text, int& port) {
         return false;
     port = std::stoi(text);
     return port > 0 && port < 65536;
+}
+
+// A browser names a page's origin as "scheme://host[:port]": nothing after it, not even a
+// final '/', which would never match.
+bool IsOrigin(const std::string& text) {
+    const std::size_t start = text.rfind("http://", 0) == 0    ? 7
+                              : text.rfind("https://", 0) == 0 ? 8
+                                                               : 0;
+    return start > 0 && text.size() > start &&
+           text.find_first_of("/?#* ", start) == std::string::npos;
 }
 
 std::set<std::string> SplitList(const std::string& text) {
@@ -90,6 +101,13 @@ int main(int argc, char** argv) {
         } else if (flag == "--leaderboards") {
             options.leaderboards = SplitList(value);
         } else if (flag == "--allow-origin") {
+            if (!IsOrigin(value)) {
+                std::fprintf(stderr,
+                             "--allow-origin: %s is not a page's origin (scheme, host and port, "
+                             "as http://127.0.0.1:8000, without a path)\n",
+                             value.c_str());
+                return 2;
+            }
             options.allowedOrigins.insert(value);
         } else {
             std::fprintf(stderr, "Unknown option %s\n%s", flag.c_str(), Usage);
