@@ -24,15 +24,15 @@ function Sleep(ms) { return new Promise((resolve) => setTimeout(resolve, ms)); }
 
 class Page {
   // Starts a server of the bundle's program and page with the bundle settings `settings`
-  // (its config.json; none by default, whatever a build left in the bundle); resolves with
-  // {process, url} once it listens.
-  static Serve(bundle, settings = null) {
+  // (its config.json, as ./tools/web.sh writes it; none by default, whatever a build left in
+  // the bundle); resolves with {process, url} once it listens.
+  static Serve(bundle, settings = {}) {
     if (!fs.existsSync(path.join(bundle, 'hexscape.wasm')))
       throw new Error(`No web bundle in ${bundle}: build it with ./tools/web.sh --build-only`);
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'hexscape-page-'));
     for (const name of ['index.html', 'hexscape.js', 'hexscape.wasm', 'hexscape.data'])
       fs.symlinkSync(path.resolve(bundle, name), path.join(folder, name));
-    if (settings) fs.writeFileSync(path.join(folder, 'config.json'), JSON.stringify(settings));
+    fs.writeFileSync(path.join(folder, 'config.json'), JSON.stringify(settings));
     const server = spawn('python3', [path.join(root, 'web', 'serve.py'), '--quiet', '--port', '0',
                                      folder], {stdio: ['ignore', 'pipe', 'inherit']});
     server.on('exit', () => fs.rmSync(folder, {recursive: true, force: true}));
