@@ -12,4 +12,5 @@ if [ ! -f "$bundle/hexscape.wasm" ]; then
 fi
 export HEXSCAPE_BUNDLE="$bundle"
 export HEXSCAPE_SHOTS="${2:-$here/../../build/web/shots}"
-exec node --test "$here/"
+# One file at a time: two headless browsers rendering in software slow each other down.
+exec node --test --test-concurrency=1 "$here/"
