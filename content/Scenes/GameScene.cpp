@@ -281,9 +281,9 @@ void AddPendingStrip(GameScene& scene) {
     anchor.viewportPoint = {0.07f, 0.1f};
     anchor.depth = 2;
     anchor.tilt = -scene.camera.EulerAngles().x;
-    // Views narrower than 3:4 (a phone held upright) shrink the strip into its corner.
+    // Views narrower than they are tall (a phone held upright) shrink the strip into its corner.
     anchor.scale = 0.5f;
-    anchor.fullSizeAspect = 0.75f;
+    anchor.fullSizeAspect = 1;
 
     SceneObject& strip = SceneObject::Create("Pending Cells Strip", &root);
     auto& view = strip.AddComponent<PendingCellsView>();

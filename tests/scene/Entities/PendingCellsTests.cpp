@@ -223,9 +223,9 @@ TEST_F(PendingCellsGameTest, TheAuthoredStripKeepsToItsCornerOnEveryView) {
         int width, height;
         float scale;
     };
-    const float upright = 0.5f * (780.0f / 1688.0f) / 0.75f;
-    const Case cases[] = {
-        {1280, 720, 0.5f}, {1688, 780, 0.5f}, {780, 1688, upright}, {600, 800, 0.5f}, {0, 0, 0.5f}};
+    const float upright = 0.5f * 780.0f / 1688.0f;
+    const Case cases[] = {{1280, 720, 0.5f},        {1688, 780, 0.5f}, {780, 1688, upright},
+                          {600, 800, 0.5f * 0.75f}, {800, 800, 0.5f},  {0, 0, 0.5f}};
     for (const Case& c : cases) {
         Runtime::Screen::SetSize(c.width, c.height);
         game.Frames(2);
