@@ -50,9 +50,7 @@ class Page {
       browser = await chromium.launch({
         executablePath: chromiumPath,
         headless: true,
-        // Headless chromium lets pages sound without a gesture; a player's browser does not.
-        args: ['--use-gl=swiftshader', '--enable-unsafe-swiftshader', '--no-sandbox',
-               '--autoplay-policy=document-user-activation-required'],
+        args: ['--use-gl=swiftshader', '--enable-unsafe-swiftshader', '--no-sandbox'],
       });
     return browser;
   }
@@ -187,20 +185,19 @@ class Page {
   // Hides the page as a switch to another tab would (the browser's visibility notice).
   async Hide() {
     this.savesBefore = await this.Run(() => Module.hexscapeStorage.saves);
-    await this.Run(() => {
-      Object.defineProperty(document, 'hidden', {value: true, configurable: true});
-      Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});
-      document.dispatchEvent(new Event('visibilitychange'));
-    });
+    await this.SetHidden(true);
   }
 
   // Shows the hidden page again, as a switch back to its tab would.
-  async Show() {
-    await this.Run(() => {
-      Object.defineProperty(document, 'hidden', {value: false, configurable: true});
-      Object.defineProperty(document, 'visibilityState', {value: 'visible', configurable: true});
+  Show() { return this.SetHidden(false); }
+
+  SetHidden(hidden) {
+    return this.Run((hidden) => {
+      Object.defineProperty(document, 'hidden', {value: hidden, configurable: true});
+      Object.defineProperty(document, 'visibilityState',
+                            {value: hidden ? 'hidden' : 'visible', configurable: true});
       document.dispatchEvent(new Event('visibilitychange'));
-    });
+    }, hidden);
   }
 
   // Waits until the browser's storage holds what the game wrote since Hide.
