@@ -204,7 +204,8 @@ test('the pending strip keeps to the bottom left of every screen', async () => {
       await page.page.setViewportSize(layout.viewport);
       const density = layout.options.deviceScaleFactor || 1;
       const size = [layout.viewport.width * density, layout.viewport.height * density];
-      await page.WaitFor((s) => s.screen[0] === size[0] && s.screen[1] === size[1] && s.strip);
+      await page.WaitFor((s) => s.screen[0] === size[0] && s.screen[1] === size[1] && s.strip &&
+                                s.tiles && s.tiles.length === 1);
       await page.Frames(30);  // the models grow into place
       const {strip, tiles, screen: [width, height]} = await page.State();
       const where = `${layout.name}: ${JSON.stringify(strip)} of ${width}x${height}`;
