@@ -165,11 +165,11 @@ std::vector<NeighborData> GridVisitorBase::GetRecursiveConnectedNeighborsOf(
         const ICell* cell = FindCell(at);
         const Point entered = from - at;
         const CellSection* section = SectionAt(cell->Sections().Entries(), entered);
-        // A copy of the run: claiming neighbours may move the visited list.
-        const std::vector<Point> run = EdgeRun(*cell, entered, *section);
-        visited[index].Directions = run;
+        // Kept apart until the step is done: claiming neighbours may move the visited list.
+        std::vector<Point> run = EdgeRun(*cell, entered, *section);
         const std::vector<Point>& leaving = section->SameAs(cell->PassthroughFilter()) ? all : run;
         enter(at, leaving.data(), leaving.size());
+        visited[index].Directions = std::move(run);
     }
 
     std::erase_if(visited,
