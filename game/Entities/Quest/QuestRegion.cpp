@@ -105,7 +105,17 @@ std::size_t QuestRegion::Add(Walker& walker, std::size_t finder, const Data::Poi
         member.through =
             Data::GridVisitorBase::EdgeRun(tile, entered, **tile.Sections().Find(entered));
     }
-    AddOpenPoints(tile, member.through, walker.section, walker.rules, member.open, nullptr);
+    // A point that holds a tile is never free: a tile whose edges of the section all face
+    // tiles has no open point, and the rules need not be asked.
+    bool facesAnEmptyPoint = false;
+    for (const Data::Point& edge : member.through) {
+        const CellSection* const* shown = tile.Sections().Find(edge);
+        if (shown && *shown && (*shown)->SameAs(&walker.section) &&
+            walker.TileAt(point + edge) == nullptr)
+            facesAnEmptyPoint = true;
+    }
+    if (facesAnEmptyPoint)
+        AddOpenPoints(tile, member.through, walker.section, walker.rules, member.open, nullptr);
     members.push_back(std::move(member));
     memberAt.emplace(point, index);
     if (index == 0) low = high = point;
