@@ -1,7 +1,6 @@
 #include "Systems/QuestsSystem/QuestWatchList.h"
 
 #include <algorithm>
-#include <iterator>
 
 void QuestWatchList::Add(Quest& quest) {
     auto [found, added] = entries.try_emplace(&quest);
@@ -53,15 +52,13 @@ std::vector<Quest*> QuestWatchList::Due() const {
     return ordered;
 }
 
-void QuestWatchList::UnwatchAt(Quest& quest, const Data::Point& point) {
-    auto found = watchers.find(point);
-    if (found == watchers.end()) return;
-    std::erase(found->second, &quest);
-    if (found->second.empty()) watchers.erase(found);
-}
-
 void QuestWatchList::Unwatch(Quest& quest, Entry& entry) {
-    for (const Data::Point& point : entry.points) UnwatchAt(quest, point);
+    for (const Data::Point& point : entry.points) {
+        auto found = watchers.find(point);
+        if (found == watchers.end()) continue;
+        std::erase(found->second, &quest);
+        if (found->second.empty()) watchers.erase(found);
+    }
     entry.points.clear();
 }
 
@@ -69,20 +66,9 @@ void QuestWatchList::Watch(Quest& quest, const std::vector<Data::Point>& points)
     auto found = entries.find(&quest);
     if (found == entries.end()) return;
     Entry& entry = found->second;
-    // A check mostly finds the points it found before: only those that changed move.
-    auto less = [](const Data::Point& a, const Data::Point& b) {
-        return a.x != b.x ? a.x < b.x : a.y < b.y;
-    };
-    std::vector<Data::Point> before = entry.points, after = points, gone, added;
-    std::sort(before.begin(), before.end(), less);
-    std::sort(after.begin(), after.end(), less);
-    std::set_difference(before.begin(), before.end(), after.begin(), after.end(),
-                        std::back_inserter(gone), less);
-    std::set_difference(after.begin(), after.end(), before.begin(), before.end(),
-                        std::back_inserter(added), less);
-    for (const Data::Point& point : gone) UnwatchAt(quest, point);
-    for (const Data::Point& point : added) watchers[point].push_back(&quest);
+    Unwatch(quest, entry);
     entry.points = points;
+    for (const Data::Point& point : points) watchers[point].push_back(&quest);
     if (entry.due) {
         entry.due = false;
         --dueCount;

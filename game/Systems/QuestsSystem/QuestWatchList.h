@@ -45,7 +45,6 @@ private:
         std::vector<Data::Point> points;
     };
     void Unwatch(Quest& quest, Entry& entry);
-    void UnwatchAt(Quest& quest, const Data::Point& point);
     void MarkDue(Entry& entry);
 
     std::unordered_map<const Quest*, Entry> entries;
