@@ -30,7 +30,8 @@ public:
     // The region of the section's name through the point, as
     // GridVisitor().GetRecursiveConnectedNeighborsOf(point, {&section}) finds it. Regions
     // walked are kept until the grid next changes, since the systems that follow a placement
-    // ask for the same ones; the list stays valid until then.
+    // ask for the same ones; the list stays valid until then. Tiles on the board do not turn
+    // (a placement turns its tile before anything walks), so a Put or Remove is every change.
     const std::vector<Data::NeighborData>& RegionThrough(const Data::Point& point,
                                                          const CellSection& section);
 
