@@ -9,11 +9,13 @@
 // last), the last thousand's over the first's, and the same ratio of the whole wall time
 // ("wall last/first", the player included). The label is a digest of every line the game
 // printed: the same game gives the same digest, so two builds that must play alike can be
-// compared.
+// compared. HEXSCAPE_LONG_GAME_THOUSANDS sets a shorter (or longer) game, in thousands of
+// placements, for profiling.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -35,8 +37,13 @@
 
 namespace {
 
-constexpr int Thousands = 10;
 constexpr std::uint32_t Seed = 10;
+
+int Thousands() {
+    const char* text = std::getenv("HEXSCAPE_LONG_GAME_THOUSANDS");
+    const int thousands = text ? std::atoi(text) : 0;
+    return thousands > 0 ? thousands : 10;
+}
 
 void LongClassicGame(benchmark::State& state) {
     for (auto _ : state) {
@@ -55,7 +62,8 @@ void LongClassicGame(benchmark::State& state) {
 
         using Clock = std::chrono::steady_clock;
         double total = 0, first = 0, last = 0, firstWall = 0, lastWall = 0;
-        for (int k = 1; k <= Thousands; ++k) {
+        const int thousands = Thousands();
+        for (int k = 1; k <= thousands; ++k) {
             classic.cellsLeft = 1'000'000'000;  // the stock never runs out
             const Clock::time_point start = Clock::now();
             const Clock::duration framesBefore = Runtime::FrameLoop::TimeInFrames();
@@ -65,7 +73,7 @@ void LongClassicGame(benchmark::State& state) {
                     .count();
             const double wall = std::chrono::duration<double>(Clock::now() - start).count();
             if (made != 1000) {
-                state.SkipWithError("The automatic player stopped before 10,000 placements");
+                state.SkipWithError("The automatic player stopped before the last placement");
                 break;
             }
             total += frames;

@@ -62,9 +62,13 @@ bool GridVisitorBase::Joined(const ICell& first, const ICell& second, const Poin
     const CellSection* own = nullptr;
     for (const auto& entry : first.Sections().Entries())
         if (entry.Key == direction && PassesFilter(entry.Value, query)) own = entry.Value;
-    if (own == nullptr) return false;
-    for (const auto& entry : second.Sections().Entries())
-        if (entry.Key == back && PassesFilter(entry.Value, query) && entry.Value->SameAs(own))
+    return own != nullptr && Faces(second, back, *own, query);
+}
+
+bool GridVisitorBase::Faces(const ICell& cell, const Point& edge, const CellSection& section,
+                            const GridVisitorQuery& query) {
+    for (const auto& entry : cell.Sections().Entries())
+        if (entry.Key == edge && PassesFilter(entry.Value, query) && entry.Value->SameAs(&section))
             return true;
     return false;
 }
@@ -103,37 +107,48 @@ std::vector<NeighborData> GridVisitorBase::GetRecursiveConnectedNeighborsOf(
     // call stack.
     std::vector<NeighborData> visited;
     std::unordered_set<Point> seen;
+    const CellSection* filter = query.Filter;
 
     struct Frame {
-        Point point;
-        GridVisitorQuery query;
         std::size_t first;  // the frame's claimed neighbours are visited[first, end)
         std::size_t end;
         std::size_t next;
+        Point point;
     };
     std::vector<Frame> stack;
 
     // What GetConnectedNeighborsOf finds, less the points already visited, with the tile
-    // at `at` looked up once. With a filter a found tile's directions are set to its edge
-    // run when the walk goes on from it, so they are not copied here.
-    auto enter = [&](Point at, GridVisitorQuery atQuery) {  // by value: visited may grow
+    // at `at` looked up once. An edge that shows nothing the filter passes leads nowhere,
+    // so only the others are looked at. With a filter a found tile's directions are set to
+    // its edge run when the walk goes on from it, so they are not copied here.
+    auto enter = [&](const Point& at, const Point* directions, std::size_t count) {
         const std::size_t first = visited.size();
         if (const ICell* here = FindCell(at)) {
-            const std::vector<Point>& directions = DirectionsOf(atQuery);
-            for (const Point& direction : directions) {
+            const std::vector<CellSectionEntry>& entries = here->Sections().Entries();
+            for (std::size_t i = 0; i < count; ++i) {
+                const Point direction = directions[i];
+                const CellSection* own = nullptr;
+                for (const auto& entry : entries)
+                    if (entry.Key == direction && PassesFilter(entry.Value, query))
+                        own = entry.Value;
+                if (own == nullptr) continue;
                 const Point neighbor = at + direction;
                 if (seen.contains(neighbor)) continue;
                 const ICell* there = FindCell(neighbor);
-                if (there == nullptr || !Joined(*here, *there, direction, atQuery)) continue;
+                if (there == nullptr || !Faces(*there, Point() - direction, *own, query)) continue;
                 seen.insert(neighbor);
                 visited.push_back(
-                    {neighbor, atQuery.Filter != nullptr ? std::vector<Point>() : directions});
+                    {neighbor, filter != nullptr
+                                   ? std::vector<Point>()
+                                   : std::vector<Point>(directions, directions + count)});
             }
         }
-        stack.push_back({at, std::move(atQuery), first, visited.size(), first});
+        stack.push_back({first, visited.size(), first, at});
     };
 
-    enter(point, query);
+    const std::vector<Point>& all = AllDirections();
+    const std::vector<Point>& starting = DirectionsOf(query);
+    enter(point, starting.data(), starting.size());
     while (!stack.empty()) {
         Frame& frame = stack.back();
         if (frame.next == frame.end) {
@@ -142,26 +157,24 @@ std::vector<NeighborData> GridVisitorBase::GetRecursiveConnectedNeighborsOf(
         }
         const std::size_t index = frame.next++;
         const Point from = frame.point;
-        GridVisitorQuery next;
-        if (frame.query.Filter != nullptr) {
-            next.Filter = frame.query.Filter;
-            const ICell* cell = FindCell(visited[index].Point);
-            const Point entered = from - visited[index].Point;
-            const CellSection* section = SectionAt(cell->Sections().Entries(), entered);
-            visited[index].Directions = EdgeRun(*cell, entered, *section);
-            if (section->SameAs(cell->PassthroughFilter()))
-                next.Directions = AllDirections();
-            else
-                next.Directions = visited[index].Directions;
+        const Point at = visited[index].Point;
+        if (filter == nullptr) {
+            enter(at, all.data(), all.size());
+            continue;
         }
-        enter(visited[index].Point, std::move(next));
+        const ICell* cell = FindCell(at);
+        const Point entered = from - at;
+        const CellSection* section = SectionAt(cell->Sections().Entries(), entered);
+        // Kept apart until the step is done: claiming neighbours may move the visited list.
+        std::vector<Point> run = EdgeRun(*cell, entered, *section);
+        const std::vector<Point>& leaving = section->SameAs(cell->PassthroughFilter()) ? all : run;
+        enter(at, leaving.data(), leaving.size());
+        visited[index].Directions = std::move(run);
     }
 
-    std::vector<NeighborData> region;
-    region.reserve(visited.size());
-    for (NeighborData& neighbor : visited)
-        if (!(neighbor.Point == point)) region.push_back(std::move(neighbor));
-    return region;
+    std::erase_if(visited,
+                  [&point](const NeighborData& neighbor) { return neighbor.Point == point; });
+    return visited;
 }
 
 std::vector<CellSectionEntry> GridVisitorBase::GetNeighborSections(const Point& point) {

@@ -36,6 +36,10 @@ private:
     // one name that pass the query's filter.
     static bool Joined(const ICell& first, const ICell& second, const Point& direction,
                        const GridVisitorQuery& query);
+    // Whether the cell's edge shows a section that passes the query's filter and has the
+    // section's name.
+    static bool Faces(const ICell& cell, const Point& edge, const CellSection& section,
+                      const GridVisitorQuery& query);
 };
 
 }  // namespace Data

@@ -47,6 +47,7 @@ public:
             entries.emplace_back(point, std::move(payload));
             index.emplace(point, Slot{std::prev(entries.end()), nextOrder++});
         }
+        ++changes;
         OnAdded.Raise();
     }
 
@@ -97,9 +98,12 @@ public:
         if (found == index.end()) return;
         entries.erase(found->second.entry);
         index.erase(found);
+        ++changes;
     }
 
     std::size_t Count() const { return entries.size(); }
+    // How many Puts and Removes the grid has had: the same number means the same grid.
+    std::uint64_t Changes() const { return changes; }
 
     // Enumeration in insertion order. Putting new points while enumerating is safe (they
     // are visited at the end); removing the entry being visited ends the loop's validity.
@@ -187,6 +191,7 @@ private:
     std::list<Entry> entries;
     std::unordered_map<Point, Slot> index;
     std::uint64_t nextOrder = 0;
+    std::uint64_t changes = 0;
 };
 
 }  // namespace Data

@@ -15,7 +15,7 @@ const std::array<Data::Point, 6>& CellSection::Directions() {
 }
 
 bool CellSection::SameAs(const CellSection* section) const {
-    return section != nullptr && section->Name() == Name();
+    return section == this || (section != nullptr && section->Name() == Name());
 }
 
 bool CellSection::Matches(const CellSection* section) const {

@@ -1,5 +1,6 @@
 #include "Entities/Grid/GridBehaviour.h"
 
+#include "Definitions/CellSection.h"
 #include "Runtime/Core/Errors.h"
 #include "Runtime/Scene/SceneObject.h"
 
@@ -22,4 +23,17 @@ Runtime::Vector3 GridBehaviour::CellToPixel(std::int32_t x, std::int32_t y) cons
     const float fx = static_cast<float>(x);
     const float fy = static_cast<float>(y);
     return {1.5f * s * fx, 0.0f, -(sqrt3 * s * fy + sqrt3 * s * fx * 0.5f)};
+}
+
+const std::vector<Data::NeighborData>& GridBehaviour::RegionThrough(const Data::Point& point,
+                                                                    const CellSection& section) {
+    if (walkedAt != grid.Changes()) {
+        walkedRegions.clear();
+        walkedAt = grid.Changes();
+    }
+    for (const WalkedRegion& walked : walkedRegions)
+        if (walked.point == point && walked.sectionName == section.Name()) return walked.members;
+    walkedRegions.push_back(
+        {point, section.Name(), visitor.GetRecursiveConnectedNeighborsOf(point, {&section})});
+    return walkedRegions.back().members;
 }

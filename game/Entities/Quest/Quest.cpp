@@ -82,6 +82,9 @@ std::vector<Data::NeighborData> Quest::Region(std::optional<std::vector<Data::Po
     auto& grid = board.Grid();
     const Data::Point point = tile.Point();
     const bool putForCount = !grid.CellExists(point);
+    // A placed tile's whole region is the one the systems after the quests walk too.
+    if (!putForCount && !directions && descriptor.CellSection() != nullptr)
+        return board.RegionThrough(point, *descriptor.CellSection());
     if (putForCount) grid.Put(point, &tile);
     std::vector<Data::NeighborData> region;
     try {
@@ -147,11 +150,11 @@ std::vector<Data::Point> Quest::OpenPointsOf(const std::vector<Data::NeighborDat
     const auto& grid = Grid().Grid();
     for (const Data::NeighborData& member : found)
         QuestRegion::AddOpenPoints(*grid.Get(member.Point), member.Directions, *wanted, rules, open,
-                                   seen);
+                                   &seen);
     // Every edge of the quest tile that shows the section counts.
     static const std::vector<Data::Point> every(CellSection::Directions().begin(),
                                                 CellSection::Directions().end());
-    QuestRegion::AddOpenPoints(tile, every, *wanted, rules, open, seen);
+    QuestRegion::AddOpenPoints(tile, every, *wanted, rules, open, &seen);
     return open;
 }
 

@@ -37,8 +37,8 @@ struct QuestRegion::Walker {
     Data::GridVisitorQuery query{&section};
 
     const CellBehaviour* TileAt(const Data::Point& point) const {
-        const auto& grid = board.Grid();
-        return grid.CellExists(point) ? grid.Get(point) : nullptr;
+        CellBehaviour* const* tile = board.Grid().TryGet(point);
+        return tile ? *tile : nullptr;
     }
     bool Joined(const Data::Point& from, const Data::Point& to) const {
         return board.GridVisitor().AreConnected(from, to, query);
@@ -48,12 +48,18 @@ struct QuestRegion::Walker {
 void QuestRegion::AddOpenPoints(const ICell& tile, const std::vector<Data::Point>& through,
                                 const CellSection& section, ICellPlaceRulesSystem& rules,
                                 std::vector<Data::Point>& open,
-                                std::unordered_set<Data::Point>& seen) {
+                                std::unordered_set<Data::Point>* seen) {
+    const std::size_t start = open.size();
+    auto isNew = [&](const Data::Point& place) {
+        if (seen != nullptr) return seen->insert(place).second;
+        return std::find(open.begin() + static_cast<std::ptrdiff_t>(start), open.end(), place) ==
+               open.end();
+    };
     for (const Data::Point& place : rules.GetAvailablePlaces(tile, true)) {
         for (const auto& entry : tile.Sections().Entries()) {
             if (entry.Value == nullptr || !(tile.Point() + entry.Key == place)) continue;
             if (!Contains(through, entry.Key)) continue;
-            if (entry.Value->SameAs(&section) && seen.insert(place).second) open.push_back(place);
+            if (entry.Value->SameAs(&section) && isNew(place)) open.push_back(place);
         }
     }
 }
@@ -67,8 +73,11 @@ void QuestRegion::Update(GridBehaviour& onBoard, const CellBehaviour& tile,
         questTile = &tile;
         section = &regionSection;
         Walk(walker);
+        boardChanges = onBoard.Grid().Changes();
         return;
     }
+    if (onBoard.Grid().Changes() == boardChanges) return;
+    boardChanges = onBoard.Grid().Changes();
     // Only a tile put on an open point can join the region or close one of its edges.
     std::vector<Data::Point> filled;
     for (const Data::Point& point : openPoints)
@@ -79,7 +88,6 @@ void QuestRegion::Update(GridBehaviour& onBoard, const CellBehaviour& tile,
             return;
         }
     }
-    if (!filled.empty()) CollectOpenPoints();
 }
 
 std::size_t QuestRegion::Add(Walker& walker, std::size_t finder, const Data::Point& point) {
@@ -97,8 +105,17 @@ std::size_t QuestRegion::Add(Walker& walker, std::size_t finder, const Data::Poi
         member.through =
             Data::GridVisitorBase::EdgeRun(tile, entered, **tile.Sections().Find(entered));
     }
-    std::unordered_set<Data::Point> seen;
-    AddOpenPoints(tile, member.through, walker.section, walker.rules, member.open, seen);
+    // A point that holds a tile is never free: a tile whose edges of the section all face
+    // tiles has no open point, and the rules need not be asked.
+    bool facesAnEmptyPoint = false;
+    for (const Data::Point& edge : member.through) {
+        const CellSection* const* shown = tile.Sections().Find(edge);
+        if (shown && *shown && (*shown)->SameAs(&walker.section) &&
+            walker.TileAt(point + edge) == nullptr)
+            facesAnEmptyPoint = true;
+    }
+    if (facesAnEmptyPoint)
+        AddOpenPoints(tile, member.through, walker.section, walker.rules, member.open, nullptr);
     members.push_back(std::move(member));
     memberAt.emplace(point, index);
     if (index == 0) low = high = point;
@@ -163,7 +180,10 @@ bool QuestRegion::Extend(Walker& walker, const Data::Point& point) {
             continue;
         if (finder == NoFinder || member.step < members[finder].step) finder = beside->second;
     }
-    if (finder == NoFinder) return true;
+    if (finder == NoFinder) {
+        TakeOpenPoint(point, NoFinder);
+        return true;
+    }
 
     // Where the step claims it among the tiles it found, and so when the walk steps into it.
     const Member& from = members[finder];
@@ -205,7 +225,43 @@ bool QuestRegion::Extend(Walker& walker, const Data::Point& point) {
     members[index].firstFound = firstFound;
     for (std::size_t above = finder; above != NoFinder; above = members[above].finder)
         ++members[above].stepsInside;
+    TakeOpenPoint(point, index);
     return true;
+}
+
+std::size_t QuestRegion::DiscoveryRank(std::size_t member) const {
+    if (member == 0) return discovery.size();  // the quest tile's points come last
+    const Member& finder = members[members[member].finder];
+    return finder.firstFound +
+           static_cast<std::size_t>(std::find(finder.found.begin(), finder.found.end(), member) -
+                                    finder.found.begin());
+}
+
+void QuestRegion::TakeOpenPoint(const Data::Point& filled, std::size_t added) {
+    auto erase = [this](std::size_t at) {
+        openPoints.erase(openPoints.begin() + static_cast<std::ptrdiff_t>(at));
+        openOwners.erase(openOwners.begin() + static_cast<std::ptrdiff_t>(at));
+    };
+    auto find = [this](const Data::Point& point) {
+        return static_cast<std::size_t>(std::find(openPoints.begin(), openPoints.end(), point) -
+                                        openPoints.begin());
+    };
+    if (const std::size_t at = find(filled); at < openPoints.size()) erase(at);
+    if (added == NoFinder) return;
+    // The new member's points stand where it stands in the discovery order, unless a member
+    // found before it already brought them.
+    const std::size_t rank = DiscoveryRank(added);
+    std::size_t place = 0;
+    while (place < openPoints.size() && DiscoveryRank(openOwners[place]) < rank) ++place;
+    for (const Data::Point& point : members[added].open) {
+        if (const std::size_t at = find(point); at < openPoints.size()) {
+            if (at < place) continue;
+            erase(at);
+        }
+        openPoints.insert(openPoints.begin() + static_cast<std::ptrdiff_t>(place), point);
+        openOwners.insert(openOwners.begin() + static_cast<std::ptrdiff_t>(place), added);
+        ++place;
+    }
 }
 
 bool QuestRegion::MayChangeAt(const Data::Point& point) const {
@@ -219,11 +275,15 @@ bool QuestRegion::MayChangeAt(const Data::Point& point) const {
 
 void QuestRegion::CollectOpenPoints() {
     openPoints.clear();
+    openOwners.clear();
     std::unordered_set<Data::Point> seen;
-    auto addFrom = [&](const Member& member) {
-        for (const Data::Point& point : member.open)
-            if (seen.insert(point).second) openPoints.push_back(point);
+    auto addFrom = [&](std::size_t index) {
+        for (const Data::Point& point : members[index].open) {
+            if (!seen.insert(point).second) continue;
+            openPoints.push_back(point);
+            openOwners.push_back(index);
+        }
     };
-    for (std::size_t index : discovery) addFrom(members[index]);
-    addFrom(members[0]);
+    for (std::size_t index : discovery) addFrom(index);
+    addFrom(0);
 }

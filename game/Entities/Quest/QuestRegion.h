@@ -37,11 +37,12 @@ public:
     bool MayChangeAt(const Data::Point& point) const;
 
     // Appends to `open` the free points beside `tile` faced by one of its edges in `through`
-    // that shows the section, in direction order, each point once (`seen` keeps them).
+    // that shows the section, in direction order, each point once: once in `seen` (which
+    // keeps them) or, without it, once among those this call appends.
     static void AddOpenPoints(const ICell& tile, const std::vector<Data::Point>& through,
                               const CellSection& section, ICellPlaceRulesSystem& rules,
                               std::vector<Data::Point>& open,
-                              std::unordered_set<Data::Point>& seen);
+                              std::unordered_set<Data::Point>* seen);
 
 private:
     static constexpr std::size_t NoFinder = static_cast<std::size_t>(-1);
@@ -64,10 +65,17 @@ private:
     bool Extend(Walker& walker, const Data::Point& point);
     std::size_t Add(Walker& walker, std::size_t finder, const Data::Point& point);
     void CollectOpenPoints();
+    // Where the member stands in the order the open points follow: the discovery order,
+    // the quest tile last.
+    std::size_t DiscoveryRank(std::size_t member) const;
+    // Brings the open points up to date after a tile was put at `filled`, which joined the
+    // region as member `added` (NoFinder: it did not join).
+    void TakeOpenPoint(const Data::Point& filled, std::size_t added);
 
     const GridBehaviour* board = nullptr;
     const CellBehaviour* questTile = nullptr;
     const CellSection* section = nullptr;
+    std::uint64_t boardChanges = 0;  // the board's Changes() when last brought up to date
     std::vector<Member> members;
     std::unordered_map<Data::Point, std::size_t> memberAt;
     // The box round the members' points: a point beyond it by more than a step is beside
@@ -75,4 +83,5 @@ private:
     Data::Point low, high;
     std::vector<std::size_t> discovery;  // members but the quest tile, in the order found
     std::vector<Data::Point> openPoints;
+    std::vector<std::size_t> openOwners;  // for each open point, the first member that faces it
 };

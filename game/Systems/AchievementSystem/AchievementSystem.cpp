@@ -69,10 +69,9 @@ void AchievementSystem::QuestListener(Quest* quest) {
 void AchievementSystem::BuildListener(CellBehaviour* cell) {
     if (cell == nullptr || gridEntity == nullptr) return;
     for (const CellSection* section : DistinctSections(*cell)) {
-        const auto region =
-            gridEntity->GridVisitor().GetRecursiveConnectedNeighborsOf(cell->Point(), {section});
+        const std::size_t region = gridEntity->RegionThrough(cell->Point(), *section).size();
         gameData.TryToSetValue(BuildAchievement(section->SectionType()),
-                               static_cast<std::int32_t>(region.size()) + 1);
+                               static_cast<std::int32_t>(region) + 1);
     }
 }
 

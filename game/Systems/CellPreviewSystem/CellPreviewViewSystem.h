@@ -5,6 +5,7 @@
 //   view.outlineColor = {1, 1, 1, 1};   view.previewOutlineColor = {1, 0.8f, 0.2f, 1};
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -47,11 +48,23 @@ public:
     float soundVolume = 1;
 
 private:
+    struct KnownOutline {
+        Runtime::Ref<CellBehaviour> tile;
+        Runtime::Ref<Runtime::Outline> outline;
+        bool found = false;
+        std::uint64_t generation = 0;  // the last GenerateOutlines that outlined it
+    };
+    // An outline switched on, with the entry it was found by.
+    struct Shown {
+        Runtime::Ref<Runtime::Outline> outline;
+        const KnownOutline* known = nullptr;
+    };
+
     static Runtime::Outline* OutlineOf(const CellBehaviour& cell);
     // The outline of a tile on the board, looked up in its tree once: it comes with the
     // tile's template and lives as long as the tile (an entry whose tile or outline has
-    // gone is looked up again).
-    Runtime::Outline* BoardOutlineOf(CellBehaviour& cell);
+    // gone is looked up again). Entries stay where they are for the system's life.
+    KnownOutline* BoardOutlineOf(CellBehaviour& cell);
 
     Core::Dependency<ISoundsSystem> soundsSystem{this};
     Core::Dependency<IGameOverSystem> gameOverSystem{this};
@@ -60,13 +73,9 @@ private:
     Core::Dependency<ICellPreviewSystem> cellPreviewSystem{this};
 
     Runtime::Ref<GridBehaviour> gridBehaviour;
-    std::vector<Runtime::Ref<Runtime::Outline>> outlines;
-    struct KnownOutline {
-        Runtime::Ref<CellBehaviour> tile;
-        Runtime::Ref<Runtime::Outline> outline;
-        bool found = false;
-    };
+    std::vector<Shown> outlines;
     std::unordered_map<const CellBehaviour*, KnownOutline> boardOutlines;
+    std::uint64_t outlineGeneration = 0;
 
     Runtime::SubscriptionHandle placed = 0, previewed = 0, rotated = 0, skipped = 0;
     Runtime::Ref<CreativeCellsProvider> skipSource;

@@ -37,8 +37,7 @@ std::uint32_t DirectNeighborScoreCalculator::CalculateScoreForCell(
         for (const CellSection* other : walked) seenName = seenName || section->SameAs(other);
         if (seenName) continue;
         walked.push_back(section);
-        for (const Data::NeighborData& member :
-             gridEntity.GridVisitor().GetRecursiveConnectedNeighborsOf(cell.Point(), {section})) {
+        for (const Data::NeighborData& member : gridEntity.RegionThrough(cell.Point(), *section)) {
             if (!members.insert(member.Point).second) continue;
             total +=
                 static_cast<std::uint32_t>(TypeOf(*grid.Get(member.Point)).AdjustPlacementPoints());

@@ -107,4 +107,32 @@ TEST_F(GridBehaviourTest, TheBoardWalksItsOwnTiles) {
     EXPECT_EQ(region[0].Point, Point(1, 0));
 }
 
+TEST_F(GridBehaviourTest, AKeptRegionFollowsEveryChangeOfTheGrid) {
+    auto forest = [&](const std::string& name) {
+        return &MakeCell(name, std::vector<const CellSection*>(6, &s.forest));
+    };
+    auto points = [&](const CellSection& section) {
+        std::vector<Point> found;
+        for (const auto& member : grid.RegionThrough({0, 0}, section))
+            found.push_back(member.Point);
+        return found;
+    };
+    grid.AddCell(0, 0, forest("A"));
+    grid.AddCell(1, 0, forest("B"));
+    EXPECT_EQ(points(s.forest), (std::vector<Point>{{1, 0}}));
+    // Another section of the same name finds the same region; another name none.
+    const CellSection alsoForest{"Forest", SectionType::Forest};
+    EXPECT_EQ(points(alsoForest), (std::vector<Point>{{1, 0}}));
+    EXPECT_TRUE(points(s.farm).empty());
+
+    grid.AddCell(0, 1, forest("C"));
+    EXPECT_EQ(points(s.forest), (std::vector<Point>{{1, 0}, {0, 1}}));
+    grid.Grid().Remove({1, 0});
+    EXPECT_EQ(points(s.forest), (std::vector<Point>{{0, 1}}));
+    // A tile put and taken out again (as a preview is) leaves the region as it was.
+    grid.Grid().Put({1, 0}, forest("Preview"));
+    grid.Grid().Remove({1, 0});
+    EXPECT_EQ(points(s.forest), (std::vector<Point>{{0, 1}}));
+}
+
 }  // namespace

@@ -67,6 +67,29 @@ TEST_F(TurnViewsTest, ThePreviewOutlinesTheRegionItWouldJoinUntilTurnedAway) {
     for (CellBehaviour* cell : region) EXPECT_FALSE(Outlined(*cell));
 }
 
+TEST_F(TurnViewsTest, TurningThePreviewMovesTheOutlinesFromOneRegionToAnother) {
+    Template forest = Tile("Forest", All(s.forest));
+    ordinary = {
+        Tile("Forest corner", {&s.forest, &s.forest, &s.forest, &s.farm, &s.farm, &s.farm})};
+    Start();
+    std::vector<CellBehaviour*> east{&PlaceAt({1, 0}, forest), &PlaceAt({2, 0}, forest)};
+    std::vector<CellBehaviour*> west{&PlaceAt({-1, 0}, forest), &PlaceAt({-2, 0}, forest)};
+    place->RegenerateEmptyCells();
+    auto expectOutlined = [&](const std::vector<CellBehaviour*>& on,
+                              const std::vector<CellBehaviour*>& off) {
+        EXPECT_EQ(previewView->Outlines().size(), on.size());
+        for (CellBehaviour* cell : on) EXPECT_TRUE(Outlined(*cell));
+        for (CellBehaviour* cell : off) EXPECT_FALSE(Outlined(*cell));
+    };
+
+    TapSlot({0, 0});  // rotations 0 to 2 turn a forest edge east only
+    expectOutlined(east, west);
+    for (int turn = 1; turn <= 3; ++turn) TapPreview();  // rotation 3: west only
+    expectOutlined(west, east);
+    TapPreview();  // rotation 4: still west
+    expectOutlined(west, east);
+}
+
 TEST_F(TurnViewsTest, APlacementBurstsParticlesAndPlaysItsSound) {
     ordinary = {Tile("Farm", All(s.farm))};
     int bursts = 0;
