@@ -38,6 +38,7 @@ void CellPlaceSystem::OnDestroyed() {
     watchedBoard = nullptr;
     for (auto& [object, entry] : kept)
         if (EmptyCellBehaviour* slot = entry.slot.Get()) slot->OnCellPreview.Unsubscribe(entry.tap);
+    slotsAt.clear();
     kept.clear();
 }
 
