@@ -1,5 +1,6 @@
 #include "Entities/UI/ConfirmDialog.h"
 
+#include "Runtime/Platform/Input.h"
 #include "Runtime/Scene/SceneObject.h"
 
 namespace Entities::UI {
@@ -14,6 +15,10 @@ void ConfirmDialog::OnCreated() {
     wire(closeButton.Get(), onClose);
     wire(cancelButton.Get(), onCancel);
     wire(submitButton.Get(), onSubmit);
+}
+
+void ConfirmDialog::Update() {
+    if (closeButton && Runtime::Input::GetKeyDown(Runtime::Key::Escape)) onClose.Invoke();
 }
 
 void ConfirmDialog::Show() {

@@ -2,6 +2,7 @@
 // event on a click (close → onClose, cancel → onCancel, submit → onSubmit; a missing one is
 // skipped). Show() switches it on and fires the animator's "Show"; Hide() fires "Hide", at
 // whose end the animation calls Deactivate(). Without an animator Hide() deactivates at once.
+// Escape works as the close button while the dialog is shown and has one.
 //   dialog.submitButton = &yes;  dialog.onSubmit.Add([&] { switcher.LoadGameScene(); });
 #pragma once
 
@@ -16,6 +17,7 @@ namespace Entities::UI {
 class ConfirmDialog : public Runtime::Component {
 public:
     void OnCreated() override;
+    void Update() override;
 
     void Show();
     void Hide();

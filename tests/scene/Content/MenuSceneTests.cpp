@@ -10,6 +10,7 @@
 #include "Entities/UI/LoadingView.h"
 #include "HeadlessGame.h"
 #include "Runtime/Platform/Application.h"
+#include "Runtime/Platform/Input.h"
 #include "Runtime/Resources/Resources.h"
 #include "Runtime/Scene/World.h"
 #include "Runtime/UI/Text.h"
@@ -90,6 +91,15 @@ TEST_F(MenuSceneTest, ASavedGameIsContinuedOrStartedAgainFromTheOffer) {
     menu.Click("Classic");
     EXPECT_TRUE(DialogShown());
     menu.Click("Close");
+    menu.Frames(30);
+    EXPECT_FALSE(DialogShown());
+    EXPECT_EQ(World::Current().ActiveScene().Name(), Content::MenuSceneName);
+    // Escape closes it as the close button does.
+    menu.Click("Classic");
+    EXPECT_TRUE(DialogShown());
+    Input::SetKey(Key::Escape, true);
+    menu.Frames(1);
+    Input::SetKey(Key::Escape, false);
     menu.Frames(30);
     EXPECT_FALSE(DialogShown());
     EXPECT_EQ(World::Current().ActiveScene().Name(), Content::MenuSceneName);
