@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "CompactBoard.h"
@@ -11,11 +12,13 @@
 #include "Entities/Cell/CellBehaviour.h"
 #include "Entities/Cell/EmptyCellBehaviour.h"
 #include "Entities/Grid/GridBehaviour.h"
+#include "Entities/PendingCells/PendingCellsBehaviour.h"
 #include "PointerDriver.h"
 #include "Runtime/Core/Log.h"
 #include "Runtime/Core/Time.h"
 #include "Runtime/Platform/Screen.h"
 #include "Runtime/Rendering/Camera.h"
+#include "Runtime/Rendering/MeshRenderer.h"
 #include "Runtime/Scene/World.h"
 #include "Runtime/UI/Button.h"
 #include "Runtime/UI/InterfaceRect.h"
@@ -24,6 +27,7 @@
 #include "Systems/CellPreviewSystem/ICellPreviewSystem.h"
 #include "Systems/GridCreateSystem/IGridCreateSystem.h"
 #include "Systems/ScoreSystem/IScoreSystem.h"
+#include "web/WebAudio.h"
 
 namespace App {
 namespace {
@@ -37,6 +41,28 @@ nlohmann::json Tile(const CellBehaviour& cell) {
     nlohmann::json place = Place(cell.Point(), cell.Owner().Position());
     place["rotation"] = cell.CellRotation();
     return place;
+}
+
+// The screen rectangle that the pending strip's models cover (canvas pixels from the bottom
+// left): the corners of their meshes' boxes as the camera sees them.
+nlohmann::json StripArea(const PendingCellsBehaviour& strip) {
+    Runtime::Vector2 low(std::numeric_limits<float>::max());
+    Runtime::Vector2 high(std::numeric_limits<float>::lowest());
+    for (const auto* renderer : strip.Owner().GetComponentsInChildren<Runtime::MeshRenderer>()) {
+        if (!renderer->mesh) continue;
+        const Runtime::Bounds& box = renderer->mesh->GetBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Runtime::Vector3 local((corner & 1) ? box.max.x : box.min.x,
+                                         (corner & 2) ? box.max.y : box.min.y,
+                                         (corner & 4) ? box.max.z : box.min.z);
+            const Runtime::Vector2 screen =
+                PointerDriver::ScreenPositionOf(renderer->Owner().TransformPoint(local));
+            low = glm::min(low, screen);
+            high = glm::max(high, screen);
+        }
+    }
+    if (low.x > high.x) return nullptr;
+    return {{"left", low.x}, {"bottom", low.y}, {"right", high.x}, {"top", high.y}};
 }
 
 }  // namespace
@@ -57,6 +83,9 @@ std::string WebGameProbe::Report() {
                              {"screen", {Runtime::Screen::Width(), Runtime::Screen::Height()}}};
     report["scene"] = Runtime::World::Current().ActiveScene().Name();
     report["frameMilliseconds"] = MedianFrame();
+    report["audio"] = {{"context", Backends::WebAudio::ContextState()},
+                       {"seconds", Backends::WebAudio::ContextSeconds()},
+                       {"playing", Backends::WebAudio::SourcesPlaying()}};
     if (const Runtime::Camera* camera = Runtime::Camera::Main()) {
         const Runtime::Vector3 position = camera->Owner().Position();
         report["camera"] = {position.x, position.y, position.z};
@@ -95,6 +124,9 @@ std::string WebGameProbe::Report() {
     if (Core::EngineBehaviour::TryGet(preview) && preview->HasPreview() && preview->PreviewCell()) {
         report["preview"] = Tile(*preview->PreviewCell());
     }
+    for (PendingCellsBehaviour* strip :
+         Runtime::World::Current().FindComponents<PendingCellsBehaviour>())
+        report["strip"] = StripArea(*strip);
     IScoreSystem* score = nullptr;
     if (Core::EngineBehaviour::TryGet(score)) report["score"] = score->Score();
     return report.dump();

@@ -272,16 +272,18 @@ void AddSupply(GameScene& scene) {
 // and the clock (top left) and the skip button (bottom right). Its models are 3D, so the
 // strip hangs from the camera at a fixed depth, in front of the board at every zoom, facing
 // the eye and turned against the camera's tilt, so that its tiles are seen as the board's. The
-// root's scale sets its size on screen; modelsScaling fits a tile (1 unit across) to the
+// anchor's scale sets its size on screen; modelsScaling fits a tile (1 unit across) to the
 // spacing. An entity: it fills itself once every system, the supply among them, has started.
 void AddPendingStrip(GameScene& scene) {
     SceneObject& root = scene.skeleton.AddEntityRoot("Pending Cells");
     root.SetParent(&scene.camera, false);
-    root.SetLocalScale(Runtime::Vector3(0.5f));
     auto& anchor = root.AddComponent<PendingCellsAnchor>();
     anchor.viewportPoint = {0.07f, 0.1f};
     anchor.depth = 2;
     anchor.tilt = -scene.camera.EulerAngles().x;
+    // Views narrower than they are tall (a phone held upright) shrink the strip into its corner.
+    anchor.scale = 0.5f;
+    anchor.fullSizeAspect = 1;
 
     SceneObject& strip = SceneObject::Create("Pending Cells Strip", &root);
     auto& view = strip.AddComponent<PendingCellsView>();

@@ -145,3 +145,78 @@ test('a browser without WebGL2 gets a clear message instead of the game', async 
     await page.Close();
   }
 });
+
+// The sound plays through the page's audio context, which the browser holds until a gesture
+// of the player's: a tap starts it, a hidden page silences it, the page shown again sounds.
+test('sound starts with the first tap and rests while the page is hidden', async () => {
+  const page = await Page.Open(server, phone, '?scene=GameScene&mode=classic&seed=7&tutorial=off');
+  try {
+    const start = await page.WaitFor((s) => s.slots && s.slots.length > 0 &&
+                                            s.audio.playing > 0);
+    assert.equal(start.audio.context, 'suspended', 'no sound before a gesture');
+    // Counts the sounds that the page's audio starts from here on.
+    await page.Run(() => {
+      window.soundsStarted = 0;
+      const startSound = AudioBufferSourceNode.prototype.start;
+      AudioBufferSourceNode.prototype.start = function(...rest) {
+        ++window.soundsStarted;
+        return startSound.apply(this, rest);
+      };
+    });
+
+    // The tap itself starts the sound (not the next sound the game starts after it).
+    await page.Tap(start.slots[0]);
+    const running = await page.WaitFor((s) => s.audio.context === 'running', 10000);
+    const sounding = await page.WaitFor((s) => s.audio.seconds > running.audio.seconds + 0.2);
+    assert.ok(sounding.audio.playing > 0, 'the music plays');
+    // A button clicks when tapped.
+    const pause = sounding.buttons.find((b) => b.name === 'Pause Button');
+    await page.Tap(pause);
+    await page.Until(() => window.soundsStarted > 0);
+
+    await page.Hide();
+    const hidden = await page.WaitFor((s) => s.audio.context === 'suspended');
+    await page.Frames(3);
+    assert.ok((await page.State()).audio.seconds - hidden.audio.seconds < 0.05,
+              'a hidden page plays nothing');
+    await page.Show();
+    const shown = await page.WaitFor((s) => s.audio.context === 'running');
+    await page.WaitFor((s) => s.audio.seconds > shown.audio.seconds + 0.2);
+    assert.ok(!page.console.some((line) => line.startsWith('page error')), page.console.join('\n'));
+  } finally {
+    await page.Close();
+  }
+});
+
+// The strip of upcoming tiles stays a modest part of the bottom left, away from the board
+// in the middle and the counter and score at the top, however the screen is held.
+test('the pending strip keeps to the bottom left of every screen', async () => {
+  const layouts = [
+    {name: 'phone upright', options: phone, viewport: phone.viewport},
+    {name: 'phone sideways', options: phone, viewport: {width: 844, height: 390}},
+    {name: 'desktop', options: {viewport: {width: 1280, height: 720}},
+     viewport: {width: 1280, height: 720}},
+  ];
+  for (const layout of layouts) {
+    const page = await Page.Open(server, layout.options,
+                                 '?scene=GameScene&mode=classic&seed=7&tutorial=off');
+    try {
+      await page.page.setViewportSize(layout.viewport);
+      const density = layout.options.deviceScaleFactor || 1;
+      const size = [layout.viewport.width * density, layout.viewport.height * density];
+      await page.WaitFor((s) => s.screen[0] === size[0] && s.screen[1] === size[1] && s.strip &&
+                                s.tiles && s.tiles.length === 1);
+      await page.Frames(30);  // the models grow into place
+      const {strip, tiles, screen: [width, height]} = await page.State();
+      const where = `${layout.name}: ${JSON.stringify(strip)} of ${width}x${height}`;
+      assert.ok(strip.left >= 0 && strip.bottom >= 0, where);
+      assert.ok(strip.right <= width * 0.45 && strip.top <= height * 0.3, where);
+      assert.ok(strip.right - strip.left >= Math.min(width, height) * 0.2, `big enough: ${where}`);
+      const [tile] = tiles;
+      assert.ok(tile.screenX > strip.right || tile.screenY > strip.top, `clear of the board: ${where}`);
+      await page.Screenshot(`strip-${layout.name.replace(' ', '-')}.png`);
+    } finally {
+      await page.Close();
+    }
+  }
+});

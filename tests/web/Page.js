@@ -1,7 +1,7 @@
 // The browser tests' hands on the game's page: serves the bundle (web/serve.py on a free
 // loopback port), opens it in headless chromium, reads the game's state through its probe
 // (Module._HexscapeProbe), and touches it as a player would: taps and holds at the screen
-// point of a slot or the preview, pinches, hides the page, reloads it.
+// point of a slot or the preview, pinches, hides and shows the page, reloads it.
 //   const server = await Page.Serve(bundle);
 //   const page = await Page.Open(server, {hasTouch: true, ...}, '?scene=GameScene');
 //   await page.Tap((await page.State()).slots[0]);
@@ -85,7 +85,32 @@ class Page {
 
   async Goto(query) {
     await this.page.goto(this.server.url + query);
-    await this.page.waitForFunction(() => window.hexscape.state !== 'loading', null, {timeout});
+    await this.Until(() => window.hexscape.state !== 'loading');
+  }
+
+  // Resolves with what `fn(arg)` gives in the page. Unlike playwright's evaluate, this is no
+  // gesture of the player's: only taps, clicks and keys are, as in a player's browser (where
+  // the page's sound waits for one).
+  async Run(fn, arg) {
+    if (!this.session) this.session = await this.context.newCDPSession(this.page);
+    const {result, exceptionDetails} = await this.session.send('Runtime.evaluate', {
+      expression: `(${fn})(${JSON.stringify(arg)})`, returnByValue: true, awaitPromise: true,
+      userGesture: false,
+    });
+    if (exceptionDetails)
+      throw new Error(`In the page: ${exceptionDetails.exception?.description ||
+                                      exceptionDetails.text}`);
+    return result.value;
+  }
+
+  // Polls until `fn(arg)` holds in the page (a page still loading counts as not yet).
+  async Until(fn, arg) {
+    const end = Date.now() + timeout;
+    while (Date.now() < end) {
+      if (await this.Run(fn, arg).catch(() => false)) return;
+      await Sleep(50);
+    }
+    throw new Error(`Timed out waiting for ${fn}\n` + this.console.slice(-20).join('\n'));
   }
 
   Reload(query) { return this.Goto(query); }
@@ -94,7 +119,7 @@ class Page {
 
   // The game's state as its probe reports it.
   async State() {
-    return JSON.parse(await this.page.evaluate(() => UTF8ToString(Module._HexscapeProbe())));
+    return JSON.parse(await this.Run(() => UTF8ToString(Module._HexscapeProbe())));
   }
 
   // Polls the state until `holds(state)`; fails with the last state and the page's log.
@@ -159,21 +184,29 @@ class Page {
 
   // Hides the page as a switch to another tab would (the browser's visibility notice).
   async Hide() {
-    this.savesBefore = await this.page.evaluate(() => Module.hexscapeStorage.saves);
-    await this.page.evaluate(() => {
-      Object.defineProperty(document, 'hidden', {value: true, configurable: true});
-      Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});
+    this.savesBefore = await this.Run(() => Module.hexscapeStorage.saves);
+    await this.SetHidden(true);
+  }
+
+  // Shows the hidden page again, as a switch back to its tab would.
+  Show() { return this.SetHidden(false); }
+
+  SetHidden(hidden) {
+    return this.Run((hidden) => {
+      Object.defineProperty(document, 'hidden', {value: hidden, configurable: true});
+      Object.defineProperty(document, 'visibilityState',
+                            {value: hidden ? 'hidden' : 'visible', configurable: true});
       document.dispatchEvent(new Event('visibilitychange'));
-    });
+    }, hidden);
   }
 
   // Waits until the browser's storage holds what the game wrote since Hide.
   async WaitForStorage() {
     const before = this.savesBefore || 0;
-    await this.page.waitForFunction((saves) => {
+    await this.Until((saves) => {
       const state = Module.hexscapeStorage;
       return state.saves > saves && !state.busy && !state.pending;
-    }, before, {timeout});
+    }, before);
   }
 
   // A PNG of the page, kept under build/web/shots; resolves with its bytes.

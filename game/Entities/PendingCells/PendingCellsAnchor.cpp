@@ -1,5 +1,7 @@
 #include "Entities/PendingCells/PendingCellsAnchor.h"
 
+#include <algorithm>
+
 #include "Runtime/Rendering/Camera.h"
 #include "Runtime/Scene/SceneObject.h"
 
@@ -11,4 +13,11 @@ void PendingCellsAnchor::LateUpdate() {
         camera->ViewportToWorldPoint(Runtime::Vector3(viewportPoint.x, viewportPoint.y, depth)));
     Owner().SetLocalPosition(place);
     Owner().SetLocalRotation(Runtime::EulerToQuaternion(Runtime::Vector3(tilt, 0, 0)));
+    Owner().SetLocalScale(Runtime::Vector3(ScaleFor(camera->Aspect())));
+}
+
+float PendingCellsAnchor::ScaleFor(float aspect) const {
+    // A view without a size (or an authored width of 0) keeps the full scale.
+    if (!(aspect > 0) || !(fullSizeAspect > 0)) return scale;
+    return scale * std::min(1.0f, aspect / fullSizeAspect);
 }

@@ -14,6 +14,8 @@ GLuint MakeTexture(GLint format, GLenum layout, GLenum type, int width, int heig
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // Left bound, the frame's own texture would be read while drawing into the frame.
+    glBindTexture(GL_TEXTURE_2D, 0);
     return id;
 }
 

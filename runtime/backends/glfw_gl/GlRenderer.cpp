@@ -400,6 +400,12 @@ void GlRenderer::FullScreen(GLuint program, GLuint texture) {
     glBindVertexArray(emptyArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
+    // An offscreen frame's textures stay bound to no unit, so that no later draw into that
+    // frame reads them (a feedback loop: the browser drops such draws).
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
     ++stats.drawCalls;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "Runtime/Platform/Application.h"
+#include "web/WebAudio.h"
 
 extern "C" {
 char* HexscapePageParameter(const char* name);
@@ -26,6 +27,7 @@ EM_BOOL OnResize(int, const EmscriptenUiEvent*, void*) {
 
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
     Runtime::Application::Pause(event->hidden != EM_FALSE);
+    WebAudio::PageShown(event->hidden == EM_FALSE);
     return EM_FALSE;
 }
 

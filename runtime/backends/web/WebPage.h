@@ -1,8 +1,9 @@
 // The page the game is shown in: the canvas fills the page at the screen's pixel density and
 // follows its size and rotation; the page going hidden is the application going to the
-// background (and coming back, to the foreground); the browser tells whether it has a
-// touch screen; the page's address carries parameters, and the page hears the game's
-// notices. The page itself (web/index.html) keeps from scrolling and zooming.
+// background and silences its sound (and coming back, to the foreground, with sound); the
+// browser tells whether it has a touch screen; the page's address carries parameters, and
+// the page hears the game's notices. The page itself (web/index.html) keeps from scrolling
+// and zooming.
 //   WebPage::Attach();   // once the window is open
 //   WebPage::Parameter("mode");  WebPage::Notify("hexscapeFirstFrame", "");
 #pragma once

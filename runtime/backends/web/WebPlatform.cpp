@@ -4,6 +4,7 @@
 
 #include "Runtime/Platform/Application.h"
 #include "web/WebAddressHandler.h"
+#include "web/WebAudio.h"
 #include "web/WebPage.h"
 #include "web/WebTouchInput.h"
 
@@ -16,6 +17,7 @@ GlfwPlatform* WebPlatform::Install(std::string& error) {
     platform->Window().SetTouchScreen(WebPage::HasTouchScreen());
     WebPage::Attach();
     WebTouchInput::Attach();
+    WebAudio::Attach();
     return platform;
 }
 

@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "Entities/PendingCells/PendingCellsAnchor.h"
 #include "Entities/PendingCells/PendingCellsBehaviour.h"
 #include "Entities/PendingCells/PendingCellsView.h"
+#include "PointerDriver.h"
+#include "Runtime/Platform/Screen.h"
 #include "Runtime/Rendering/MeshRenderer.h"
 #include "Utils/SceneNodeExtensions.h"
 #include "support/HeadlessGameTest.h"
@@ -206,6 +209,37 @@ TEST_F(PendingCellsGameTest, TheAuthoredStripFollowsTheQueueThroughAGame) {
     EXPECT_EQ(strips[0]->Owner().ChildCount(), queued);
     EXPECT_EQ(log.Count("Preview cell"), static_cast<int>(queued));
     EXPECT_TRUE(log.Errors().empty());
+}
+
+// The authored strip keeps to the bottom left of every view: full size on a wide window or a
+// phone held sideways, shrunk with the width on a phone held upright, whole on a view without a
+// size yet.
+TEST_F(PendingCellsGameTest, TheAuthoredStripKeepsToItsCornerOnEveryView) {
+    App::HeadlessGame& game = Play("Classic", 5);
+    game.Frames(30);
+    auto* anchor = Runtime::World::Current().FindComponents<PendingCellsAnchor>().front();
+    auto* strip = Runtime::World::Current().FindComponents<PendingCellsBehaviour>().front();
+    struct Case {
+        int width, height;
+        float scale;
+    };
+    const float upright = 0.5f * 780.0f / 1688.0f;
+    const Case cases[] = {{1280, 720, 0.5f},        {1688, 780, 0.5f}, {780, 1688, upright},
+                          {600, 800, 0.5f * 0.75f}, {800, 800, 0.5f},  {0, 0, 0.5f}};
+    for (const Case& c : cases) {
+        Runtime::Screen::SetSize(c.width, c.height);
+        game.Frames(2);
+        EXPECT_NEAR(anchor->Owner().LocalScale().x, c.scale, 1e-4f) << c.width << "x" << c.height;
+        if (c.width == 0) continue;
+        for (std::size_t i = 0; i < strip->Owner().ChildCount(); ++i) {
+            const Runtime::Vector2 at =
+                App::PointerDriver::ScreenPositionOf(strip->Owner().Child(i).Position());
+            EXPECT_GT(at.x, 0) << c.width << "x" << c.height;
+            EXPECT_LT(at.x, c.width * 0.4f) << c.width << "x" << c.height;
+            EXPECT_LT(at.y, c.height * 0.2f) << c.width << "x" << c.height;
+        }
+    }
+    Runtime::Screen::SetSize(1280, 720);
 }
 
 }  // namespace
