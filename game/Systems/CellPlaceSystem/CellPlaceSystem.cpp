@@ -9,7 +9,6 @@
 #include "Runtime/Core/Errors.h"
 #include "Runtime/Core/Math.h"
 #include "Runtime/Core/TextForm.h"
-#include "Runtime/Physics/Collider.h"
 #include "Services/GameModeService.h"
 #include "Systems/CellPlaceSystem/ICellPlaceListener.h"
 #include "Utils/Tween/Tween.h"
@@ -39,6 +38,7 @@ void CellPlaceSystem::OnDestroyed() {
     watchedBoard = nullptr;
     for (auto& [object, entry] : kept)
         if (EmptyCellBehaviour* slot = entry.slot.Get()) slot->OnCellPreview.Unsubscribe(entry.tap);
+    slotsAt.clear();
     kept.clear();
 }
 
@@ -86,7 +86,7 @@ void CellPlaceSystem::PlaceCellAt(CellBehaviour& cell, std::int32_t x, std::int3
 
 EmptyCellBehaviour* CellPlaceSystem::EmptyCellAt(const Data::Point& point) const {
     auto found = slotsAt.find(point);
-    return found == slotsAt.end() ? nullptr : found->second;
+    return found == slotsAt.end() || !found->second.shown ? nullptr : found->second.slot;
 }
 
 void CellPlaceSystem::RegenerateEmptyCells() {
@@ -106,7 +106,8 @@ void CellPlaceSystem::RegenerateEmptyCells() {
     GridBehaviour& board = Board();
     candidates.Update(board.Grid(), *cellPlaceRulesSystem, emptyCellsRadius);
     // The board changed in ways that were not noted: no kept fit can be trusted.
-    if (candidates.FullRebuilds() != candidatesRebuilds) {
+    const bool rebuilt = candidates.FullRebuilds() != candidatesRebuilds;
+    if (rebuilt) {
         candidatesRebuilds = candidates.FullRebuilds();
         fits.Clear();
     } else {
@@ -116,16 +117,27 @@ void CellPlaceSystem::RegenerateEmptyCells() {
     leaving.clear();
     fits.Update(next.get(), probe, candidates, *cellPlaceRulesSystem, board.GridVisitor(),
                 appearing, leaving);
-    for (const Data::Point& point : leaving) RemoveSlot(point);
+    for (const Data::Point& point : leaving) SwitchOff(point);
     // Slots set out by hand stay only where the head fits.
     for (const Data::Point& point : madeByHand)
-        if (!fits.Shown(point)) RemoveSlot(point);
+        if (!fits.Shown(point)) SwitchOff(point);
     madeByHand.clear();
+    // Switched-off slots whose point is no longer offered go back to the pool.
+    if (rebuilt) {
+        PutAwayUnoffered();
+    } else {
+        for (const Data::Point& point : candidates.Changed())
+            if (!candidates.Contains(point)) SwitchOff(point);
+    }
 
     auto growth = std::make_shared<Growth>();
+    growth->members.reserve(appearing.size());
     frame = {};
-    for (const Data::Point& point : appearing)
-        if (!slotsAt.contains(point)) emptyCells.insert(&SetOutSlot(point, *growth));
+    for (const Data::Point& point : appearing) {
+        auto found = slotsAt.find(point);
+        if (found == slotsAt.end() || !found->second.shown)
+            emptyCells.insert(&SetOutSlot(point, *growth));
+    }
     Grow(std::move(growth));
 
     // The slot under a standing preview stays off; the preview stands in its place.
@@ -134,7 +146,7 @@ void CellPlaceSystem::RegenerateEmptyCells() {
 }
 
 void CellPlaceSystem::DestroyEmptyCells() {
-    for (EmptyCellBehaviour* slot : emptyCells) PutAway(*slot);
+    for (const auto& [point, at] : slotsAt) Release(at);
     emptyCells.clear();
     slotsAt.clear();
     madeByHand.clear();
@@ -144,9 +156,39 @@ void CellPlaceSystem::DestroyEmptyCells() {
 void CellPlaceSystem::RemoveSlot(const Data::Point& point) {
     auto found = slotsAt.find(point);
     if (found == slotsAt.end()) return;
-    PutAway(*found->second);
-    emptyCells.erase(found->second);
+    Release(found->second);
     slotsAt.erase(found);
+}
+
+// Gives the slot back to the pool (unless something destroyed it) and forgets its point.
+void CellPlaceSystem::Release(const AtPoint& at) {
+    at.kept->at.reset();
+    emptyCells.erase(at.slot);
+    if (at.kept->slot) PutAway(*at.slot);
+}
+
+// A point the rules still offer keeps its slot, switched off; any other gives it back.
+void CellPlaceSystem::SwitchOff(const Data::Point& point) {
+    if (!candidates.Contains(point)) {
+        RemoveSlot(point);
+        return;
+    }
+    auto found = slotsAt.find(point);
+    if (found == slotsAt.end() || !found->second.shown) return;
+    found->second.shown = false;
+    emptyCells.erase(found->second.slot);
+    if (found->second.kept->slot) found->second.slot->Owner().SetActive(false);
+}
+
+void CellPlaceSystem::PutAwayUnoffered() {
+    for (auto at = slotsAt.begin(); at != slotsAt.end();) {
+        if (at->second.shown || candidates.Contains(at->first)) {
+            ++at;
+            continue;
+        }
+        Release(at->second);
+        at = slotsAt.erase(at);
+    }
 }
 
 Runtime::SceneObject& CellPlaceSystem::MakeEmptyCell(std::int32_t x, std::int32_t y) {
@@ -172,36 +214,25 @@ void CellPlaceSystem::PutAway(EmptyCellBehaviour& slot) {
     objectsPool->ReturnToPool(slot.Owner(), SlotPool());
 }
 
+// A slot switched off at the point comes on again; any other point gets one from the pool.
 EmptyCellBehaviour& CellPlaceSystem::SetOutSlot(const Data::Point& point, Growth& growth) {
-    const Utils::PoolableObject& poolable = SlotPool();
-    Runtime::SceneObject& object = objectsPool->Obtain(poolable);
-    auto entry = kept.find(&object);
-    if (entry != kept.end() && !entry->second.slot) {  // a destroyed copy's address again
-        kept.erase(entry);
-        entry = kept.end();
+    Kept* entry = nullptr;
+    if (auto found = slotsAt.find(point); found != slotsAt.end()) {
+        if (found->second.kept->slot) {
+            entry = found->second.kept;
+            found->second.slot->Owner().SetActive(true);
+        } else {  // destroyed while switched off
+            found->second.kept->at.reset();
+            slotsAt.erase(found);
+        }
     }
-    if (entry != kept.end() && emptyCells.contains(entry->second.slot.Get()))
-        throw Runtime::InvalidOperationError(Runtime::Format(
-            "The pool of {0} handed out a free slot still shown; free slots need a pool that grows",
-            poolable.Name()));
-    if (entry == kept.end()) {
-        EmptyCellBehaviour* made = object.GetComponent<EmptyCellBehaviour>();
-        if (!made)
-            throw Runtime::InvalidOperationError(
-                Runtime::Format("The pooled {0} is not a free slot", poolable.Name()));
-        // One tap subscription per slot object, however often the pool hands it out; a tap
-        // on a slot that is not offered now previews nothing.
-        Runtime::Ref<EmptyCellBehaviour> tapped(made);
-        const Runtime::SubscriptionHandle handle = made->OnCellPreview.Subscribe([this, tapped] {
-            EmptyCellBehaviour* target = tapped.Get();
-            if (target && emptyCells.contains(target)) cellPreviewSystem->PreviewCellAt(*target);
-        });
-        entry = kept.emplace(&object, Kept{tapped, handle}).first;
-    }
-    EmptyCellBehaviour& slot = *entry->second.slot;
-    slotsAt[point] = &slot;
+    if (!entry) entry = &ObtainSlot();
+    EmptyCellBehaviour& slot = *entry->slot;
+    Runtime::SceneObject& object = slot.Owner();
+    slotsAt[point] = {&slot, entry, true};
+    entry->at = point;
     // It moves now and grows; rays find it among the colliders that move until it stands.
-    if (auto* collider = object.GetComponent<Runtime::Collider>()) collider->SetStill(false);
+    if (Runtime::Collider* collider = entry->collider.Get()) collider->SetStill(false);
 
     // Its world position is the centre of the cell on the board plane, with no rotation.
     const Runtime::SceneObject* parent = object.Parent();
@@ -219,9 +250,48 @@ EmptyCellBehaviour& CellPlaceSystem::SetOutSlot(const Data::Point& point, Growth
     slot.SetPoint(point);
     object.SetLocalScale(Runtime::Vector3(1));
     const std::uint64_t id = nextGrowth++;
-    *entry->second.growth = id;
-    growth.members.push_back({&object, object.Life(), entry->second.growth, id});
+    *entry->growth = id;
+    growth.members.push_back({&object, entry->collider, object.Life(), entry->growth, id});
     return slot;
+}
+
+CellPlaceSystem::Kept& CellPlaceSystem::ObtainSlot() {
+    const Utils::PoolableObject& poolable = SlotPool();
+    Runtime::SceneObject& object = objectsPool->Obtain(poolable);
+    auto entry = kept.find(&object);
+    if (entry != kept.end() && !entry->second.slot) {  // a destroyed copy's address again
+        if (entry->second.at) slotsAt.erase(*entry->second.at);
+        kept.erase(entry);
+        entry = kept.end();
+    }
+    if (entry != kept.end() && entry->second.at) {
+        auto placed = slotsAt.find(*entry->second.at);
+        if (placed != slotsAt.end() && placed->second.shown)
+            throw Runtime::InvalidOperationError(Runtime::Format(
+                "The pool of {0} handed out a free slot still shown; free slots need a pool that "
+                "grows",
+                poolable.Name()));
+        // A pool that does not grow hands out switched-off slots too; their point loses them.
+        if (placed != slotsAt.end()) slotsAt.erase(placed);
+        entry->second.at.reset();
+    }
+    if (entry == kept.end()) {
+        EmptyCellBehaviour* made = object.GetComponent<EmptyCellBehaviour>();
+        if (!made)
+            throw Runtime::InvalidOperationError(
+                Runtime::Format("The pooled {0} is not a free slot", poolable.Name()));
+        // One tap subscription per slot object, however often the pool hands it out; a tap
+        // on a slot that is not offered now previews nothing.
+        Runtime::Ref<EmptyCellBehaviour> tapped(made);
+        const Runtime::SubscriptionHandle handle = made->OnCellPreview.Subscribe([this, tapped] {
+            EmptyCellBehaviour* target = tapped.Get();
+            if (target && emptyCells.contains(target)) cellPreviewSystem->PreviewCellAt(*target);
+        });
+        entry =
+            kept.emplace(&object, Kept{tapped, handle, object.GetComponent<Runtime::Collider>()})
+                .first;
+    }
+    return entry->second;
 }
 
 // One action tween of 0.4 s eased by the authored curve grows every slot of the rebuild;
@@ -231,18 +301,18 @@ void CellPlaceSystem::Grow(std::shared_ptr<Growth> growth) {
     if (growth->members.empty()) return;
     using Utils::Tween::Tween;
     auto curve = std::make_shared<const Utils::Curve>(emptyCellAnimation);
+    auto scale = [growth](float v) {
+        for (const Growth::Member& member : growth->members)
+            if (*member.alive && *member.current == member.id)
+                member.node->SetLocalScale(Runtime::Vector3(v));
+    };
+    auto stand = [growth] {
+        for (const Growth::Member& member : growth->members)
+            if (*member.alive && *member.current == member.id)
+                if (Runtime::Collider* collider = member.collider.Get()) collider->SetStill(true);
+    };
     Tween::Add(Tween::Sequence(
         Tween::Action(
-            slotGrowthDuration, [curve](float t) { return curve->Evaluate(t); },
-            [growth](float v) {
-                for (const Growth::Member& member : growth->members)
-                    if (*member.alive && *member.current == member.id)
-                        member.node->SetLocalScale(Runtime::Vector3(v));
-            }),
-        Tween::ImmediateAction([growth] {
-            for (const Growth::Member& member : growth->members)
-                if (*member.alive && *member.current == member.id)
-                    if (auto* collider = member.node->GetComponent<Runtime::Collider>())
-                        collider->SetStill(true);
-        })));
+            slotGrowthDuration, [curve](float t) { return curve->Evaluate(t); }, scale),
+        Tween::ImmediateAction(stand)));
 }

@@ -2,15 +2,18 @@
 // the authored callbacks, the tile's own ICellPlaceListener components), and the free slots
 // around the landscape: pooled slot objects switched on wherever the tile at the head of
 // the queue has a legal rotation, within the placement radius of some tile. A rebuild
-// changes only what changed: slots whose point is no longer offered go back to the pool,
-// newly offered points get a slot that grows in, and the others stay as they are. A tap on
-// a slot previews the head there. It looks its collaborators up when it is added to the
-// engine, so the pool, the supply, the board, the preview and the rules must come before it.
+// changes only what changed: newly offered points get a slot that grows in, and the others
+// stay as they are. A slot whose point the rules still offer but the head does not fit is
+// switched off and kept at its point for a later head; slots of points no longer offered
+// go back to the pool. A tap on a slot previews the head there. It looks its collaborators up when
+// it is added to the engine, so the pool, the supply, the board, the preview and the rules must
+// come before it.
 //   cellPlaceSystem.PlaceCellAt(*tile, 1, -1, 3);   cellPlaceSystem.RegenerateEmptyCells();
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -20,6 +23,7 @@
 #include "Runtime/Core/Callbacks.h"
 #include "Runtime/Core/Event.h"
 #include "Runtime/Core/Math.h"
+#include "Runtime/Physics/Collider.h"
 #include "Runtime/Scene/Object.h"
 #include "Systems/CellPlaceRulesSystem/ICellPlaceRulesSystem.h"
 #include "Systems/CellPlaceSystem/CellTemplateProbe.h"
@@ -82,6 +86,7 @@ private:
         struct Member {
             // The node with its life flag, read without locking on every frame.
             Runtime::SceneObject* node;
+            Runtime::Ref<Runtime::Collider> collider;
             std::shared_ptr<bool> alive;
             std::shared_ptr<std::uint64_t> current;
             std::uint64_t id;
@@ -96,9 +101,15 @@ private:
     };
 
     GridBehaviour& Board() const;
+    struct Kept;
     EmptyCellBehaviour& SetOutSlot(const Data::Point& point, Growth& growth);
+    struct AtPoint;
+    Kept& ObtainSlot();
     void PutAway(EmptyCellBehaviour& slot);
+    void Release(const AtPoint& at);
     void RemoveSlot(const Data::Point& point);
+    void SwitchOff(const Data::Point& point);
+    void PutAwayUnoffered();
     void Grow(std::shared_ptr<Growth> growth);
     const Utils::PoolableObject& SlotPool() const;
     void WatchBoard();
@@ -110,7 +121,6 @@ private:
     ICellPlaceRulesSystem* cellPlaceRulesSystem = nullptr;
 
     std::unordered_set<EmptyCellBehaviour*> emptyCells;
-    std::unordered_map<Data::Point, EmptyCellBehaviour*> slotsAt;
     // Points given a slot by MakeEmptyCell since the last rebuild.
     std::vector<Data::Point> madeByHand;
     std::vector<Data::Point> appearing, leaving;
@@ -124,13 +134,23 @@ private:
     std::uint64_t candidatesRebuilds = 0;
     std::unique_ptr<CellTemplateProbe> probes;
     // What is kept for each pooled slot object, made the first time it is handed out: its
-    // tap subscription and the number of its latest growth.
+    // tap subscription, its collider and the number of its latest growth.
     struct Kept {
         Runtime::Ref<EmptyCellBehaviour> slot;
         Runtime::SubscriptionHandle tap = 0;
+        Runtime::Ref<Runtime::Collider> collider;
         std::shared_ptr<std::uint64_t> growth = std::make_shared<std::uint64_t>(0);
+        // The point it stands at, shown or switched off, while it is out of the pool.
+        std::optional<Data::Point> at = std::nullopt;
     };
     std::unordered_map<const Runtime::SceneObject*, Kept> kept;
+    // The slot object at each point, shown (among EmptyCells) or switched off.
+    struct AtPoint {
+        EmptyCellBehaviour* slot;
+        Kept* kept;
+        bool shown;
+    };
+    std::unordered_map<Data::Point, AtPoint> slotsAt;
     std::uint64_t nextGrowth = 1;
     ParentFrame frame;
     Runtime::Ref<GridBehaviour> watchedBoard;

@@ -77,13 +77,11 @@ void TemplateFits::File(const Data::Point& point, const FreeSlotCandidates& cand
 // The rules' answer for the kind, asked at one of its points the first time.
 bool TemplateFits::Fits(Answers& known, std::uint32_t kind, ICell& probe,
                         ICellPlaceRulesSystem& rules) {
+    if (kind < known.size() && known[kind] >= 0) return known[kind] == 1;
     if (known.size() <= kind) known.resize(kinds.size(), -1);
-    std::int8_t& answer = known[kind];
-    if (answer < 0) {
-        probe.SetPoint(*pointsOfKind[kind].begin());
-        answer = rules.GetAvailableRotations(probe).empty() ? 0 : 1;
-    }
-    return answer == 1;
+    probe.SetPoint(*pointsOfKind[kind].begin());
+    known[kind] = rules.GetAvailableRotations(probe).empty() ? 0 : 1;
+    return known[kind] == 1;
 }
 
 void TemplateFits::Update(const Runtime::ObjectTemplate* cellTemplate, ICell& probe,
@@ -105,7 +103,8 @@ void TemplateFits::Update(const Runtime::ObjectTemplate* cellTemplate, ICell& pr
     } else {
         for (const Data::Point& point : noted) File(point, candidates, visitor);
         looked = noted;
-        // Another template: the kinds it answers otherwise than the last one change sides.
+        // Another template: the kinds it answers otherwise than the last one change sides,
+        // all their points at once.
         if (shownFor != cellTemplate) {
             Answers* before = shownFor ? &answers[shownFor] : nullptr;
             Answers& now = answers[cellTemplate];
@@ -113,8 +112,15 @@ void TemplateFits::Update(const Runtime::ObjectTemplate* cellTemplate, ICell& pr
                 const auto& points = pointsOfKind[kind];
                 const std::int8_t old =
                     before && kind < before->size() ? (*before)[kind] : std::int8_t{-1};
-                if (old < 0 || (old == 1) != Fits(now, kind, probe, rules))
+                if (old < 0) {
                     looked.insert(looked.end(), points.begin(), points.end());
+                    continue;
+                }
+                // Most kinds have been answered alike by both: no call for them.
+                if (kind < now.size() && now[kind] == old) continue;
+                const bool fits = Fits(now, kind, probe, rules);
+                if ((old == 1) != fits)
+                    for (const Data::Point& point : points) Show(point, fits, appear, leave);
             }
         }
     }
@@ -125,14 +131,15 @@ void TemplateFits::Update(const Runtime::ObjectTemplate* cellTemplate, ICell& pr
     Answers& now = answers[cellTemplate];
     for (const Data::Point& point : looked) {
         auto kind = kindAt.find(point);
-        const bool fits = kind != kindAt.end() && Fits(now, kind->second, probe, rules);
-        if (fits == shown.contains(point)) continue;
-        if (fits) {
-            shown.insert(point);
-            appear.push_back(point);
-        } else {
-            shown.erase(point);
-            leave.push_back(point);
-        }
+        Show(point, kind != kindAt.end() && Fits(now, kind->second, probe, rules), appear, leave);
+    }
+}
+
+void TemplateFits::Show(const Data::Point& point, bool fits, std::vector<Data::Point>& appear,
+                        std::vector<Data::Point>& leave) {
+    if (fits) {
+        if (shown.insert(point).second) appear.push_back(point);
+    } else if (shown.erase(point) != 0) {
+        leave.push_back(point);
     }
 }

@@ -62,6 +62,9 @@ private:
     void File(const Data::Point& point, const FreeSlotCandidates& candidates,
               Data::IGridVisitor& visitor);
     bool Fits(Answers& answers, std::uint32_t kind, ICell& probe, ICellPlaceRulesSystem& rules);
+    // Shows or hides the point, telling the caller if that changes it.
+    void Show(const Data::Point& point, bool fits, std::vector<Data::Point>& appear,
+              std::vector<Data::Point>& leave);
 
     std::unordered_map<Surroundings, std::uint32_t, SurroundingsHash> kinds;
     // The candidates of each kind, and the kind of each candidate.

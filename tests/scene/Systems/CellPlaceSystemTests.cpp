@@ -166,6 +166,7 @@ TEST_F(CellPlaceSystemTest, RebuildsAroundTheNewTileMatchAskingEveryTile) {
         PlaceFirstTile();
         FreeSlotCandidates kept;
         kept.Update(Board().Grid(), *rules, radius);
+        std::size_t mostOffered = 0;
         for (int turn = 0; turn < 200 && !place->EmptyCells().empty(); ++turn) {
             std::vector<Point> slots = Sorted(SlotPoints());
             const Point at = slots[static_cast<std::size_t>(
@@ -203,6 +204,15 @@ TEST_F(CellPlaceSystemTest, RebuildsAroundTheNewTileMatchAskingEveryTile) {
             if (SlotAt(stays)) {
                 EXPECT_EQ(SlotAt(stays), stayingSlot) << "turn " << turn;
             }
+            // Only the free slots are switched on, and slots kept off the pool for a later
+            // head stay within the points the rules offer.
+            const SceneObject& slotsRoot = *pool->pools[0].root;
+            std::size_t on = 0;
+            for (const SceneObject* copy : slotsRoot.Children()) on += copy->ActiveSelf() ? 1 : 0;
+            ASSERT_EQ(on, place->EmptyCells().size()) << "turn " << turn;
+            mostOffered = std::max(mostOffered, reference.size());
+            ASSERT_LE(slotsRoot.ChildCount(), mostOffered + static_cast<std::size_t>(poolSize))
+                << "turn " << turn;
         }
     }
 }
