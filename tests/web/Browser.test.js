@@ -88,6 +88,10 @@ test('a Classic game is played with touch and continues after a reload', async (
     // Turned sideways, the canvas follows at the same density.
     await page.page.setViewportSize({width: 844, height: 390});
     await page.WaitFor((s) => s.screen[0] === 1688 && s.screen[1] === 780);
+
+    // WebGL refuses a draw that reads a texture of the frame it draws into; none did.
+    const refused = page.console.filter((line) => line.includes('GL_INVALID'));
+    assert.deepEqual(refused, [], 'every draw was accepted');
   } finally {
     await page.Close();
   }
