@@ -11,10 +11,12 @@
 #include "Core/EngineBehaviour.h"
 #include "Definitions/GameMode.h"
 #include "HeadlessGame.h"
+#include "Runtime/GameServices/GameServices.h"
 #include "Runtime/Resources/Resources.h"
 #include "Runtime/Storage/StoragePaths.h"
 #include "Scenes/SceneBuilders.h"
 #include "Services/GameModeService.h"
+#include "Services/PlayGamesService.h"
 #include "support/SceneTest.h"
 #include "support/TemporaryDirectory.h"
 
@@ -22,10 +24,15 @@ class HeadlessGameTest : public SceneTest {
 protected:
     HeadlessGameTest() {
         Runtime::StoragePaths::SetDataDirectory(folder.Path());
+        // Whatever client an earlier test signed in to, this one plays signed out, with the
+        // local client of its own data directory.
+        Runtime::GameServices::Install(nullptr);
+        Services::PlayGamesService::Instance().IsSignedIn = false;
         Content::RegisterScenes();
     }
     ~HeadlessGameTest() override {
         Services::GameModeService::Instance().SetCurrentGameMode(nullptr);
+        Runtime::GameServices::Install(nullptr);
         Runtime::StoragePaths::SetDataDirectory({});
     }
 

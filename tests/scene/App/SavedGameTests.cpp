@@ -160,7 +160,7 @@ TEST_F(SavedGameTest, ALeftClassicGameComesBackAsItWasAndPlaysToItsEnd) {
     resumed.Autoplay(500);
     EXPECT_TRUE(resumed.WaitOver(2));
     EXPECT_TRUE(Has("Game-over panel: score"));
-    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
 TEST_F(SavedGameTest, TilesKeepTheirTurnAndTheirQuests) {
