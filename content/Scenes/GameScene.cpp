@@ -23,8 +23,6 @@
 #include "Runtime/Scene/ObjectTemplate.h"
 #include "Runtime/Storage/Preferences.h"
 #include "Runtime/UI/Button.h"
-#include "Runtime/UI/Canvas.h"
-#include "Runtime/UI/CanvasScaler.h"
 #include "Runtime/UI/Image.h"
 #include "Scenes/AchievementRows.h"
 #include "Scenes/SceneAuthoring.h"
@@ -93,6 +91,7 @@
 #include "Templates/MenuTemplates.h"
 #include "Templates/PanelTemplates.h"
 #include "Templates/ScoringTemplates.h"
+#include "Templates/TemplateAuthoring.h"
 #include "Utils/CameraDepth.h"
 #include "Utils/ObjectsPool.h"
 #include "VFX/ShadowVFX.h"
@@ -186,15 +185,8 @@ struct GameScene {
 // The canvas and the places the systems' views fill.
 void AddInterface(GameScene& scene) {
     SceneObject& canvas = scene.canvas;
-    canvas.AddComponent<Runtime::Canvas>();
-    // Laid out for the default 1280x720 window, and scaled to keep all of it on screen: by
-    // height on a wide window, by width on a tall phone screen.
-    canvas.AddComponent<Runtime::CanvasScaler>().keepWithinScreen = true;
-    auto& canvasRect = canvas.AddComponent<Runtime::InterfaceRect>();
-    canvasRect.anchorMin = {0, 0};
-    canvasRect.anchorMax = {1, 1};
-    canvasRect.size = {0, 0};
-    scene.canvasRect = &canvasRect;
+    TemplateAuthoring::ScreenCanvas(canvas);
+    scene.canvasRect = canvas.GetComponent<Runtime::InterfaceRect>();
     scene.counterPlace = &InterfaceNode("Cells Count", canvas, {0, 1}, {120, -60});
     scene.counterPlace->AddComponent<CellsCountIndicator>();
     scene.clockPlace = &InterfaceNode("Timeout", canvas, {0, 1}, {100, -90});

@@ -20,8 +20,6 @@
 #include "Runtime/Rendering/Material.h"
 #include "Runtime/Rendering/RenderSettings.h"
 #include "Runtime/UI/Button.h"
-#include "Runtime/UI/Canvas.h"
-#include "Runtime/UI/CanvasScaler.h"
 #include "Runtime/UI/Image.h"
 #include "Runtime/UI/InterfaceRect.h"
 #include "Runtime/UI/Text.h"
@@ -36,6 +34,7 @@
 #include "Systems/SettingsLoadSystem/SettingsLoadSystem.h"
 #include "Templates/InterfacePalette.h"
 #include "Templates/MenuTemplates.h"
+#include "Templates/TemplateAuthoring.h"
 
 namespace Content {
 namespace {
@@ -121,16 +120,6 @@ void AddLandscape() {
         }
 }
 
-SceneObject& AddCanvas(SceneObject& canvas) {
-    canvas.AddComponent<Runtime::Canvas>();
-    canvas.AddComponent<Runtime::CanvasScaler>().keepWithinScreen = true;
-    auto& rect = canvas.AddComponent<Runtime::InterfaceRect>();
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
-    rect.size = {0, 0};
-    return canvas;
-}
-
 // A line of cream letters with a dark rim, shown from the "Menu" table's `key`.
 void AddHeading(SceneObject& canvas, const char* name, float top, Runtime::Vector2 size,
                 float fontSize, float outlineWidth, const char* key) {
@@ -160,7 +149,8 @@ void BuildMenuScene(Runtime::Scene&) {
     skeleton.AddSystem<Systems::SettingsLoadSystem>("SettingsLoadSystem");
     skeleton.Root().AddComponent<Services::SettingsSaver>();
     AddLandscape();
-    SceneObject& canvas = AddCanvas(skeleton.AddEntityRoot("Canvas"));
+    SceneObject& canvas = skeleton.AddEntityRoot("Canvas");
+    TemplateAuthoring::ScreenCanvas(canvas);
     AddTitle(canvas);
 
     // The first menu of the process preselects Classic; later ones keep the current mode.

@@ -13,7 +13,6 @@
 #include "Runtime/Scene/SceneObject.h"
 #include "Runtime/UI/Button.h"
 #include "Runtime/UI/Canvas.h"
-#include "Runtime/UI/CanvasScaler.h"
 #include "Runtime/UI/Image.h"
 #include "Runtime/UI/InterfaceRect.h"
 #include "Runtime/UI/Text.h"
@@ -24,6 +23,7 @@ namespace Content {
 namespace {
 
 using TemplateAuthoring::AddTemplate;
+using TemplateAuthoring::FullRect;
 using TemplateAuthoring::Rect;
 
 using Runtime::SceneObject;
@@ -36,14 +36,6 @@ static_assert(std::string_view(AdTemplates::RewardedVideo) ==
 // The video's length and when its skip button shows, in seconds.
 constexpr float VideoLength = 8;
 constexpr float VideoSkipAfter = 3;
-
-// Stretched over the whole of its parent.
-Runtime::InterfaceRect& FullRect(SceneObject& node) {
-    auto& rect = Rect(node, {0, 0});
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
-    return rect;
-}
 
 Runtime::Image& Picture(SceneObject& parent, const std::string& name, const std::string& picture,
                         Runtime::Color color, Vector2 size, Vector2 position = {0, 0}) {
@@ -180,10 +172,7 @@ SceneObject& Landscape(SceneObject& parent, const std::string& name, int columns
 // picture counts as a click; the skip button, the picture's sibling (a click on the
 // picture must not reach it), shows after a moment.
 void BuildRewardedVideo(SceneObject& root) {
-    auto& canvas = root.AddComponent<Runtime::Canvas>();
-    canvas.sortingOrder = 100;
-    root.AddComponent<Runtime::CanvasScaler>().keepWithinScreen = true;
-    FullRect(root);
+    TemplateAuthoring::ScreenCanvas(root).sortingOrder = 100;
     auto& player = root.AddComponent<Runtime::Advertising::RewardedVideoPlayer>();
     player.length = VideoLength;
     player.skipAfter = VideoSkipAfter;

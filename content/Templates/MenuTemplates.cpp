@@ -25,22 +25,12 @@ namespace Content {
 namespace {
 
 using TemplateAuthoring::AddTemplate;
+using TemplateAuthoring::FullRect;
 using TemplateAuthoring::Rect;
 
 using Runtime::SceneObject;
 using Runtime::Vector2;
 using namespace InterfacePalette;
-
-// The warm red of the board's roofs, for the button that starts over.
-constexpr Runtime::Color Roof{0.79f, 0.35f, 0.16f, 1};
-
-// A rectangle that covers its parent.
-void Stretch(SceneObject& node) {
-    auto& rect = node.AddComponent<Runtime::InterfaceRect>();
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
-    rect.size = {0, 0};
-}
 
 // A text child whose string comes from the string tables; without a key the scene gives
 // it its string.
@@ -128,9 +118,9 @@ void MenuTemplates::Register() {
     // The offer to continue a mode's saved game or start it again, over a backdrop that
     // dims the menu and closes the dialog when clicked.
     AddTemplate(ExistingGameDialog, [](SceneObject& root) {
-        Stretch(root);
+        FullRect(root);
         SceneObject& backdropNode = SceneObject::Create("Backdrop", &root);
-        Stretch(backdropNode);
+        FullRect(backdropNode);
         backdropNode.AddComponent<Runtime::Image>().color = {0.2f, 0.13f, 0.08f, 0.55f};
         auto& backdrop = backdropNode.AddComponent<Entities::UI::Backdrop>();
 
@@ -171,7 +161,7 @@ void MenuTemplates::Register() {
 
     // A screen in the sky's colour over everything, with the percent loaded and a bar.
     AddTemplate(LoadingView, [](SceneObject& root) {
-        Stretch(root);
+        FullRect(root);
         root.AddComponent<Runtime::Image>().color = Runtime::RenderSettings::FogColor();
         root.AddComponent<Runtime::PointerTarget>();
         Runtime::Text& label = Label(root, "Label", {600, 70}, {0, 30}, 44, "Loading", "Progress");
@@ -184,7 +174,7 @@ void MenuTemplates::Register() {
         back.type = Runtime::ImageType::Sliced;
         back.color = Cream;
         SceneObject& fill = SceneObject::Create("Fill", &track);
-        Stretch(fill);
+        FullRect(fill);
         auto& bar = fill.AddComponent<Runtime::Image>();
         bar.picture = "Bars/Progress";
         bar.color = Grass;

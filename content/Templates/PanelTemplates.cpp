@@ -30,8 +30,6 @@ using Runtime::SceneObject;
 using Runtime::Vector2;
 using namespace InterfacePalette;
 
-// The roofs' terracotta: the button that leaves.
-constexpr Runtime::Color Leave{0.79f, 0.35f, 0.16f, 1};
 // The veil over the board behind a panel.
 constexpr Runtime::Color Veil{0.12f, 0.09f, 0.06f, 0.45f};
 // The card itself hides the board behind it.
@@ -89,10 +87,7 @@ struct Panel {
 };
 
 Panel PanelFrame(SceneObject& root, Vector2 cardSize) {
-    auto& rect = root.AddComponent<Runtime::InterfaceRect>();
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
-    rect.size = {0, 0};
+    TemplateAuthoring::FullRect(root);
     root.AddComponent<Runtime::Image>().color = Veil;
     root.AddComponent<Runtime::PointerTarget>();
 
@@ -146,7 +141,7 @@ void BuildPausePanel(SceneObject& root) {
     panel.resumeButton =
         &LabelButton(frame.card, "Resume", {340, 86}, {0, 10}, Grass, "Pause", "Resume");
     panel.exitButton =
-        &LabelButton(frame.card, "Exit", {340, 86}, {0, -105}, Leave, "Pause", "ExitToMenu");
+        &LabelButton(frame.card, "Exit", {340, 86}, {0, -105}, Roof, "Pause", "ExitToMenu");
     panel.onShow.Add([animator = Runtime::Ref<Runtime::Animator>(&frame.animator)] {
         if (animator) animator->SetTrigger("Show");
     });
@@ -163,8 +158,7 @@ void BuildGameOverPanel(SceneObject& root) {
     panel.cellsCountLabel = &Caption(card, "Tiles Placed", {260, 90}, {135, 35}, 68, "", "");
     panel.restartButton =
         &LabelButton(card, "Restart", {250, 86}, {-135, -150}, Grass, "GameOver", "PlayAgain");
-    panel.exitButton =
-        &LabelButton(card, "Menu", {250, 86}, {135, -150}, Leave, "GameOver", "Menu");
+    panel.exitButton = &LabelButton(card, "Menu", {250, 86}, {135, -150}, Roof, "GameOver", "Menu");
     panel.animator = &frame.animator;
     frame.hiding.onFinished.Add([self = Runtime::Ref<Entities::UI::GameOverPanel>(&panel)] {
         if (self) self->Deactivate();

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "Runtime/UI/CanvasScaler.h"
+
 namespace Content::TemplateAuthoring {
 
 void AddTemplate(const char* path, Runtime::ObjectTemplate::Builder build) {
@@ -19,6 +21,20 @@ Runtime::InterfaceRect& Rect(Runtime::SceneObject& node, Runtime::Vector2 size,
     rect.size = size;
     rect.anchoredPosition = position;
     return rect;
+}
+
+Runtime::InterfaceRect& FullRect(Runtime::SceneObject& node) {
+    auto& rect = Rect(node, {0, 0});
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    return rect;
+}
+
+Runtime::Canvas& ScreenCanvas(Runtime::SceneObject& node) {
+    auto& canvas = node.AddComponent<Runtime::Canvas>();
+    node.AddComponent<Runtime::CanvasScaler>().keepWithinScreen = true;
+    FullRect(node);
+    return canvas;
 }
 
 }  // namespace Content::TemplateAuthoring
