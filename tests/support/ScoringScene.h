@@ -32,6 +32,7 @@
 #include "Systems/ScoreSystem/DirectNeighborScoreCalculator.h"
 #include "Systems/ScoreSystem/ScoreSystem.h"
 #include "Systems/SoundsSystem/ISoundsSystem.h"
+#include "support/EngineSystems.h"
 #include "support/SceneTest.h"
 #include "support/TestCells.h"
 
@@ -106,10 +107,7 @@ protected:
     void Start() {
         {
             auto hold = Runtime::World::Current().HoldLifeCalls();
-            Runtime::SceneObject& root = Create("Engine");
-            auto& engine = root.AddComponent<Core::EngineBehaviour>();
-            Runtime::SceneObject& systems = Create("Systems", &root);
-            engine.SetSystems(&systems);
+            Runtime::SceneObject& systems = EngineSystems();
             gridCreate = &Create("GridCreateSystem", &systems).AddComponent<TestGridCreateSystem>();
             gridCreate->restore = restore;
             Create("CellPlaceRulesSystem", &systems).AddComponent<CellPlaceRulesSystem>();

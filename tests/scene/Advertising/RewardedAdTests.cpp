@@ -22,6 +22,7 @@
 #include "Runtime/UI/InterfaceRect.h"
 #include "Systems/AdvertisementSystem/AdvertisementSystem.h"
 #include "Systems/AdvertisementSystem/RewardedAdSystem.h"
+#include "support/EngineSystems.h"
 #include "support/SceneTest.h"
 #include "support/TemporaryDirectory.h"
 
@@ -74,10 +75,7 @@ protected:
     void Start() {
         {
             auto hold = World::Current().HoldLifeCalls();
-            SceneObject& root = Create("Engine");
-            auto& engine = root.AddComponent<Core::EngineBehaviour>();
-            SceneObject& systems = Create("Systems", &root);
-            engine.SetSystems(&systems);
+            SceneObject& systems = EngineSystems();
             Create("AdvertisementSystem", &systems)
                 .AddComponent<AdvertisementSystem>()
                 .androidStoreId = 1234;
@@ -257,10 +255,7 @@ protected:
     void Start() {
         {
             auto hold = World::Current().HoldLifeCalls();
-            SceneObject& root = Create("Engine");
-            auto& engine = root.AddComponent<Core::EngineBehaviour>();
-            SceneObject& systems = Create("Systems", &root);
-            engine.SetSystems(&systems);
+            SceneObject& systems = EngineSystems();
             rewarded = &Create("Rewarded", &systems).AddComponent<FakeRewardedSystem>();
         }
         Step();

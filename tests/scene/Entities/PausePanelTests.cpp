@@ -17,6 +17,7 @@
 #include "Systems/PauseSystem/PauseSystem.h"
 #include "Systems/PauseSystem/PauseSystemView.h"
 #include "Systems/StatisticSystem/IStatisticSystem.h"
+#include "support/EngineSystems.h"
 #include "support/SceneTest.h"
 
 using namespace Runtime;
@@ -62,10 +63,7 @@ protected:
         World::Current().RegisterScene("MenuScene", [](Scene&) { Note("menu loaded"); });
         {
             auto hold = World::Current().HoldLifeCalls();
-            SceneObject& root = Create("Engine");
-            auto& engine = root.AddComponent<Core::EngineBehaviour>();
-            SceneObject& systems = Create("Systems", &root);
-            engine.SetSystems(&systems);
+            SceneObject& systems = EngineSystems();
             Create("GameOverSystem", &systems).AddComponent<GameOverSystem>();
             pause = &Create("PauseSystem", &systems).AddComponent<PauseSystem>();
             auto& view = Create("PauseSystemView", &systems).AddComponent<PauseSystemView>();

@@ -10,6 +10,7 @@
 #include "Systems/ScoreSystem/ScoreDisplay.h"
 #include "Systems/ScoreSystem/ScoreTextSpawner.h"
 #include "Utils/Tween/TweenManager.h"
+#include "support/EngineSystems.h"
 #include "support/ScoringScene.h"
 
 using Data::Point;
@@ -141,10 +142,7 @@ TEST_F(ScoreTest, TheScoreIsSavedAndARestoredGameScoresOnlyNewTiles) {
 TEST_F(ScoreTest, StartingWithoutCalculatorEndsStartUp) {
     {
         auto hold = Runtime::World::Current().HoldLifeCalls();
-        Runtime::SceneObject& root = Create("Engine");
-        auto& engine = root.AddComponent<Core::EngineBehaviour>();
-        Runtime::SceneObject& systems = Create("Systems", &root);
-        engine.SetSystems(&systems);
+        Runtime::SceneObject& systems = EngineSystems();
         Create("GridCreateSystem", &systems).AddComponent<Scoring::TestGridCreateSystem>();
         Create("CellPlaceSystem", &systems).AddComponent<Scoring::TestCellPlaceSystem>();
         Create("ScoreSystem", &systems).AddComponent<ScoreSystem>();

@@ -13,6 +13,7 @@
 #include "Systems/CellPlaceRulesSystem/CellPlaceRulesSystem.h"
 #include "Systems/GridCreateSystem/GridCreateSystem.h"
 #include "Systems/ModelPacksSystem/IModelPacksSystem.h"
+#include "support/EngineSystems.h"
 #include "support/SceneTest.h"
 #include "support/TestCells.h"
 
@@ -47,10 +48,7 @@ protected:
                bool withGridTemplate = true) {
         {
             auto hold = Runtime::World::Current().HoldLifeCalls();
-            SceneObject& root = Create("Engine");
-            auto& engine = root.AddComponent<Core::EngineBehaviour>();
-            SceneObject& systems = Create("Systems", &root);
-            engine.SetSystems(&systems);
+            SceneObject& systems = EngineSystems();
             for (const auto& name : order) {
                 SceneObject& node = Create(name, &systems);
                 if (name == "Packs") packs = &node.AddComponent<TestModelPacks>();

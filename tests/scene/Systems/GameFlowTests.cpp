@@ -22,6 +22,7 @@
 #include "Systems/PauseSystem/PauseSystem.h"
 #include "Systems/PauseSystem/PauseSystemView.h"
 #include "UI/IPanel.h"
+#include "support/EngineSystems.h"
 #include "support/SceneTest.h"
 
 using namespace Runtime;
@@ -160,10 +161,7 @@ protected:
     // The systems of a small game scene in authored order, started.
     void Build() {
         auto hold = World::Current().HoldLifeCalls();
-        SceneObject& root = Create("Engine");
-        auto& engine = root.AddComponent<Core::EngineBehaviour>();
-        SceneObject& systems = Create("Systems", &root);
-        engine.SetSystems(&systems);
+        SceneObject& systems = EngineSystems();
         place = &Create("CellPlaceSystem", &systems).AddComponent<FakePlaceSystem>();
         preview = &Create("CellPreviewSystem", &systems).AddComponent<FakePreviewSystem>();
         gameOver = &Create("GameOverSystem", &systems).AddComponent<GameOverSystem>();

@@ -12,6 +12,7 @@
 #include "Systems/CellPlaceSystem/ICellPlaceSystem.h"
 #include "Systems/CellsProviderSystem/ICellsProvider.h"
 #include "Systems/GameStartSystem/GameStartSystem.h"
+#include "support/EngineSystems.h"
 #include "support/SceneTest.h"
 #include "support/TemporaryDirectory.h"
 
@@ -90,10 +91,7 @@ protected:
 
     void Build() {
         auto hold = World::Current().HoldLifeCalls();
-        SceneObject& root = Create("Engine");
-        auto& engine = root.AddComponent<Core::EngineBehaviour>();
-        SceneObject& systems = Create("Systems", &root);
-        engine.SetSystems(&systems);
+        SceneObject& systems = EngineSystems();
         Create("CellFactory", &systems).AddComponent<FakeFactory>();
         Create("Supply", &systems).AddComponent<FakeSupply>();
         place = &Create("CellPlaceSystem", &systems).AddComponent<FakePlace>();
