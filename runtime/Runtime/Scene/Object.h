@@ -28,6 +28,8 @@ public:
 protected:
     friend class World;
     bool destroyPending = false;
+    // Its references read as empty from now on, before the object itself goes.
+    void MarkEnded() { *life = false; }
 
 private:
     inline static std::atomic<int> lastInstanceId{0};

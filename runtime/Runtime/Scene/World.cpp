@@ -197,27 +197,49 @@ void World::ReleaseHeld() {
 }
 
 void World::ApplyActivation(SceneObject& object, bool parentActive) {
+    if ((parentActive && object.activeSelf) == object.activeInHierarchy) return;
+    struct Walk {
+        World& world;
+        explicit Walk(World& world) : world(world) { ++world.walkDepth; }
+        ~Walk() {
+            if (--world.walkDepth == 0) world.FreeEnded();
+        }
+    } walk(*this);
+    WalkActivation(object, parentActive);
+}
+
+void World::FreeEnded() {
+    // Destructors may end more; what they end now is freed at once.
+    std::vector<std::unique_ptr<Component>> components;
+    components.swap(endedComponents);
+    std::vector<std::unique_ptr<SceneObject>> objects;
+    objects.swap(endedObjects);
+}
+
+void World::WalkActivation(SceneObject& object, bool parentActive) {
     const bool nowActive = parentActive && object.activeSelf;
     if (nowActive == object.activeInHierarchy) return;
     object.activeInHierarchy = nowActive;
-    const std::shared_ptr<bool> life = object.Life();
     // Life calls may destroy or add components and children. Both steps are idempotent
     // (a component already switched, a child already in step, is left as it is), so when
-    // a list changes under the walk it simply starts over; nothing is copied per node.
-    auto stillInStep = [&] { return *life && object.activeInHierarchy == nowActive; };
+    // a list changes under the walk it simply starts over; nothing is copied per node. A
+    // node destroyed meanwhile stays in memory until the walk is over (see walkDepth).
+    auto stillInStep = [&] { return !object.destroying && object.activeInHierarchy == nowActive; };
     for (std::size_t i = 0; i < object.components.size() && stillInStep(); ++i) {
         Component* component = object.components[i].get();
         if (nowActive)
             Activate(*component);
         else
             Deactivate(*component);
-        if (*life && (i >= object.components.size() || object.components[i].get() != component))
+        if (!object.destroying &&
+            (i >= object.components.size() || object.components[i].get() != component))
             i = static_cast<std::size_t>(-1);
     }
     for (std::size_t i = 0; i < object.children.size() && stillInStep(); ++i) {
         SceneObject* child = object.children[i].get();
-        ApplyActivation(*child, nowActive);
-        if (*life && (i >= object.children.size() || object.children[i].get() != child))
+        WalkActivation(*child, nowActive);
+        if (!object.destroying &&
+            (i >= object.children.size() || object.children[i].get() != child))
             i = static_cast<std::size_t>(-1);
     }
 }
@@ -325,6 +347,10 @@ void World::DestroyImmediate(SceneObject& object) {
         if (it->get() == &object) {
             std::unique_ptr<SceneObject> owned = std::move(*it);
             list.erase(it);
+            if (walkDepth > 0) {
+                MarkEnded(*owned);
+                endedObjects.push_back(std::move(owned));
+            }
             break;
         }
     }
@@ -339,9 +365,20 @@ void World::DestroyImmediate(Component& component) {
         if (it->get() == &component) {
             std::unique_ptr<Component> owned = std::move(*it);
             owner.components.erase(it);
+            if (walkDepth > 0) {
+                owned->MarkEnded();
+                endedComponents.push_back(std::move(owned));
+            }
             break;
         }
     }
+}
+
+// References to a subtree kept for later freeing turn empty now, as if it were freed.
+void World::MarkEnded(SceneObject& object) {
+    object.MarkEnded();
+    for (auto& component : object.components) component->MarkEnded();
+    for (auto& child : object.children) MarkEnded(*child);
 }
 
 void World::RunDestruction() {

@@ -137,6 +137,9 @@ private:
     void Clear();
     void Activate(Component& component);
     void Deactivate(Component& component);
+    void WalkActivation(SceneObject& object, bool parentActive);
+    void FreeEnded();
+    static void MarkEnded(SceneObject& object);
     void Unregister(Component& component);
     void EndComponent(Component& component);
     void EndSubtree(SceneObject& object);
@@ -172,6 +175,12 @@ private:
     std::vector<std::variant<Ref<SceneObject>, Ref<Component>>> destroyQueue;
     int holdDepth = 0;
     std::vector<Ref<Component>> held;
+    // While an activation walk runs, what is destroyed at once is ended (and reads as
+    // destroyed) but freed when the outermost walk is over, so the walk can read a node's
+    // own flags after each life call instead of holding a reference to every node it passes.
+    int walkDepth = 0;
+    std::vector<std::unique_ptr<SceneObject>> endedObjects;
+    std::vector<std::unique_ptr<Component>> endedComponents;
     std::vector<Canvas*> canvases;
 };
 

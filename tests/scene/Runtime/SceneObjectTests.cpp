@@ -253,3 +253,125 @@ TEST_F(SceneObjectTest, InterfaceRectLaysOutInsideItsParent) {
     EXPECT_EQ(corners[2], Vector3(990, 120, 0));
     Screen::SetSize(1280, 720);
 }
+
+// A child's components hear of a switch only when its whole chain of parents is on: each
+// case switches nodes of the chain Root > Middle > Leaf in turn and lists what the leaf's
+// journal heard.
+TEST_F(SceneObjectTest, ActivationFollowsTheWholeChainOfParents) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, bool>> switches;
+        std::vector<std::string> heard;
+        bool leafActive;
+    };
+    const std::vector<Case> cases = {
+        {"nested parents both off, then on from the top",
+         {{"Root", false}, {"Middle", false}, {"Root", true}, {"Middle", true}},
+         {"Leaf.created", "Leaf.enabled", "Leaf.disabled", "Leaf.enabled"},
+         true},
+        {"leaf switched on again under a parent that is off",
+         {{"Middle", false}, {"Leaf", false}, {"Leaf", true}},
+         {"Leaf.created", "Leaf.enabled", "Leaf.disabled"},
+         false},
+        {"leaf off while the parents come back stays off",
+         {{"Root", false}, {"Leaf", false}, {"Root", true}},
+         {"Leaf.created", "Leaf.enabled", "Leaf.disabled"},
+         false},
+        {"a parent switched off twice disables once",
+         {{"Middle", false}, {"Root", false}, {"Middle", false}, {"Root", true}},
+         {"Leaf.created", "Leaf.enabled", "Leaf.disabled"},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        journal.clear();
+        SceneObject& root = Create("Root");
+        SceneObject& middle = Create("Middle", &root);
+        SceneObject& leaf = Create("Leaf", &middle);
+        leaf.AddComponent<Journal>(&journal);
+        for (const auto& [name, active] : c.switches)
+            (std::string(name) == "Root"     ? root
+             : std::string(name) == "Middle" ? middle
+                                             : leaf)
+                .SetActive(active);
+        EXPECT_EQ(journal, c.heard);
+        EXPECT_EQ(leaf.ActiveInHierarchy(), c.leafActive);
+        SceneObject::DestroyImmediate(&root);
+    }
+}
+
+namespace {
+
+// Destroys its target at once when it is switched on or off, and notes whether a reference
+// to the target reads as empty right after.
+class Destroyer : public Component {
+public:
+    Destroyer(SceneObject* target, bool onEnable, std::vector<std::string>* journal)
+        : target(target), onEnable(onEnable), journal(journal) {}
+    void OnEnabled() override {
+        if (onEnable) End();
+    }
+    void OnDisabled() override {
+        if (!onEnable) End();
+    }
+
+private:
+    void End() {
+        Ref<SceneObject> ref(target);
+        if (!ref) return;
+        SceneObject::DestroyImmediate(target);
+        journal->push_back(ref ? "target still referenced" : "target gone");
+    }
+    SceneObject* target;
+    bool onEnable;
+    std::vector<std::string>* journal;
+};
+
+}  // namespace
+
+// A life call may destroy the object being switched, a sibling the walk has not reached
+// yet, or the node whose children are being walked; the walk goes on with what is left,
+// never switches on what was destroyed, and the destroyed nodes read as gone at once.
+TEST_F(SceneObjectTest, ObjectsDestroyedDuringASwitchAreSkippedAndReadAsGone) {
+    struct Case {
+        const char* name;
+        const char* target;  // of the destroyer on A
+        bool onEnable;
+        std::vector<std::string> heard;
+    };
+    const std::vector<Case> cases = {
+        {"its own object, switching off",
+         "A",
+         false,
+         {"A.disabled", "A.destroyed", "target gone", "B.disabled"}},
+        {"a later sibling, switching off",
+         "B",
+         false,
+         {"A.disabled", "B.disabled", "B.destroyed", "target gone"}},
+        {"the parent, switching on",
+         "Parent",
+         true,
+         {"A.enabled", "A.disabled", "A.destroyed", "B.destroyed", "target gone"}},
+        {"a later sibling, switching on", "B", true, {"A.enabled", "B.destroyed", "target gone"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject& parent = Create("Parent");
+        SceneObject& a = Create("A", &parent);
+        SceneObject& b = Create("B", &parent);
+        a.AddComponent<Journal>(&journal);
+        b.AddComponent<Journal>(&journal);
+        SceneObject* target = std::string(c.target) == "A"   ? &a
+                              : std::string(c.target) == "B" ? &b
+                                                             : &parent;
+        Ref<SceneObject> parentRef(&parent);
+        if (c.onEnable) parent.SetActive(false);
+        // Journal first, so that A's journal hears the switch before the destroyer acts.
+        a.AddComponent<Destroyer>(target, c.onEnable, &journal);
+        journal.clear();
+        parent.SetActive(c.onEnable);
+        EXPECT_EQ(journal, c.heard);
+        if (parentRef) SceneObject::DestroyImmediate(&parent);
+        journal.clear();
+    }
+}
