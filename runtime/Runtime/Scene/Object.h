@@ -44,14 +44,14 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* object)
         : object(object),
-          life(object ? std::weak_ptr<bool>(object->Life()) : std::weak_ptr<bool>()) {}
+          life(object ? std::weak_ptr<bool>(object->Life()) : std::weak_ptr<bool>()),
+          flag(object ? object->Life().get() : nullptr) {}
     template <typename U>
     requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
-    T* Get() const {
-        auto alive = life.lock();
-        return alive && *alive ? object : nullptr;
-    }
+    // Scene objects live on the main thread only, so while the flag's owner is not expired
+    // the flag can be read in place, without taking a share of it (an atomic operation).
+    T* Get() const { return !life.expired() && *flag ? object : nullptr; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
@@ -64,6 +64,7 @@ public:
 private:
     T* object = nullptr;
     std::weak_ptr<bool> life;
+    const bool* flag = nullptr;
 };
 
 }  // namespace Runtime
