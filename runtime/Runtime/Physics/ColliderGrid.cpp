@@ -58,11 +58,11 @@ void ColliderGrid::VisitSquare(int x, int z, const std::function<void(Collider&)
     for (Collider* collider : found->second) visit(*collider);
 }
 
-void ColliderGrid::ForEachAlong(const Ray& ray, float maxDistance,
+void ColliderGrid::ForEachAlong(const Ray& ray, const float& reach,
                                 const std::function<void(Collider&)>& visit) const {
     if (squares.empty()) return;
     // The part of the ray above the filled rectangle, as distances along the ray.
-    float near = 0, far = maxDistance;
+    float near = 0, far = reach;
     const float low[2] = {StartOf(minX), StartOf(minZ)};
     const float high[2] = {StartOf(maxX + 1), StartOf(maxZ + 1)};
     const float origin[2] = {ray.origin.x, ray.origin.z};
@@ -101,7 +101,7 @@ void ColliderGrid::ForEachAlong(const Ray& ray, float maxDistance,
         VisitSquare(square[0], square[1], visit);
         if (step[0] == 0 && step[1] == 0) return;  // straight up or down: one square
         const int axis = nextBorder[0] < nextBorder[1] ? 0 : 1;
-        if (nextBorder[axis] > far) return;
+        if (nextBorder[axis] > std::min(far, reach)) return;
         square[axis] += step[axis];
         nextBorder[axis] += borderGap[axis];
         if (square[0] < minX || square[0] > maxX || square[1] < minZ || square[1] > maxZ) return;

@@ -2,7 +2,8 @@
 // the ground plane (x, z) that their bounds cover, so that a ray looks only at the
 // colliders in the squares it crosses, however many there are elsewhere. Physics keeps one.
 //
-//   grid.Insert(collider);   ...   grid.ForEachAlong(ray, 36, [](Collider& c) { ... });
+//   grid.Insert(collider);   ...   float reach = 36;
+//   grid.ForEachAlong(ray, reach, [&](Collider& c) { /* a hit at d < reach: reach = d */ });
 #pragma once
 
 #include <cstdint>
@@ -25,8 +26,11 @@ public:
     void Insert(Collider& collider);
     void Remove(Collider& collider);
     // Calls `visit` with every collider filed in a square that the ray crosses within
-    // maxDistance (a collider filed in several squares may come more than once).
-    void ForEachAlong(const Ray& ray, float maxDistance,
+    // `reach` (a collider filed in several squares may come more than once), square by
+    // square along the ray. The visitor may shorten `reach` to the nearest hit so far: a
+    // collider is filed in every square its bounds cover, so one the ray meets nearer lies
+    // in a square the ray has entered by then, and the squares beyond are not visited.
+    void ForEachAlong(const Ray& ray, const float& reach,
                       const std::function<void(Collider&)>& visit) const;
     bool Empty() const { return squares.empty(); }
 

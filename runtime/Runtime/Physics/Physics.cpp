@@ -45,16 +45,19 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance) {
     FileSettled();
     const std::uint64_t query = ++queries;
     std::optional<RaycastHit> nearest;
+    // How far along the ray a hit still counts: the nearest so far, once there is one.
+    float reach = maxDistance;
     auto test = [&](Collider& collider) {
         if (collider.lastQuery == query) return;
         collider.lastQuery = query;
-        const float reach = nearest ? nearest->distance : maxDistance;
         if (auto distance = collider.Raycast(ray, reach); distance && *distance <= reach)
-            if (!nearest || *distance < nearest->distance)
+            if (!nearest || *distance < nearest->distance) {
                 nearest = RaycastHit{&collider, *distance, ray.GetPoint(*distance)};
+                reach = *distance;
+            }
     };
     for (Collider* collider : moving) test(*collider);
-    settled.ForEachAlong(ray, maxDistance, test);
+    settled.ForEachAlong(ray, reach, test);
     return nearest;
 }
 

@@ -393,4 +393,60 @@ TEST_F(PointerRouterTest, AStillColliderIsFoundWhereItStandsAndFollowsItsObjectO
     EXPECT_EQ(&hit->collider->Owner(), &cell);
 }
 
+// Where colliders overlap along a ray, the one it enters first is hit, whichever square of
+// the grid each stands in and whether it may move; the ray comes from the west, slanting down.
+TEST_F(PointerRouterTest, TheNearestOfCollidersOverlappingAlongTheRayIsHit) {
+    struct Shape {
+        const char* name;
+        float x, radius, bottom, top;
+        bool fixed;  // static, filed in the grid
+    };
+    struct Case {
+        const char* name;
+        std::vector<Shape> shapes;
+        const char* hit;
+    };
+    const std::vector<Case> cases = {
+        {"a low cell before a deep pillar in the next square",
+         {{"Pillar", 2.5f, 0.5f, -5, 6, true}, {"Low", 0, 0.5f, 0, 0.1f, true}},
+         "Low"},
+        {"a tall pillar before a low cell",
+         {{"Pillar", -4, 0.5f, 0, 6, true}, {"Low", 0, 0.5f, 0, 0.1f, true}},
+         "Pillar"},
+        {"two stacked in one square",
+         {{"Under", 0, 0.5f, 0, 0.1f, true}, {"Over", 0, 0.5f, 0.2f, 0.4f, true}},
+         "Over"},
+        {"a wide one over many squares before a small one",
+         {{"Small", 1, 0.5f, 0, 0.1f, true}, {"Wide", -1, 4, 0, 0.3f, true}},
+         "Wide"},
+        {"one that may move before a fixed one",
+         {{"Fixed", 0, 0.5f, 0, 0.1f, true}, {"Moving", -2, 0.5f, 0, 3, false}},
+         "Moving"},
+        {"a fixed one before one that may move",
+         {{"Moving", 0, 0.5f, 0, 0.1f, false}, {"Fixed", -2, 0.5f, 0, 3, true}},
+         "Fixed"},
+    };
+    // From high in the west down to the origin, across the squares of x from -20 to 0.
+    const Vector3 from{-20, 10, 0.2f};
+    const Ray ray{from, glm::normalize(Vector3(0, 0.05f, 0) - from)};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<SceneObject*> made;
+        for (const Shape& shape : c.shapes) {
+            SceneObject& node = Create(shape.name);
+            node.SetPosition({shape.x, 0, 0});
+            auto& collider = node.AddComponent<HexPrismCollider>();
+            collider.radius = shape.radius;
+            collider.bottom = shape.bottom;
+            collider.top = shape.top;
+            node.SetStatic(shape.fixed);
+            made.push_back(&node);
+        }
+        auto hit = Physics::Raycast(ray, 100);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->collider->Owner().Name(), c.hit);
+        for (SceneObject* node : made) SceneObject::DestroyImmediate(node);
+    }
+}
+
 }  // namespace
