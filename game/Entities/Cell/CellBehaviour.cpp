@@ -30,3 +30,12 @@ Runtime::SceneObject* CellBehaviour::Model() {
     }
     return nullptr;
 }
+
+Runtime::Outline* CellBehaviour::Outline() {
+    if (!outlineLooked || (outlineFound && !outline)) {
+        outline = Owner().GetComponentInChildren<Runtime::Outline>(true);
+        outlineLooked = true;
+        outlineFound = outline.Get() != nullptr;
+    }
+    return outline.Get();
+}

@@ -1,8 +1,8 @@
 #include "Systems/CellPreviewSystem/CellPreviewViewSystem.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
-#include <unordered_set>
 
 #include "Entities/Cell/CellBehaviour.h"
 #include "Entities/Grid/GridBehaviour.h"
@@ -11,6 +11,8 @@
 
 void CellPreviewViewSystem::Initialize() {
     gridBehaviour = gridCreateSystem->Grid();
+    if (GridBehaviour* board = gridBehaviour.Get())
+        added = board->OnCellAdded.Subscribe([this](CellBehaviour*) { ++boardAdds; });
     placed = cellPlaceSystem->OnCellPlaced().Subscribe([this](CellBehaviour*) { ClearOutlines(); });
     previewed = cellPreviewSystem->OnPreview().Subscribe(
         [this](CellBehaviour* cell) { GenerateOutlines(cell); });
@@ -27,6 +29,7 @@ void CellPreviewViewSystem::Initialize() {
 }
 
 void CellPreviewViewSystem::OnDestroyed() {
+    if (GridBehaviour* board = gridBehaviour.Get()) board->OnCellAdded.Unsubscribe(added);
     if (cellPlaceSystem) cellPlaceSystem->OnCellPlaced().Unsubscribe(placed);
     if (cellPreviewSystem) {
         cellPreviewSystem->OnPreview().Unsubscribe(previewed);
@@ -36,17 +39,38 @@ void CellPreviewViewSystem::OnDestroyed() {
         creative->OnCellSkipped.Unsubscribe(skipped);
 }
 
-Runtime::Outline* CellPreviewViewSystem::OutlineOf(const CellBehaviour& cell) {
-    return cell.Owner().GetComponentInChildren<Runtime::Outline>(true);
+void CellPreviewViewSystem::KeepRegionsFor(const Data::Point& point) {
+    // Tiles join the board only through AddCell and never leave it; the preview and a quest
+    // counting its region stand in the grid only for the length of a walk.
+    const std::size_t boardSize = gridBehaviour->Grid().Count();
+    if (point == regionsPoint && boardSize == regionsBoardSize && boardAdds == regionsBoardAdds)
+        return;
+    regions.clear();
+    regionsPoint = point;
+    regionsBoardSize = boardSize;
+    regionsBoardAdds = boardAdds;
 }
 
-CellPreviewViewSystem::KnownOutline* CellPreviewViewSystem::BoardOutlineOf(CellBehaviour& cell) {
-    KnownOutline& known = boardOutlines[&cell];
-    if (known.tile.Get() != &cell || (known.found && !known.outline)) {
-        Runtime::Outline* outline = OutlineOf(cell);
-        known = {&cell, outline, outline != nullptr, known.generation};
-    }
-    return &known;
+const CellPreviewViewSystem::PreviewRegion& CellPreviewViewSystem::RegionAt(
+    GridBehaviour& board, const Data::Point& point, const CellSection& section) {
+    Data::IGridVisitor& visitor = board.GridVisitor();
+    const Data::GridVisitorQuery query{&section};
+    std::uint8_t joined = 0;
+    const auto& directions = CellSection::Directions();
+    for (std::size_t d = 0; d < directions.size(); ++d)
+        if (visitor.AreConnected(point, point + directions[d], query)) joined |= 1u << d;
+    for (const PreviewRegion& region : regions)
+        if (region.joined == joined && region.sectionName == section.Name()) return region;
+
+    PreviewRegion& region = regions.emplace_back();
+    region.sectionName = section.Name();
+    region.joined = joined;
+    if (joined == 0) return region;  // a tile that joins no neighbour is a region alone
+    const auto& grid = board.Grid();
+    for (const Data::NeighborData& reached : visitor.GetRecursiveConnectedNeighborsOf(point, query))
+        if (CellBehaviour* const* cell = grid.TryGet(reached.Point); cell && *cell)
+            region.tiles.push_back(*cell);
+    return region;
 }
 
 void CellPreviewViewSystem::ClearOutlines() {
@@ -72,35 +96,43 @@ void CellPreviewViewSystem::GenerateOutlines(CellBehaviour* previewCell) {
     // The walk starts from the preview, so it stands in the grid for the walk's length.
     const Data::Point point = previewCell->Point();
     auto& grid = board->Grid();
+    KeepRegionsFor(point);
     const bool putThere = !grid.CellExists(point);
     if (putThere) grid.Put(point, previewCell);
 
     // A turn of the preview mostly outlines the same tiles again: those keep their outline
     // on, and only the ones the new regions leave out are switched off.
     const std::uint64_t generation = ++outlineGeneration;
-    std::vector<Shown> previous = std::move(outlines);
+    std::swap(previousOutlines, outlines);
     outlines.clear();
-    std::unordered_set<std::string> walked;
-    for (const auto& entry : previewCell->Sections().Entries()) {
-        const CellSection* section = entry.Value;
-        if (!section || !walked.insert(section->Name()).second) continue;
-        for (const Data::NeighborData& reached :
-             board->GridVisitor().GetRecursiveConnectedNeighborsOf(point, {section})) {
-            CellBehaviour* const* cell = grid.TryGet(reached.Point);
-            KnownOutline* known = cell && *cell ? BoardOutlineOf(**cell) : nullptr;
-            if (!known || !known->outline) continue;
-            known->generation = generation;
-            outlines.push_back({known->outline, known});
+    std::vector<const CellSection*> walked;
+    try {
+        for (const auto& entry : previewCell->Sections().Entries()) {
+            const CellSection* section = entry.Value;
+            if (!section) continue;
+            bool seenName = false;
+            for (const CellSection* other : walked) seenName = seenName || section->SameAs(other);
+            if (seenName) continue;
+            walked.push_back(section);
+            for (CellBehaviour* tile : RegionAt(*board, point, *section).tiles) {
+                Runtime::Outline* outline = tile->Outline();
+                if (!outline) continue;
+                tile->outlinedBy = generation;
+                outlines.push_back({outline, tile});
+            }
         }
+    } catch (...) {
+        if (putThere) grid.Remove(point);
+        throw;
     }
-
     if (putThere) grid.Remove(point);
 
-    for (const Shown& shown : previous)
+    for (const Shown& shown : previousOutlines)
         if (Runtime::Outline* outline = shown.outline.Get();
-            outline && shown.known->generation != generation)
+            outline && shown.tile->outlinedBy != generation)
             outline->SetEnabled(false);
-    if (Runtime::Outline* own = OutlineOf(*previewCell)) {
+    previousOutlines.clear();
+    if (Runtime::Outline* own = previewCell->Outline()) {
         own->color = previewOutlineColor;
         own->SetEnabled(true);
     }

@@ -6,11 +6,12 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
+#include <string>
 #include <vector>
 
 #include "Core/Dependency.h"
 #include "Core/System.h"
+#include "Data/Point.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Core/Math.h"
 #include "Runtime/Rendering/Outline.h"
@@ -23,6 +24,7 @@
 #include "Systems/SoundsSystem/ISoundsSystem.h"
 
 class CellBehaviour;
+class CellSection;
 class CreativeCellsProvider;
 class GridBehaviour;
 
@@ -48,23 +50,30 @@ public:
     float soundVolume = 1;
 
 private:
-    struct KnownOutline {
-        Runtime::Ref<CellBehaviour> tile;
-        Runtime::Ref<Runtime::Outline> outline;
-        bool found = false;
-        std::uint64_t generation = 0;  // the last GenerateOutlines that outlined it
-    };
-    // An outline switched on, with the entry it was found by.
+    // An outline switched on, with the tile it belongs to.
     struct Shown {
         Runtime::Ref<Runtime::Outline> outline;
-        const KnownOutline* known = nullptr;
+        CellBehaviour* tile = nullptr;
+    };
+    // The tiles of a region walked from the preview's point. While the board stays as it
+    // is, such a walk is decided by the section's name and the neighbours that the tile at
+    // the point joins through it: the walk claims all of them before it goes on, and what it
+    // finds again of the tile at the point adds nothing. So a turn that joins the same
+    // neighbours reads the kept walk again.
+    struct PreviewRegion {
+        std::string sectionName;
+        std::uint8_t joined = 0;  // a bit per direction in which a neighbour is joined
+        std::vector<CellBehaviour*> tiles;
     };
 
-    static Runtime::Outline* OutlineOf(const CellBehaviour& cell);
-    // The outline of a tile on the board, looked up in its tree once: it comes with the
-    // tile's template and lives as long as the tile (an entry whose tile or outline has
-    // gone is looked up again). Entries stay where they are for the system's life.
-    KnownOutline* BoardOutlineOf(CellBehaviour& cell);
+    // Forgets the kept regions unless they were walked from this point on the board as it
+    // stands now; called while the preview is not in the grid.
+    void KeepRegionsFor(const Data::Point& point);
+    // The region of the section's name through the tile now standing at the point (the
+    // preview, put into the grid, or a board tile): kept, or walked and kept. The reference
+    // holds until the next call.
+    const PreviewRegion& RegionAt(GridBehaviour& board, const Data::Point& point,
+                                  const CellSection& section);
 
     Core::Dependency<ISoundsSystem> soundsSystem{this};
     Core::Dependency<IGameOverSystem> gameOverSystem{this};
@@ -73,10 +82,15 @@ private:
     Core::Dependency<ICellPreviewSystem> cellPreviewSystem{this};
 
     Runtime::Ref<GridBehaviour> gridBehaviour;
-    std::vector<Shown> outlines;
-    std::unordered_map<const CellBehaviour*, KnownOutline> boardOutlines;
+    std::vector<Shown> outlines, previousOutlines;
     std::uint64_t outlineGeneration = 0;
 
-    Runtime::SubscriptionHandle placed = 0, previewed = 0, rotated = 0, skipped = 0;
+    std::vector<PreviewRegion> regions;  // walked from regionsPoint on the board as it was
+    Data::Point regionsPoint;
+    std::size_t regionsBoardSize = 0;
+    std::uint64_t regionsBoardAdds = 0;
+    std::uint64_t boardAdds = 0;  // tiles the board has added (a replacement counts)
+
+    Runtime::SubscriptionHandle placed = 0, previewed = 0, rotated = 0, skipped = 0, added = 0;
     Runtime::Ref<CreativeCellsProvider> skipSource;
 };
