@@ -4,10 +4,35 @@
 #include <cstdint>
 #include <string>
 
+#include "Data/HashGrid.h"
 #include "Entities/Cell/CellBehaviour.h"
 #include "Entities/Grid/GridBehaviour.h"
 #include "Runtime/Scene/SceneObject.h"
 #include "Systems/CellsProviderSystem/Creative/CreativeCellsProvider.h"
+
+namespace {
+
+// Puts a tile into the board's grid at its point for the length of a walk, if the point is
+// free, and takes it out again.
+class StandIn {
+public:
+    StandIn(Data::HashGrid<CellBehaviour*>& grid, CellBehaviour& cell)
+        : grid(grid), point(cell.Point()), put(!grid.CellExists(point)) {
+        if (put) grid.Put(point, &cell);
+    }
+    ~StandIn() {
+        if (put) grid.Remove(point);
+    }
+    StandIn(const StandIn&) = delete;
+    StandIn& operator=(const StandIn&) = delete;
+
+private:
+    Data::HashGrid<CellBehaviour*>& grid;
+    Data::Point point;
+    bool put;
+};
+
+}  // namespace
 
 void CellPreviewViewSystem::Initialize() {
     gridBehaviour = gridCreateSystem->Grid();
@@ -67,22 +92,32 @@ const CellPreviewViewSystem::PreviewRegion& CellPreviewViewSystem::RegionAt(
     region.joined = joined;
     if (joined == 0) return region;  // a tile that joins no neighbour is a region alone
     const auto& grid = board.Grid();
-    for (const Data::NeighborData& reached : visitor.GetRecursiveConnectedNeighborsOf(point, query))
-        if (CellBehaviour* const* cell = grid.TryGet(reached.Point); cell && *cell)
-            region.tiles.push_back(*cell);
+    for (const Data::NeighborData& reached :
+         visitor.GetRecursiveConnectedNeighborsOf(point, query)) {
+        ++region.size;
+        CellBehaviour* tile = grid.Get(reached.Point);
+        if (Runtime::Outline* outline = tile->Outline()) region.outlined.push_back({outline, tile});
+    }
     return region;
 }
 
+std::optional<std::size_t> CellPreviewViewSystem::RegionSizeAt(CellBehaviour& cell,
+                                                               const CellSection& section) {
+    GridBehaviour* board = gridBehaviour.Get();
+    if (!board || board->Grid().CellExists(cell.Point())) return std::nullopt;
+    KeepRegionsFor(cell.Point());
+    const StandIn standIn(board->Grid(), cell);
+    return RegionAt(*board, cell.Point(), section).size;
+}
+
 void CellPreviewViewSystem::ClearOutlines() {
-    for (const Shown& shown : outlines)
-        if (Runtime::Outline* outline = shown.outline.Get()) outline->SetEnabled(false);
+    for (const Shown& shown : outlines) shown.outline->SetEnabled(false);
     outlines.clear();
 }
 
 std::vector<Runtime::Outline*> CellPreviewViewSystem::Outlines() const {
     std::vector<Runtime::Outline*> shown;
-    for (const Shown& entry : outlines)
-        if (Runtime::Outline* alive = entry.outline.Get()) shown.push_back(alive);
+    for (const Shown& entry : outlines) shown.push_back(entry.outline);
     return shown;
 }
 
@@ -95,10 +130,7 @@ void CellPreviewViewSystem::GenerateOutlines(CellBehaviour* previewCell) {
 
     // The walk starts from the preview, so it stands in the grid for the walk's length.
     const Data::Point point = previewCell->Point();
-    auto& grid = board->Grid();
     KeepRegionsFor(point);
-    const bool putThere = !grid.CellExists(point);
-    if (putThere) grid.Put(point, previewCell);
 
     // A turn of the preview mostly outlines the same tiles again: those keep their outline
     // on, and only the ones the new regions leave out are switched off.
@@ -106,7 +138,8 @@ void CellPreviewViewSystem::GenerateOutlines(CellBehaviour* previewCell) {
     std::swap(previousOutlines, outlines);
     outlines.clear();
     std::vector<const CellSection*> walked;
-    try {
+    {
+        const StandIn standIn(board->Grid(), *previewCell);
         for (const auto& entry : previewCell->Sections().Entries()) {
             const CellSection* section = entry.Value;
             if (!section) continue;
@@ -114,31 +147,22 @@ void CellPreviewViewSystem::GenerateOutlines(CellBehaviour* previewCell) {
             for (const CellSection* other : walked) seenName = seenName || section->SameAs(other);
             if (seenName) continue;
             walked.push_back(section);
-            for (CellBehaviour* tile : RegionAt(*board, point, *section).tiles) {
-                Runtime::Outline* outline = tile->Outline();
-                if (!outline) continue;
-                tile->outlinedBy = generation;
-                outlines.push_back({outline, tile});
+            for (const Shown& shown : RegionAt(*board, point, *section).outlined) {
+                shown.tile->outlinedBy = generation;
+                outlines.push_back(shown);
             }
         }
-    } catch (...) {
-        if (putThere) grid.Remove(point);
-        throw;
     }
-    if (putThere) grid.Remove(point);
 
     for (const Shown& shown : previousOutlines)
-        if (Runtime::Outline* outline = shown.outline.Get();
-            outline && shown.tile->outlinedBy != generation)
-            outline->SetEnabled(false);
+        if (shown.tile->outlinedBy != generation) shown.outline->SetEnabled(false);
     previousOutlines.clear();
     if (Runtime::Outline* own = previewCell->Outline()) {
         own->color = previewOutlineColor;
         own->SetEnabled(true);
     }
     for (const Shown& shown : outlines) {
-        Runtime::Outline& outline = *shown.outline;
-        outline.color = outlineColor;
-        outline.SetEnabled(true);
+        shown.outline->color = outlineColor;
+        shown.outline->SetEnabled(true);
     }
 }

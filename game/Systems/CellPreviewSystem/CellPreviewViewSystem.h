@@ -5,7 +5,9 @@
 //   view.outlineColor = {1, 1, 1, 1};   view.previewOutlineColor = {1, 0.8f, 0.2f, 1};
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,11 @@ public:
     void ClearOutlines();
     // The neighbours' outlines now switched on.
     std::vector<Runtime::Outline*> Outlines() const;
+    // For a tile whose point the board's grid does not hold (a preview): how many tiles the
+    // region of the section's name through it would hold, itself left out, as a walk with
+    // the tile put there finds it. It shares the walks kept for the outlines. Nothing when
+    // the point is taken or there is no board.
+    std::optional<std::size_t> RegionSizeAt(CellBehaviour& cell, const CellSection& section);
 
     // Authored.
     Runtime::Color outlineColor{1, 1, 1, 1};
@@ -50,9 +57,10 @@ public:
     float soundVolume = 1;
 
 private:
-    // An outline switched on, with the tile it belongs to.
+    // A board tile's outline, with the tile. Tiles stay on the board, with their outline,
+    // as long as the board, and the shown ones are let go at every placement.
     struct Shown {
-        Runtime::Ref<Runtime::Outline> outline;
+        Runtime::Outline* outline = nullptr;
         CellBehaviour* tile = nullptr;
     };
     // The tiles of a region walked from the preview's point. While the board stays as it
@@ -62,8 +70,9 @@ private:
     // neighbours reads the kept walk again.
     struct PreviewRegion {
         std::string sectionName;
-        std::uint8_t joined = 0;  // a bit per direction in which a neighbour is joined
-        std::vector<CellBehaviour*> tiles;
+        std::uint8_t joined = 0;      // a bit per direction in which a neighbour is joined
+        std::size_t size = 0;         // the tiles reached, the one at the point left out
+        std::vector<Shown> outlined;  // those of them with an outline
     };
 
     // Forgets the kept regions unless they were walked from this point on the board as it

@@ -5,6 +5,8 @@
 #include "Entities/Cell/CellBehaviour.h"
 #include "Entities/Cell/EmptyCellBehaviour.h"
 #include "Entities/Grid/GridBehaviour.h"
+#include "Entities/Quest/Quest.h"
+#include "Entities/Quest/QuestView.h"
 #include "Runtime/Rendering/Outline.h"
 #include "Systems/CellPlaceSystem/ICellPlaceSystem.h"
 #include "Systems/CellPreviewSystem/CellPreviewViewSystem.h"
@@ -109,7 +111,15 @@ TEST_F(GameSceneTurnViewsTest, OutlinesFollowThePreviewBackAndForthAsAFreshWalkF
             const std::set<Runtime::Outline*> fresh = FreshOutlines();
             EXPECT_EQ(std::set<Runtime::Outline*>(shown.begin(), shown.end()), fresh);
             EXPECT_EQ(SwitchedOn(), fresh);
+            // A quest tile's marker counts the region the same walk finds.
+            CellBehaviour& preview = *previews.PreviewCell();
+            auto* quest = preview.Owner().GetComponent<Quest>();
+            auto* questView = preview.Owner().GetComponent<QuestView>();
+            if (quest && questView && questView->Indicator()) {
+                EXPECT_EQ(questView->Indicator()->CellsLeft.Value(), quest->CalculateLeftCells());
+            }
         };
+        int quests = 0;
         for (int placed = 0; placed < c.placements; ++placed) {
             SCOPED_TRACE(placed);
             const std::vector<Data::Point> slots = OfferedSlots();
@@ -133,6 +143,7 @@ TEST_F(GameSceneTurnViewsTest, OutlinesFollowThePreviewBackAndForthAsAFreshWalkF
                 game.TapPreview();
                 expectFresh("turned back at the first slot");
             }
+            quests += previews.PreviewCell()->Owner().GetComponent<QuestView>() ? 1 : 0;
             if (c.mode == "Creative" && placed % 5 == 4) {
                 game.Skip();
                 expectFresh("skipped");
@@ -140,6 +151,9 @@ TEST_F(GameSceneTurnViewsTest, OutlinesFollowThePreviewBackAndForthAsAFreshWalkF
             ASSERT_EQ(game.Autoplay(1), 1);
             EXPECT_TRUE(view.Outlines().empty());
             EXPECT_TRUE(SwitchedOn().empty());
+        }
+        if (c.mode == "Classic") {
+            EXPECT_GT(quests, 0) << "no quest tile was previewed";
         }
     }
 }
