@@ -32,10 +32,11 @@ Runtime::SceneObject* CellBehaviour::Model() {
 }
 
 Runtime::Outline* CellBehaviour::Outline() {
-    if (!outlineLooked || (outlineFound && !outline)) {
-        outline = Owner().GetComponentInChildren<Runtime::Outline>(true);
-        outlineLooked = true;
-        outlineFound = outline.Get() != nullptr;
-    }
-    return outline.Get();
+    if (Runtime::Outline* kept = outline.Get()) return kept;
+    if (outlineLooked && !outlineFound) return nullptr;
+    Runtime::Outline* found = Owner().GetComponentInChildren<Runtime::Outline>(true);
+    outline = found;
+    outlineLooked = true;
+    outlineFound = found != nullptr;
+    return found;
 }
