@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "Data/HashGrid.h"
 #include "Entities/Cell/CellBehaviour.h"
@@ -87,18 +88,19 @@ const CellPreviewViewSystem::PreviewRegion& CellPreviewViewSystem::RegionAt(
     for (const PreviewRegion& region : regions)
         if (region.joined == joined && region.sectionName == section.Name()) return region;
 
-    PreviewRegion& region = regions.emplace_back();
-    region.sectionName = section.Name();
-    region.joined = joined;
-    if (joined == 0) return region;  // a tile that joins no neighbour is a region alone
-    const auto& grid = board.Grid();
-    for (const Data::NeighborData& reached :
-         visitor.GetRecursiveConnectedNeighborsOf(point, query)) {
-        ++region.size;
-        CellBehaviour* tile = grid.Get(reached.Point);
-        if (Runtime::Outline* outline = tile->Outline()) region.outlined.push_back({outline, tile});
+    PreviewRegion region{section.Name(), joined, 0, {}};
+    // A tile that joins no neighbour is a region alone.
+    if (joined != 0) {
+        const auto& grid = board.Grid();
+        for (const Data::NeighborData& reached :
+             visitor.GetRecursiveConnectedNeighborsOf(point, query)) {
+            ++region.size;
+            CellBehaviour* tile = grid.Get(reached.Point);
+            if (Runtime::Outline* outline = tile->Outline())
+                region.outlined.push_back({outline, tile});
+        }
     }
-    return region;
+    return regions.emplace_back(std::move(region));
 }
 
 std::optional<std::size_t> CellPreviewViewSystem::RegionSizeAt(CellBehaviour& cell,
@@ -138,7 +140,7 @@ void CellPreviewViewSystem::GenerateOutlines(CellBehaviour* previewCell) {
     std::swap(previousOutlines, outlines);
     outlines.clear();
     std::vector<const CellSection*> walked;
-    {
+    try {
         const StandIn standIn(board->Grid(), *previewCell);
         for (const auto& entry : previewCell->Sections().Entries()) {
             const CellSection* section = entry.Value;
@@ -152,6 +154,11 @@ void CellPreviewViewSystem::GenerateOutlines(CellBehaviour* previewCell) {
                 outlines.push_back(shown);
             }
         }
+    } catch (...) {
+        // The outlines still on stay listed, so that the next clearing switches them off.
+        outlines.insert(outlines.end(), previousOutlines.begin(), previousOutlines.end());
+        previousOutlines.clear();
+        throw;
     }
 
     for (const Shown& shown : previousOutlines)
