@@ -108,7 +108,8 @@ void QuestView::HandleOtherCellPlaced(CellBehaviour* placed) {
         cellPlaceComponent = nullptr;
         return;
     }
-    // Only a tile put on one of the region's open points changes the count.
-    if (IsActive() && questIndicator && (!placed || quest->MayChangeAt(placed->Point())))
+    // Only a tile put on one of the region's open points changes the count (asked before the
+    // marker, which costs more to look at).
+    if (IsActive() && (!placed || quest->MayChangeAt(placed->Point())) && questIndicator)
         UpdateCount();
 }
