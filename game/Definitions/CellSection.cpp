@@ -14,10 +14,6 @@ const std::array<Data::Point, 6>& CellSection::Directions() {
     return directions;
 }
 
-bool CellSection::SameAs(const CellSection* section) const {
-    return section == this || (section != nullptr && section->Name() == Name());
-}
-
 bool CellSection::Matches(const CellSection* section) const {
     if (selfConnectedOnly) return SameAs(section);
     if (section == nullptr || !section->selfConnectedOnly) return true;

@@ -38,8 +38,12 @@ public:
     // The section's name.
     std::string ToString() const override { return Name(); }
 
-    // True when the other section is present and has this section's name.
-    bool SameAs(const CellSection* section) const;
+    // True when the other section is present and has this section's name. Inline: region
+    // walks ask it for every edge they pass, and tiles mostly share their section assets,
+    // so the pointer test usually answers without comparing names.
+    bool SameAs(const CellSection* section) const {
+        return section == this || (section != nullptr && section->Name() == Name());
+    }
     // Whether this section may face the other edge (nullptr: an edge without a section).
     bool Matches(const CellSection* section) const;
 

@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "Data/GridVisitor.h"
+#include "Runtime/Resources/AssetPaths.h"
 #include "support/TestCells.h"
 
 using Data::GridVisitor;
@@ -157,6 +165,234 @@ TEST_F(GridVisitorTest, NeighborSectionsFaceThePointInDirectionOrder) {
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(sections[i].Key, Point() - Dir(i));
         EXPECT_EQ(sections[i].Value, kinds[i]);
+    }
+}
+
+// The region walk as the rules state it, kept plain (lists, linear searches, recursion,
+// names compared as strings), to hold the board's walk to the same members, order and
+// directions.
+class PlainWalk {
+public:
+    explicit PlainWalk(const Data::HashGrid<TestCell*>& grid) : grid(grid) {}
+
+    std::vector<NeighborData> Region(const Point& point, const GridVisitorQuery& query) {
+        std::vector<NeighborData> visited;
+        Visit(point, query, visited);
+        std::vector<NeighborData> result;
+        for (const NeighborData& entry : visited)
+            if (entry.Point != point && !Contains(result, entry.Point)) result.push_back(entry);
+        return result;
+    }
+
+private:
+    static bool SameName(const CellSection* a, const CellSection* b) {
+        return a != nullptr && b != nullptr && a->Name() == b->Name();
+    }
+    static std::vector<Point> Six() {
+        return {CellSection::Directions().begin(), CellSection::Directions().end()};
+    }
+    static bool Contains(const std::vector<NeighborData>& list, const Point& point) {
+        for (const NeighborData& entry : list)
+            if (entry.Point == point) return true;
+        return false;
+    }
+    const ICell* At(const Point& point) const {
+        TestCell* const* cell = grid.TryGet(point);
+        return cell ? *cell : nullptr;
+    }
+    static std::vector<CellSectionEntry> Filtered(const ICell& cell, const CellSection* filter) {
+        std::vector<CellSectionEntry> entries;
+        for (const auto& entry : cell.Sections().Entries())
+            if (entry.Value != nullptr && (filter == nullptr || SameName(entry.Value, filter)))
+                entries.push_back(entry);
+        return entries;
+    }
+    static const CellSection* SectionAt(const ICell& cell, const Point& key) {
+        for (const auto& entry : cell.Sections().Entries())
+            if (entry.Key == key) return entry.Value;
+        return nullptr;
+    }
+
+    bool AreConnected(const Point& p1, const Point& p2, const CellSection* filter) const {
+        const ICell* a = At(p1);
+        const ICell* b = At(p2);
+        if (a == nullptr || b == nullptr) return false;
+        for (const auto& own : Filtered(*a, filter)) {
+            if (p1 + own.Key != p2) continue;
+            for (const auto& facing : Filtered(*b, filter))
+                if (facing.Key == Point() - own.Key && SameName(facing.Value, own.Value))
+                    return true;
+        }
+        return false;
+    }
+
+    static std::vector<Point> EdgeRun(const ICell& cell, const Point& entered,
+                                      const CellSection* section) {
+        std::vector<Point> run;
+        if (SameName(cell.PassthroughFilter(), section)) {
+            for (const auto& entry : cell.Sections().Entries())
+                if (SameName(entry.Value, section)) run.push_back(entry.Key);
+            return run;
+        }
+        run.push_back(entered);
+        Extend(cell, entered, section, run);
+        return run;
+    }
+    static void Extend(const ICell& cell, const Point& edge, const CellSection* section,
+                       std::vector<Point>& run) {
+        const Point sides[2] = {edge.GetClockWise(), edge.GetCounterClockWise()};
+        for (const Point& side : sides) {
+            if (SameName(SectionAt(cell, side), section) &&
+                std::find(run.begin(), run.end(), side) == run.end()) {
+                run.push_back(side);
+                Extend(cell, side, section, run);
+            }
+        }
+    }
+
+    void Visit(const Point& p, const GridVisitorQuery& q, std::vector<NeighborData>& visited) {
+        const std::vector<Point> directions = q.Directions ? *q.Directions : Six();
+        const std::size_t first = visited.size();
+        for (const Point& direction : directions) {
+            const Point neighbor = p + direction;
+            if (AreConnected(p, neighbor, q.Filter) && !Contains(visited, neighbor))
+                visited.push_back({neighbor, directions});
+        }
+        const std::size_t end = visited.size();
+        for (std::size_t i = first; i < end; ++i) {
+            const Point at = visited[i].Point;
+            GridVisitorQuery next{q.Filter};
+            if (q.Filter != nullptr) {
+                const ICell& tile = *At(at);
+                const CellSection* entered = SectionAt(tile, p - at);
+                visited[i].Directions = EdgeRun(tile, p - at, entered);
+                if (!SameName(entered, tile.PassthroughFilter()))
+                    next.Directions = visited[i].Directions;
+            }
+            Visit(at, next, visited);
+        }
+    }
+
+    const Data::HashGrid<TestCell*>& grid;
+};
+
+// The authored tiles: their six section names (empty for none) and passthrough name.
+struct AuthoredTile {
+    std::vector<std::string> sections;
+    std::string passthrough;
+};
+
+std::vector<AuthoredTile> AuthoredTiles() {
+    std::vector<AuthoredTile> tiles;
+    for (const auto& file :
+         std::filesystem::directory_iterator(Runtime::AssetPaths::FolderOf("Prefabs/Cells"))) {
+        const nlohmann::json json = nlohmann::json::parse(std::ifstream(file.path()));
+        AuthoredTile tile;
+        for (const auto& section : json.at("sections"))
+            tile.sections.push_back(section.is_null() ? "" : section.get<std::string>());
+        if (json.contains("passthroughFilter") && !json["passthroughFilter"].is_null())
+            tile.passthrough = json["passthroughFilter"].get<std::string>();
+        tiles.push_back(tile);
+    }
+    return tiles;
+}
+
+// The rotation (tried from `from` on) whose edges show the names of the most facing edges
+// of the tiles around the point, so that regions grow large as in a game.
+int BestRotation(const Data::HashGrid<TestCell*>& grid, const Point& point,
+                 const std::vector<const CellSection*>& raw, unsigned from) {
+    int best = 0;
+    int bestMatches = -1;
+    for (unsigned turn = 0; turn < 6; ++turn) {
+        const int rotation = static_cast<int>((from + turn) % 6);
+        int matches = 0;
+        for (int d = 0; d < 6; ++d) {
+            TestCell* const* neighbor = grid.TryGet(point + CellSection::Directions()[d]);
+            const CellSection* own = raw[static_cast<std::size_t>((d - rotation + 6) % 6)];
+            if (neighbor == nullptr || own == nullptr) continue;
+            const CellSection* const* facing =
+                (*neighbor)->Sections().Find(CellSection::Directions()[(d + 3) % 6]);
+            if (*facing != nullptr && (*facing)->Name() == own->Name()) ++matches;
+        }
+        if (matches > bestMatches) {
+            best = rotation;
+            bestMatches = matches;
+        }
+    }
+    return best;
+}
+
+TEST(GridVisitorWalk, MatchesThePlainWalkOverRandomBoardsOfAuthoredTiles) {
+    const std::vector<AuthoredTile> authored = AuthoredTiles();
+    ASSERT_FALSE(authored.empty());
+    // Two assets per name: tiles that show equal names through different assets still join.
+    TestSections first, second;
+    std::map<std::string, std::vector<const CellSection*>> byName;
+    for (TestSections* set : {&first, &second})
+        for (const CellSection* section :
+             {&set->farm, &set->forest, &set->house, &set->river, &set->road})
+            byName[section->Name()].push_back(section);
+    auto pick = [&](const std::string& name, std::mt19937& random) -> const CellSection* {
+        return name.empty() ? nullptr : byName.at(name)[random() % 2];
+    };
+
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        TestBoard board;
+        std::vector<Point> points{{0, 0}};
+        std::vector<Point> free{{0, 0}};
+        // A landscape grown tile by tile at random free points next to the ones laid.
+        for (int laid = 0; laid < 250; ++laid) {
+            const std::size_t at = random() % free.size();
+            const Point point = free[at];
+            free.erase(free.begin() + static_cast<std::ptrdiff_t>(at));
+            const AuthoredTile& tile = authored[random() % authored.size()];
+            std::vector<const CellSection*> raw;
+            for (const std::string& name : tile.sections) raw.push_back(pick(name, random));
+            board.Add(point, raw, BestRotation(board.grid, point, raw, random() % 6),
+                      pick(tile.passthrough, random));
+            for (const Point& direction : CellSection::Directions()) {
+                const Point next = point + direction;
+                if (!board.grid.CellExists(next) &&
+                    std::find(free.begin(), free.end(), next) == free.end())
+                    free.push_back(next);
+            }
+            points.push_back(point);
+        }
+
+        GridVisitor<TestCell> visitor(board.grid);
+        PlainWalk plain(board.grid);
+        std::vector<GridVisitorQuery> queries{{}};
+        for (const CellSection* section : byName["Farm"]) queries.push_back({section});
+        for (const auto& [name, sections] : byName) queries.push_back({sections[0]});
+        for (int start = 0; start < 40; ++start) {
+            const Point point = points[random() % points.size()];
+            const TestCell& tile = **board.grid.TryGet(point);
+            // As quests ask: leaving the start only through its edges that show a section,
+            // and a list with a repeat and a point that is no direction.
+            std::vector<Point> shown;
+            for (const auto& entry : tile.Sections().Entries())
+                if (entry.Value != nullptr) shown.push_back(entry.Key);
+            for (const auto& query : queries) {
+                for (const auto& asked :
+                     {query, GridVisitorQuery{query.Filter, shown},
+                      GridVisitorQuery{query.Filter,
+                                       std::vector<Point>{CellSection::Directions()[3], Point(2, 0),
+                                                          CellSection::Directions()[3],
+                                                          CellSection::Directions()[0]}}}) {
+                    const auto expected = plain.Region(point, asked);
+                    const auto region = visitor.GetRecursiveConnectedNeighborsOf(point, asked);
+                    ASSERT_EQ(region.size(), expected.size()) << point.ToString();
+                    for (std::size_t i = 0; i < region.size(); ++i) {
+                        ASSERT_EQ(region[i].Point, expected[i].Point) << i;
+                        ASSERT_EQ(region[i].Directions, expected[i].Directions) << i;
+                    }
+                }
+            }
+        }
+        // A point beside the landscape holds no tile.
+        EXPECT_TRUE(visitor.GetRecursiveConnectedNeighborsOf(free.front(), {}).empty());
     }
 }
 

@@ -1,0 +1,54 @@
+#include "Data/PointMarks.h"
+
+namespace Data {
+
+void PointMarks::Clear() {
+    count = 0;
+    if (++round != 0) return;
+    // The round number wrapped: old marks could match again, so wipe them once.
+    for (Slot& slot : slots) slot.round = 0;
+    round = 1;
+}
+
+std::size_t PointMarks::Home(const Point& point) const {
+    // Both coordinates mixed by one multiplication; the high bits spread neighbours apart.
+    const std::uint64_t key =
+        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(point.x)) << 32) |
+        static_cast<std::uint32_t>(point.y);
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (slots.size() - 1);
+}
+
+bool PointMarks::Contains(const Point& point) const {
+    if (slots.empty()) return false;
+    for (std::size_t i = Home(point);; i = (i + 1) & (slots.size() - 1)) {
+        const Slot& slot = slots[i];
+        if (slot.round != round) return false;
+        if (slot.point == point) return true;
+    }
+}
+
+bool PointMarks::Mark(const Point& point) {
+    if ((count + 1) * 2 > slots.size()) Grow();
+    for (std::size_t i = Home(point);; i = (i + 1) & (slots.size() - 1)) {
+        Slot& slot = slots[i];
+        if (slot.round != round) {
+            slot = {point, round};
+            ++count;
+            return true;
+        }
+        if (slot.point == point) return false;
+    }
+}
+
+void PointMarks::Grow() {
+    std::vector<Slot> old;
+    old.swap(slots);
+    slots.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+    const std::uint32_t marked = round;
+    count = 0;
+    round = 1;
+    for (const Slot& slot : old)
+        if (slot.round == marked) Mark(slot.point);
+}
+
+}  // namespace Data
