@@ -1,16 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <nlohmann/json.hpp>
 #include <random>
-#include <string>
+#include <span>
 #include <vector>
 
 #include "Data/GridVisitor.h"
-#include "Runtime/Resources/AssetPaths.h"
+#include "support/AuthoredBoard.h"
 #include "support/TestCells.h"
 
 using Data::GridVisitor;
@@ -276,98 +272,19 @@ private:
     const Data::HashGrid<TestCell*>& grid;
 };
 
-// The authored tiles: their six section names (empty for none) and passthrough name.
-struct AuthoredTile {
-    std::vector<std::string> sections;
-    std::string passthrough;
-};
-
-std::vector<AuthoredTile> AuthoredTiles() {
-    std::vector<AuthoredTile> tiles;
-    for (const auto& file :
-         std::filesystem::directory_iterator(Runtime::AssetPaths::FolderOf("Prefabs/Cells"))) {
-        const nlohmann::json json = nlohmann::json::parse(std::ifstream(file.path()));
-        AuthoredTile tile;
-        for (const auto& section : json.at("sections"))
-            tile.sections.push_back(section.is_null() ? "" : section.get<std::string>());
-        if (json.contains("passthroughFilter") && !json["passthroughFilter"].is_null())
-            tile.passthrough = json["passthroughFilter"].get<std::string>();
-        tiles.push_back(tile);
-    }
-    return tiles;
-}
-
-// The rotation (tried from `from` on) whose edges show the names of the most facing edges
-// of the tiles around the point, so that regions grow large as in a game.
-int BestRotation(const Data::HashGrid<TestCell*>& grid, const Point& point,
-                 const std::vector<const CellSection*>& raw, unsigned from) {
-    int best = 0;
-    int bestMatches = -1;
-    for (unsigned turn = 0; turn < 6; ++turn) {
-        const int rotation = static_cast<int>((from + turn) % 6);
-        int matches = 0;
-        for (int d = 0; d < 6; ++d) {
-            TestCell* const* neighbor = grid.TryGet(point + CellSection::Directions()[d]);
-            const CellSection* own = raw[static_cast<std::size_t>((d - rotation + 6) % 6)];
-            if (neighbor == nullptr || own == nullptr) continue;
-            const CellSection* const* facing =
-                (*neighbor)->Sections().Find(CellSection::Directions()[(d + 3) % 6]);
-            if (*facing != nullptr && (*facing)->Name() == own->Name()) ++matches;
-        }
-        if (matches > bestMatches) {
-            best = rotation;
-            bestMatches = matches;
-        }
-    }
-    return best;
-}
-
 TEST(GridVisitorWalk, MatchesThePlainWalkOverRandomBoardsOfAuthoredTiles) {
-    const std::vector<AuthoredTile> authored = AuthoredTiles();
-    ASSERT_FALSE(authored.empty());
-    // Two assets per name: tiles that show equal names through different assets still join.
-    TestSections first, second;
-    std::map<std::string, std::vector<const CellSection*>> byName;
-    for (TestSections* set : {&first, &second})
-        for (const CellSection* section :
-             {&set->farm, &set->forest, &set->house, &set->river, &set->road})
-            byName[section->Name()].push_back(section);
-    auto pick = [&](const std::string& name, std::mt19937& random) -> const CellSection* {
-        return name.empty() ? nullptr : byName.at(name)[random() % 2];
-    };
-
     for (unsigned seed = 1; seed <= 6; ++seed) {
         SCOPED_TRACE(seed);
-        std::mt19937 random(seed);
-        TestBoard board;
-        std::vector<Point> points{{0, 0}};
-        std::vector<Point> free{{0, 0}};
-        // A landscape grown tile by tile at random free points next to the ones laid.
-        for (int laid = 0; laid < 250; ++laid) {
-            const std::size_t at = random() % free.size();
-            const Point point = free[at];
-            free.erase(free.begin() + static_cast<std::ptrdiff_t>(at));
-            const AuthoredTile& tile = authored[random() % authored.size()];
-            std::vector<const CellSection*> raw;
-            for (const std::string& name : tile.sections) raw.push_back(pick(name, random));
-            board.Add(point, raw, BestRotation(board.grid, point, raw, random() % 6),
-                      pick(tile.passthrough, random));
-            for (const Point& direction : CellSection::Directions()) {
-                const Point next = point + direction;
-                if (!board.grid.CellExists(next) &&
-                    std::find(free.begin(), free.end(), next) == free.end())
-                    free.push_back(next);
-            }
-            points.push_back(point);
-        }
-
+        AuthoredBoard landscape(250, seed);
+        const TestBoard& board = landscape.board;
+        std::mt19937& random = landscape.random;
         GridVisitor<TestCell> visitor(board.grid);
         PlainWalk plain(board.grid);
         std::vector<GridVisitorQuery> queries{{}};
-        for (const CellSection* section : byName["Farm"]) queries.push_back({section});
-        for (const auto& [name, sections] : byName) queries.push_back({sections[0]});
+        for (const CellSection* section : landscape.Assets("Farm")) queries.push_back({section});
+        for (const CellSection* section : landscape.Kinds()) queries.push_back({section});
         for (int start = 0; start < 40; ++start) {
-            const Point point = points[random() % points.size()];
+            const Point point = landscape.points[random() % landscape.points.size()];
             const TestCell& tile = **board.grid.TryGet(point);
             // As quests ask: leaving the start only through its edges that show a section,
             // and a list with a repeat and a point that is no direction.
@@ -391,8 +308,19 @@ TEST(GridVisitorWalk, MatchesThePlainWalkOverRandomBoardsOfAuthoredTiles) {
                 }
             }
         }
+        // A visit may walk again: the inner walks leave the outer one as it was.
+        std::vector<Point> outer;
+        visitor.VisitRegion(landscape.points[0], {},
+                            [&](const Point& member, const ICell&, std::span<const Point>) {
+                                outer.push_back(member);
+                                visitor.GetRecursiveConnectedNeighborsOf(member, {});
+                            });
+        std::vector<Point> expected;
+        for (const auto& member : plain.Region(landscape.points[0], {}))
+            expected.push_back(member.Point);
+        EXPECT_EQ(outer, expected);
         // A point beside the landscape holds no tile.
-        EXPECT_TRUE(visitor.GetRecursiveConnectedNeighborsOf(free.front(), {}).empty());
+        EXPECT_TRUE(visitor.GetRecursiveConnectedNeighborsOf(landscape.outside, {}).empty());
     }
 }
 
