@@ -96,7 +96,8 @@ Run ArcAround(std::uint8_t showing, int entered) {
 }  // namespace
 
 struct GridVisitorBase::Scratch {
-    // A tile the walk has reached, with the edges it goes on through from there.
+    // A tile the walk has reached, with the edges it goes on through from there (all of
+    // them pass the filter).
     struct Reached {
         Point point;
         const ICell* cell;
@@ -189,28 +190,29 @@ void GridVisitorBase::Walk(const Point& point, const GridVisitorQuery& query, Vi
     const CellSection* filter = query.Filter;
     const std::vector<Point>& starting = DirectionsOf(query);
 
-    // Claims the neighbours of the tile at `at` through the edges of `leaving` that pass,
-    // and hands each new member to the visit.
+    // Claims the neighbours of the tile at `at` through the edges of `leaving` (edges that
+    // pass the filter) and hands each new member to the visit. With a filter, an edge that
+    // passes shows the filter's name, so the filter stands for it; without one the tile's
+    // own sections are compared.
     auto claim = [&](const Point& at, const ICell& here, const Run& leaving,
                      std::span<const Point> found) {
-        const Sides sides = SidesOf(here);
-        const std::uint8_t passing = PassingEdges(sides, filter);
+        const Sides sides = filter == nullptr ? SidesOf(here) : Sides{};
         const std::size_t first = work.reached.size();
         for (std::uint8_t i = 0; i < leaving.count; ++i) {
             const int direction = leaving.edges[i];
-            if (!Has(passing, direction)) continue;
             const Point neighbor = at + Offsets()[direction];
             if (work.marks.Contains(neighbor)) continue;
             const ICell* there = FindCell(neighbor);
             if (there == nullptr) continue;
             const int entered = Opposite(direction);
             const Sides thereSides = SidesOf(*there);
-            if (!Joined(sides[direction], thereSides[entered], filter)) continue;
+            const CellSection* own = filter != nullptr ? filter : sides[direction];
+            if (!Joined(own, thereSides[entered], filter)) continue;
             work.marks.Mark(neighbor);
             const std::uint8_t onward = PassingEdges(thereSides, filter);
-            Run run = filter == nullptr || filter->SameAs(there->PassthroughFilter())
-                          ? AllOf(onward)
-                          : ArcAround(onward, entered);
+            const Run run = filter == nullptr || filter->SameAs(there->PassthroughFilter())
+                                ? AllOf(onward)
+                                : ArcAround(onward, entered);
             work.reached.push_back({neighbor, there, run});
             if (neighbor == point) continue;
             if (filter == nullptr) {
@@ -224,12 +226,14 @@ void GridVisitorBase::Walk(const Point& point, const GridVisitorQuery& query, Vi
         work.frames.push_back({work.reached.size(), first, at});
     };
 
-    // Only a direction offset can lead to a neighbour, and a repeated one finds nothing new.
+    // The start is left through the query's directions that pass; only a direction offset
+    // can lead to a neighbour, and a repeated one finds nothing new.
+    const std::uint8_t passing = PassingEdges(SidesOf(*start), filter);
     Run leavingStart;
     std::uint8_t listed = 0;
     for (const Point& direction : starting) {
         const int index = DirectionIndex(direction);
-        if (index < 0 || Has(listed, index)) continue;
+        if (index < 0 || Has(listed, index) || !Has(passing, index)) continue;
         leavingStart.Add(index);
         listed |= static_cast<std::uint8_t>(1u << index);
     }

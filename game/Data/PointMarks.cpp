@@ -11,11 +11,7 @@ void PointMarks::Clear() {
 }
 
 std::size_t PointMarks::Home(const Point& point) const {
-    // Both coordinates mixed by one multiplication; the high bits spread neighbours apart.
-    const std::uint64_t key =
-        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(point.x)) << 32) |
-        static_cast<std::uint32_t>(point.y);
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (slots.size() - 1);
+    return static_cast<std::size_t>(point.Spread() >> 32) & (slots.size() - 1);
 }
 
 bool PointMarks::Contains(const Point& point) const {
