@@ -10,10 +10,10 @@
 namespace Data {
 namespace {
 
-const std::array<Point, 6>& Offsets() { return CellSection::Directions(); }
+constexpr const std::array<Point, 6>& offsets = CellSection::Directions();
 
 const std::vector<Point>& AllDirections() {
-    static const std::vector<Point> directions(Offsets().begin(), Offsets().end());
+    static const std::vector<Point> directions(offsets.begin(), offsets.end());
     return directions;
 }
 
@@ -39,10 +39,27 @@ using Sides = std::array<const CellSection*, 6>;
 
 Sides SidesOf(const ICell& cell) {
     Sides sides{};
-    for (const auto& entry : cell.Sections().Entries())
-        if (const int direction = DirectionIndex(entry.Key); direction >= 0)
+    const std::vector<CellSectionEntry>& entries = cell.Sections().Entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const CellSectionEntry& entry = entries[i];
+        // Tiles list their sections in direction order; anything else is looked up.
+        if (i < offsets.size() && entry.Key == offsets[i]) {
+            sides[i] = entry.Value;
+        } else if (const int direction = DirectionIndex(entry.Key); direction >= 0) {
             sides[direction] = entry.Value;
+        }
+    }
     return sides;
+}
+
+// The section a tile shows in one direction, read without the other five.
+const CellSection* SideOf(const ICell& cell, int direction) {
+    const std::vector<CellSectionEntry>& entries = cell.Sections().Entries();
+    const auto index = static_cast<std::size_t>(direction);
+    if (index < entries.size() && entries[index].Key == offsets[index]) return entries[index].Value;
+    for (const CellSectionEntry& entry : entries)
+        if (entry.Key == offsets[index]) return entry.Value;
+    return nullptr;
 }
 
 // The edges (a bit per direction) that show a section and, with a filter, its name.
@@ -124,7 +141,7 @@ bool GridVisitorBase::AreConnected(const Point& point1, const Point& point2,
     const ICell* second = FindCell(point2);
     const int direction = DirectionIndex(point2 - point1);
     return first != nullptr && second != nullptr && direction >= 0 &&
-           Joined(SidesOf(*first)[direction], SidesOf(*second)[Opposite(direction)], query.Filter);
+           Joined(SideOf(*first, direction), SideOf(*second, Opposite(direction)), query.Filter);
 }
 
 std::vector<NeighborData> GridVisitorBase::GetConnectedNeighborsOf(const Point& point,
@@ -149,7 +166,7 @@ std::vector<Point> GridVisitorBase::EdgeRun(const ICell& cell, const Point& ente
     const Run run =
         section.SameAs(cell.PassthroughFilter()) ? AllOf(showing) : ArcAround(showing, direction);
     std::vector<Point> points;
-    for (std::uint8_t i = 0; i < run.count; ++i) points.push_back(Offsets()[run.edges[i]]);
+    for (std::uint8_t i = 0; i < run.count; ++i) points.push_back(offsets[run.edges[i]]);
     return points;
 }
 
@@ -189,6 +206,7 @@ void GridVisitorBase::Walk(const Point& point, const GridVisitorQuery& query, Vi
 
     const CellSection* filter = query.Filter;
     const std::vector<Point>& starting = DirectionsOf(query);
+    const std::vector<Point>& all = AllDirections();
 
     // Claims the neighbours of the tile at `at` through the edges of `leaving` (edges that
     // pass the filter) and hands each new member to the visit. With a filter, an edge that
@@ -200,16 +218,15 @@ void GridVisitorBase::Walk(const Point& point, const GridVisitorQuery& query, Vi
         const std::size_t first = work.reached.size();
         for (std::uint8_t i = 0; i < leaving.count; ++i) {
             const int direction = leaving.edges[i];
-            const Point neighbor = at + Offsets()[direction];
+            const Point neighbor = at + offsets[direction];
             if (work.marks.Contains(neighbor)) continue;
             const ICell* there = FindCell(neighbor);
             if (there == nullptr) continue;
             const int entered = Opposite(direction);
-            const Sides thereSides = SidesOf(*there);
             const CellSection* own = filter != nullptr ? filter : sides[direction];
-            if (!Joined(own, thereSides[entered], filter)) continue;
+            if (!Joined(own, SideOf(*there, entered), filter)) continue;
             work.marks.Mark(neighbor);
-            const std::uint8_t onward = PassingEdges(thereSides, filter);
+            const std::uint8_t onward = PassingEdges(SidesOf(*there), filter);
             const Run run = filter == nullptr || filter->SameAs(there->PassthroughFilter())
                                 ? AllOf(onward)
                                 : ArcAround(onward, entered);
@@ -220,7 +237,7 @@ void GridVisitorBase::Walk(const Point& point, const GridVisitorQuery& query, Vi
                 continue;
             }
             std::array<Point, 6> directions;
-            for (std::uint8_t k = 0; k < run.count; ++k) directions[k] = Offsets()[run.edges[k]];
+            for (std::uint8_t k = 0; k < run.count; ++k) directions[k] = offsets[run.edges[k]];
             visit(context, neighbor, *there, {directions.data(), run.count});
         }
         work.frames.push_back({work.reached.size(), first, at});
@@ -245,17 +262,17 @@ void GridVisitorBase::Walk(const Point& point, const GridVisitorQuery& query, Vi
             continue;
         }
         const Scratch::Reached member = work.reached[frame.next++];
-        claim(member.point, *member.cell, member.leaving, AllDirections());
+        claim(member.point, *member.cell, member.leaving, all);
     }
 }
 
 std::vector<CellSectionEntry> GridVisitorBase::GetNeighborSections(const Point& point) {
     std::vector<CellSectionEntry> sections;
     for (int d = 0; d < 6; ++d) {
-        const ICell* neighbor = FindCell(point + Offsets()[d]);
+        const ICell* neighbor = FindCell(point + offsets[d]);
         if (neighbor == nullptr) continue;
         const int back = Opposite(d);
-        sections.push_back({Offsets()[back], SidesOf(*neighbor)[back]});
+        sections.push_back({offsets[back], SideOf(*neighbor, back)});
     }
     return sections;
 }

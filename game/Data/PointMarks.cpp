@@ -10,19 +10,6 @@ void PointMarks::Clear() {
     round = 1;
 }
 
-std::size_t PointMarks::Home(const Point& point) const {
-    return static_cast<std::size_t>(point.Spread() >> 32) & (slots.size() - 1);
-}
-
-bool PointMarks::Contains(const Point& point) const {
-    if (slots.empty()) return false;
-    for (std::size_t i = Home(point);; i = (i + 1) & (slots.size() - 1)) {
-        const Slot& slot = slots[i];
-        if (slot.round != round) return false;
-        if (slot.point == point) return true;
-    }
-}
-
 bool PointMarks::Mark(const Point& point) {
     if ((count + 1) * 2 > slots.size()) Grow();
     for (std::size_t i = Home(point);; i = (i + 1) & (slots.size() - 1)) {

@@ -15,8 +15,15 @@ class PointMarks {
 public:
     // Forgets every mark.
     void Clear();
-    // Whether the point is marked in this round.
-    bool Contains(const Point& point) const;
+    // Whether the point is marked in this round. Inline: walks ask it for every edge.
+    bool Contains(const Point& point) const {
+        if (slots.empty()) return false;
+        for (std::size_t i = Home(point);; i = (i + 1) & (slots.size() - 1)) {
+            const Slot& slot = slots[i];
+            if (slot.round != round) return false;
+            if (slot.point == point) return true;
+        }
+    }
     // Marks the point; false when it was marked already.
     bool Mark(const Point& point);
 
@@ -26,7 +33,9 @@ private:
         std::uint32_t round = 0;
     };
 
-    std::size_t Home(const Point& point) const;
+    std::size_t Home(const Point& point) const {
+        return static_cast<std::size_t>(point.Spread() >> 32) & (slots.size() - 1);
+    }
     void Grow();
 
     std::vector<Slot> slots;  // open addressing, a power of two long, at most half full
