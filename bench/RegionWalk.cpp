@@ -1,7 +1,7 @@
-// Region walks over a landscape of 10,000 authored tiles (support/AuthoredBoard.h): the
-// regions through 64 random tiles, for each section kind and without a filter, as the
-// list GetRecursiveConnectedNeighborsOf builds and as the bare VisitRegion. The counter
-// "ns/tile" is the cost of one reached tile.
+// Region walks over a landscape of 10,000 authored tiles (support/AuthoredBoard.h, one
+// asset per section as in the game): the regions through 64 random tiles, for each
+// section kind and without a filter, as the list GetRecursiveConnectedNeighborsOf builds
+// and as the bare VisitRegion. The counter "ns/tile" is the cost of one reached tile.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -14,7 +14,7 @@
 namespace {
 
 struct Landscape {
-    Landscape() : board(10000, 7), visitor(board.board.grid) {
+    Landscape() : board(10000, 7, false), visitor(board.board.grid) {
         for (int i = 0; i < 64; ++i)
             starts.push_back(board.points[board.random() % board.points.size()]);
         queries.push_back({});

@@ -20,13 +20,16 @@
 
 class AuthoredBoard {
 public:
-    // Every section name has two assets: tiles pick one at random, so equal names often
-    // meet through different assets.
-    AuthoredBoard(int tiles, unsigned seed) : random(seed) {
-        for (TestSections* set : {&first, &second})
+    // With twoAssets every section name has two assets and tiles pick one at random, so
+    // equal names often meet through different assets; otherwise tiles share one asset per
+    // name, as the game's tiles do.
+    AuthoredBoard(int tiles, unsigned seed, bool twoAssets = true) : random(seed) {
+        for (TestSections* set : {&first, &second}) {
+            if (set == &second && !twoAssets) break;
             for (const CellSection* section :
                  {&set->farm, &set->forest, &set->house, &set->river, &set->road})
                 sections[section->Name()].push_back(section);
+        }
         const std::vector<Tile> authored = AuthoredTiles();
         std::vector<Data::Point> free{{0, 0}};
         std::unordered_set<Data::Point> offered{{0, 0}};
@@ -55,7 +58,7 @@ public:
         for (const auto& [name, assets] : sections) kinds.push_back(assets[0]);
         return kinds;
     }
-    // Both assets of a name.
+    // The assets of a name.
     const std::vector<const CellSection*>& Assets(const std::string& name) const {
         return sections.at(name);
     }
@@ -91,7 +94,9 @@ private:
     }
 
     const CellSection* Pick(const std::string& name) {
-        return name.empty() ? nullptr : sections.at(name)[random() % 2];
+        if (name.empty()) return nullptr;
+        const std::vector<const CellSection*>& assets = sections.at(name);
+        return assets[random() % assets.size()];
     }
 
     // The rotation (tried from `from` on) whose edges show the names of the most facing
