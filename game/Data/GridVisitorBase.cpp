@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 
 #include "Data/ICell.h"
 #include "Data/PointMarks.h"
@@ -99,10 +100,8 @@ Run ArcAround(std::uint8_t showing, int entered) {
     Run run;
     run.Add(entered);
     std::uint8_t taken = static_cast<std::uint8_t>(1u << entered);
-    for (int turn = 0; turn < 2; ++turn) {
-        for (int d = turn == 0 ? Clockwise(entered) : CounterClockwise(entered);
-             Has(showing, d) && !Has(taken, d);
-             d = turn == 0 ? Clockwise(d) : CounterClockwise(d)) {
+    for (int (*turn)(int) : {Clockwise, CounterClockwise}) {
+        for (int d = turn(entered); Has(showing, d) && !Has(taken, d); d = turn(d)) {
             run.Add(d);
             taken |= static_cast<std::uint8_t>(1u << d);
         }
@@ -120,7 +119,8 @@ struct GridVisitorBase::Scratch {
         const ICell* cell;
         Run leaving;
     };
-    // A tile being walked from: its claimed neighbours are reached[first, end).
+    // A tile being walked from: reached[next, end) are the neighbours it claimed that the
+    // walk has yet to go on from.
     struct Frame {
         std::size_t end;
         std::size_t next;
@@ -161,10 +161,11 @@ std::vector<Point> GridVisitorBase::EdgeRun(const ICell& cell, const Point& ente
     std::uint8_t showing = 0;
     for (int d = 0; d < 6; ++d)
         if (section.SameAs(sides[d])) showing |= static_cast<std::uint8_t>(1u << d);
+    const bool throughout = section.SameAs(cell.PassthroughFilter());
     const int direction = DirectionIndex(entered);
-    if (!section.SameAs(cell.PassthroughFilter()) && direction < 0) return {entered};
-    const Run run =
-        section.SameAs(cell.PassthroughFilter()) ? AllOf(showing) : ArcAround(showing, direction);
+    // An entry that is no edge of the tile has no neighbouring edges to run on to.
+    if (!throughout && direction < 0) return {entered};
+    const Run run = throughout ? AllOf(showing) : ArcAround(showing, direction);
     std::vector<Point> points;
     for (std::uint8_t i = 0; i < run.count; ++i) points.push_back(offsets[run.edges[i]]);
     return points;
