@@ -118,6 +118,7 @@ struct GridVisitorBase::Scratch {
         Point point;
         const ICell* cell;
         Run leaving;
+        int entered;  // the edge facing the tile it was found from
     };
     // A tile being walked from: reached[next, end) are the neighbours it claimed that the
     // walk has yet to go on from.
@@ -210,15 +211,17 @@ void GridVisitorBase::Walk(const Point& point, const GridVisitorQuery& query, Vi
     const std::vector<Point>& all = AllDirections();
 
     // Claims the neighbours of the tile at `at` through the edges of `leaving` (edges that
-    // pass the filter) and hands each new member to the visit. With a filter, an edge that
+    // pass the filter) but `known` (an edge to a tile reached already, or -1) and hands
+    // each new member to the visit. With a filter, an edge that
     // passes shows the filter's name, so the filter stands for it; without one the tile's
     // own sections are compared.
-    auto claim = [&](const Point& at, const ICell& here, const Run& leaving,
+    auto claim = [&](const Point& at, const ICell& here, const Run& leaving, int known,
                      std::span<const Point> found) {
         const Sides sides = filter == nullptr ? SidesOf(here) : Sides{};
         const std::size_t first = work.reached.size();
         for (std::uint8_t i = 0; i < leaving.count; ++i) {
             const int direction = leaving.edges[i];
+            if (direction == known) continue;
             const Point neighbor = at + offsets[direction];
             if (work.marks.Contains(neighbor)) continue;
             const ICell* there = FindCell(neighbor);
@@ -231,7 +234,7 @@ void GridVisitorBase::Walk(const Point& point, const GridVisitorQuery& query, Vi
             const Run run = filter == nullptr || filter->SameAs(there->PassthroughFilter())
                                 ? AllOf(onward)
                                 : ArcAround(onward, entered);
-            work.reached.push_back({neighbor, there, run});
+            work.reached.push_back({neighbor, there, run, entered});
             if (neighbor == point) continue;
             if (filter == nullptr) {
                 visit(context, neighbor, *there, found);
@@ -255,7 +258,7 @@ void GridVisitorBase::Walk(const Point& point, const GridVisitorQuery& query, Vi
         leavingStart.Add(index);
         listed |= static_cast<std::uint8_t>(1u << index);
     }
-    claim(point, *start, leavingStart, starting);
+    claim(point, *start, leavingStart, -1, starting);
     while (!work.frames.empty()) {
         Scratch::Frame& frame = work.frames.back();
         if (frame.next == frame.end) {
@@ -263,7 +266,9 @@ void GridVisitorBase::Walk(const Point& point, const GridVisitorQuery& query, Vi
             continue;
         }
         const Scratch::Reached member = work.reached[frame.next++];
-        claim(member.point, *member.cell, member.leaving, all);
+        // The tile a member was found from is reached already, unless it is the start.
+        claim(member.point, *member.cell, member.leaving,
+              frame.point == point ? -1 : member.entered, all);
     }
 }
 
