@@ -195,9 +195,10 @@ private:
         return const_cast<Slot*>(std::as_const(*this).FindSlot(point));
     }
 
-    // Files a point that is not in the index yet; the index stays at most 3/4 full.
+    // Files a point that is not in the index yet. The index stays at most half full, so
+    // that looking up an absent point (a walk's edge of the board) stops after a few slots.
     void Insert(const Slot& added) {
-        if ((entries.size()) * 4 > slots.size() * 3) {
+        if (entries.size() * 2 > slots.size()) {
             std::vector<Slot> old(slots.empty() ? 16 : slots.size() * 2);
             old.swap(slots);
             for (const Slot& slot : old)
