@@ -22,8 +22,9 @@ class AuthoredBoard {
 public:
     // With twoAssets every section name has two assets and tiles pick one at random, so
     // equal names often meet through different assets; otherwise tiles share one asset per
-    // name, as the game's tiles do.
-    AuthoredBoard(int tiles, unsigned seed, bool twoAssets = true) : random(seed) {
+    // name, as the game's tiles do. Each point takes the best fitting of `choices` random
+    // tiles: more choices grow larger regions of one kind, as a player does.
+    AuthoredBoard(int tiles, unsigned seed, bool twoAssets = true, int choices = 1) : random(seed) {
         for (TestSections* set : {&first, &second}) {
             if (set == &second && !twoAssets) break;
             for (const CellSection* section :
@@ -38,10 +39,20 @@ public:
             const Data::Point point = free[at];
             free[at] = free.back();
             free.pop_back();
-            const Tile& tile = authored[random() % authored.size()];
-            std::vector<const CellSection*> raw;
-            for (const std::string& name : tile.sections) raw.push_back(Pick(name));
-            board.Add(point, raw, BestRotation(point, raw, random() % 6), Pick(tile.passthrough));
+            std::vector<const CellSection*> best;
+            const CellSection* passthrough = nullptr;
+            std::pair<int, int> fit{-1, -1};  // matches, rotation
+            for (int choice = 0; choice < choices; ++choice) {
+                const Tile& tile = authored[random() % authored.size()];
+                std::vector<const CellSection*> raw;
+                for (const std::string& name : tile.sections) raw.push_back(Pick(name));
+                const std::pair<int, int> tried = BestRotation(point, raw, random() % 6);
+                if (tried.first <= fit.first) continue;
+                fit = tried;
+                best = raw;
+                passthrough = Pick(tile.passthrough);
+            }
+            board.Add(point, best, fit.second, passthrough);
             points.push_back(point);
             for (const Data::Point& direction : CellSection::Directions()) {
                 const Data::Point next = point + direction;
@@ -99,10 +110,11 @@ private:
         return assets[random() % assets.size()];
     }
 
-    // The rotation (tried from `from` on) whose edges show the names of the most facing
-    // edges of the tiles around the point.
-    int BestRotation(const Data::Point& point, const std::vector<const CellSection*>& raw,
-                     unsigned from) const {
+    // The most facing edges of the tiles around the point whose names the tile can show,
+    // and the rotation (tried from `from` on) that shows them.
+    std::pair<int, int> BestRotation(const Data::Point& point,
+                                     const std::vector<const CellSection*>& raw,
+                                     unsigned from) const {
         int best = 0;
         int bestMatches = -1;
         for (unsigned turn = 0; turn < 6; ++turn) {
@@ -121,7 +133,7 @@ private:
                 bestMatches = matches;
             }
         }
-        return best;
+        return {bestMatches, best};
     }
 
     TestSections first, second;
