@@ -47,7 +47,7 @@ public:
             entries.emplace_back(point, std::move(payload));
             Insert(Slot{point, nextOrder++, std::prev(entries.end())});
         }
-        ++changes;
+        Changed(point);
         OnAdded.Raise();
     }
 
@@ -98,12 +98,16 @@ public:
         if (found == nullptr) return;
         entries.erase(found->entry);
         Erase(static_cast<std::size_t>(found - slots.data()));
-        ++changes;
+        Changed(point);
     }
 
     std::size_t Count() const { return entries.size(); }
     // How many Puts and Removes the grid has had: the same number means the same grid.
     std::uint64_t Changes() const { return changes; }
+    // Whether every Put and Remove since Changes() was `since` was at the point.
+    bool UnchangedSinceExceptAt(std::uint64_t since, const Point& point) const {
+        return since == changes || (point == runPoint && since >= runStart);
+    }
 
     // Enumeration in insertion order. Putting new points while enumerating is safe (they
     // are visited at the end); removing the entry being visited ends the loop's validity.
@@ -240,6 +244,17 @@ private:
     std::vector<Slot> slots;  // a power of two long
     std::uint64_t nextOrder = 1;
     std::uint64_t changes = 0;
+    // The changes since Changes() was runStart were all at runPoint.
+    Point runPoint;
+    std::uint64_t runStart = 0;
+
+    void Changed(const Point& point) {
+        if (changes == 0 || point != runPoint) {
+            runPoint = point;
+            runStart = changes;
+        }
+        ++changes;
+    }
 };
 
 }  // namespace Data

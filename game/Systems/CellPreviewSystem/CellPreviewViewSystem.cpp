@@ -37,8 +37,6 @@ private:
 
 void CellPreviewViewSystem::Initialize() {
     gridBehaviour = gridCreateSystem->Grid();
-    if (GridBehaviour* board = gridBehaviour.Get())
-        added = board->OnCellAdded.Subscribe([this](CellBehaviour*) { ++boardAdds; });
     placed = cellPlaceSystem->OnCellPlaced().Subscribe([this](CellBehaviour*) { ClearOutlines(); });
     previewed = cellPreviewSystem->OnPreview().Subscribe(
         [this](CellBehaviour* cell) { GenerateOutlines(cell); });
@@ -55,7 +53,6 @@ void CellPreviewViewSystem::Initialize() {
 }
 
 void CellPreviewViewSystem::OnDestroyed() {
-    if (GridBehaviour* board = gridBehaviour.Get()) board->OnCellAdded.Unsubscribe(added);
     if (cellPlaceSystem) cellPlaceSystem->OnCellPlaced().Unsubscribe(placed);
     if (cellPreviewSystem) {
         cellPreviewSystem->OnPreview().Unsubscribe(previewed);
@@ -65,51 +62,12 @@ void CellPreviewViewSystem::OnDestroyed() {
         creative->OnCellSkipped.Unsubscribe(skipped);
 }
 
-void CellPreviewViewSystem::KeepRegionsFor(const Data::Point& point) {
-    // Tiles join the board only through AddCell and never leave it; the preview and a quest
-    // counting its region stand in the grid only for the length of a walk.
-    const std::size_t boardSize = gridBehaviour->Grid().Count();
-    if (point == regionsPoint && boardSize == regionsBoardSize && boardAdds == regionsBoardAdds)
-        return;
-    regions.clear();
-    regionsPoint = point;
-    regionsBoardSize = boardSize;
-    regionsBoardAdds = boardAdds;
-}
-
-const CellPreviewViewSystem::PreviewRegion& CellPreviewViewSystem::RegionAt(
-    GridBehaviour& board, const Data::Point& point, const CellSection& section) {
-    Data::IGridVisitor& visitor = board.GridVisitor();
-    const Data::GridVisitorQuery query{&section};
-    std::uint8_t joined = 0;
-    const auto& directions = CellSection::Directions();
-    for (std::size_t d = 0; d < directions.size(); ++d)
-        if (visitor.AreConnected(point, point + directions[d], query)) joined |= 1u << d;
-    for (const PreviewRegion& region : regions)
-        if (region.joined == joined && region.sectionName == section.Name()) return region;
-
-    PreviewRegion region{section.Name(), joined, 0, {}};
-    // A tile that joins no neighbour is a region alone.
-    if (joined != 0) {
-        const auto& grid = board.Grid();
-        for (const Data::NeighborData& reached :
-             visitor.GetRecursiveConnectedNeighborsOf(point, query)) {
-            ++region.size;
-            CellBehaviour* tile = grid.Get(reached.Point);
-            if (Runtime::Outline* outline = tile->Outline())
-                region.outlined.push_back({outline, tile});
-        }
-    }
-    return regions.emplace_back(std::move(region));
-}
-
 std::optional<std::size_t> CellPreviewViewSystem::RegionSizeAt(CellBehaviour& cell,
                                                                const CellSection& section) {
     GridBehaviour* board = gridBehaviour.Get();
     if (!board || board->Grid().CellExists(cell.Point())) return std::nullopt;
-    KeepRegionsFor(cell.Point());
     const StandIn standIn(board->Grid(), cell);
-    return RegionAt(*board, cell.Point(), section).size;
+    return board->RegionThrough(cell.Point(), section).size();
 }
 
 void CellPreviewViewSystem::ClearOutlines() {
@@ -132,7 +90,6 @@ void CellPreviewViewSystem::GenerateOutlines(CellBehaviour* previewCell) {
 
     // The walk starts from the preview, so it stands in the grid for the walk's length.
     const Data::Point point = previewCell->Point();
-    KeepRegionsFor(point);
 
     // A turn of the preview mostly outlines the same tiles again: those keep their outline
     // on, and only the ones the new regions leave out are switched off.
@@ -141,7 +98,8 @@ void CellPreviewViewSystem::GenerateOutlines(CellBehaviour* previewCell) {
     outlines.clear();
     std::vector<const CellSection*> walked;
     try {
-        const StandIn standIn(board->Grid(), *previewCell);
+        auto& grid = board->Grid();
+        const StandIn standIn(grid, *previewCell);
         for (const auto& entry : previewCell->Sections().Entries()) {
             const CellSection* section = entry.Value;
             if (!section) continue;
@@ -149,9 +107,12 @@ void CellPreviewViewSystem::GenerateOutlines(CellBehaviour* previewCell) {
             for (const CellSection* other : walked) seenName = seenName || section->SameAs(other);
             if (seenName) continue;
             walked.push_back(section);
-            for (const Shown& shown : RegionAt(*board, point, *section).outlined) {
-                shown.tile->outlinedBy = generation;
-                outlines.push_back(shown);
+            for (const Data::NeighborData& reached : board->RegionThrough(point, *section)) {
+                CellBehaviour* tile = grid.Get(reached.Point);
+                Runtime::Outline* outline = tile->Outline();
+                if (!outline) continue;
+                tile->outlinedBy = generation;
+                outlines.push_back({outline, tile});
             }
         }
     } catch (...) {

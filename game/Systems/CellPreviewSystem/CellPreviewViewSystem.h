@@ -8,12 +8,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "Core/Dependency.h"
 #include "Core/System.h"
-#include "Data/Point.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Core/Math.h"
 #include "Runtime/Rendering/Outline.h"
@@ -44,7 +42,7 @@ public:
     std::vector<Runtime::Outline*> Outlines() const;
     // For a tile whose point the board's grid does not hold (a preview): how many tiles the
     // region of the section's name through it would hold, itself left out, as a walk with
-    // the tile put there finds it. It shares the walks kept for the outlines. Nothing when
+    // the tile put there finds it (the board's kept walks serve both). Nothing when
     // the point is taken or there is no board.
     std::optional<std::size_t> RegionSizeAt(CellBehaviour& cell, const CellSection& section);
 
@@ -63,26 +61,6 @@ private:
         Runtime::Outline* outline = nullptr;
         CellBehaviour* tile = nullptr;
     };
-    // The tiles of a region walked from the preview's point. While the board stays as it
-    // is, such a walk is decided by the section's name and the neighbours that the tile at
-    // the point joins through it: the walk claims all of them before it goes on, and what it
-    // finds again of the tile at the point adds nothing. So a turn that joins the same
-    // neighbours reads the kept walk again.
-    struct PreviewRegion {
-        std::string sectionName;
-        std::uint8_t joined = 0;      // a bit per direction in which a neighbour is joined
-        std::size_t size = 0;         // the tiles reached, the one at the point left out
-        std::vector<Shown> outlined;  // those of them with an outline
-    };
-
-    // Forgets the kept regions unless they were walked from this point on the board as it
-    // stands now; called while the preview is not in the grid.
-    void KeepRegionsFor(const Data::Point& point);
-    // The region of the section's name through the tile now standing at the point (the
-    // preview, put into the grid, or a board tile): kept, or walked and kept. The reference
-    // holds until the next call.
-    const PreviewRegion& RegionAt(GridBehaviour& board, const Data::Point& point,
-                                  const CellSection& section);
 
     Core::Dependency<ISoundsSystem> soundsSystem{this};
     Core::Dependency<IGameOverSystem> gameOverSystem{this};
@@ -94,12 +72,6 @@ private:
     std::vector<Shown> outlines, previousOutlines;
     std::uint64_t outlineGeneration = 0;
 
-    std::vector<PreviewRegion> regions;  // walked from regionsPoint on the board as it was
-    Data::Point regionsPoint;
-    std::size_t regionsBoardSize = 0;
-    std::uint64_t regionsBoardAdds = 0;
-    std::uint64_t boardAdds = 0;  // tiles the board has added (a replacement counts)
-
-    Runtime::SubscriptionHandle placed = 0, previewed = 0, rotated = 0, skipped = 0, added = 0;
+    Runtime::SubscriptionHandle placed = 0, previewed = 0, rotated = 0, skipped = 0;
     Runtime::Ref<CreativeCellsProvider> skipSource;
 };
