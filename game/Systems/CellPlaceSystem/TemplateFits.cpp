@@ -79,10 +79,10 @@ std::uint32_t TemplateFits::KindOf(const Data::Point& point, Data::IGridVisitor&
 
 // Takes the entry's point out of its kind's list; the last point of the list fills the gap.
 void TemplateFits::Unfile(Entry& entry) {
-    std::vector<Filed>& points = pointsOfKind[entry.kind];
-    Filed moved = points.back();
+    std::vector<Data::Point>& points = pointsOfKind[entry.kind];
+    const Data::Point moved = points.back();
     points[entry.place] = moved;
-    moved->second.place = entry.place;
+    entries.find(moved)->second.place = entry.place;
     points.pop_back();
     if (points.empty()) Set(occupied, entry.kind, false);
     entry.kind = Entry::noKind;
@@ -99,10 +99,10 @@ void TemplateFits::File(const Data::Point& point, const FreeSlotCandidates& cand
     }
     const std::uint32_t kind = KindOf(point, visitor);
     if (at == entries.end()) at = entries.emplace(point, Entry{}).first;
-    std::vector<Filed>& points = pointsOfKind[kind];
+    std::vector<Data::Point>& points = pointsOfKind[kind];
     at->second.kind = kind;
     at->second.place = static_cast<std::uint32_t>(points.size());
-    points.push_back(&*at);
+    points.push_back(point);
     Set(occupied, kind, true);
 }
 
@@ -110,7 +110,7 @@ void TemplateFits::File(const Data::Point& point, const FreeSlotCandidates& cand
 bool TemplateFits::Fits(Answers& known, std::uint32_t kind, ICell& probe,
                         ICellPlaceRulesSystem& rules) {
     if (Has(known.known, kind)) return Has(known.fits, kind);
-    probe.SetPoint(pointsOfKind[kind].front()->first);
+    probe.SetPoint(pointsOfKind[kind].front());
     const bool fits = !rules.GetAvailableRotations(probe).empty();
     Set(known.known, kind, true);
     Set(known.fits, kind, fits);
@@ -164,24 +164,22 @@ void TemplateFits::Update(const Runtime::ObjectTemplate* cellTemplate, ICell& pr
         auto at = entries.find(point);
         if (at == entries.end()) continue;
         const std::uint32_t kind = at->second.kind;
-        Show(*at, kind != Entry::noKind && Fits(now, kind, probe, rules), appear, leave);
+        Show(at, kind != Entry::noKind && Fits(now, kind, probe, rules), appear, leave);
     }
 }
 
 void TemplateFits::ShowKind(std::uint32_t kind, bool fits, std::vector<Data::Point>& appear,
                             std::vector<Data::Point>& leave) {
-    for (Filed filed : pointsOfKind[kind]) Show(*filed, fits, appear, leave);
+    for (const Data::Point& point : pointsOfKind[kind])
+        Show(entries.find(point), fits, appear, leave);
 }
 
-void TemplateFits::Show(Entries::value_type& at, bool fits, std::vector<Data::Point>& appear,
+void TemplateFits::Show(Entries::iterator at, bool fits, std::vector<Data::Point>& appear,
                         std::vector<Data::Point>& leave) {
-    Entry& entry = at.second;
+    Entry& entry = at->second;
     if (fits != entry.shown) {
         entry.shown = fits;
-        (fits ? appear : leave).push_back(at.first);
+        (fits ? appear : leave).push_back(at->first);
     }
-    if (!entry.shown && entry.kind == Entry::noKind) {
-        const Data::Point point = at.first;
-        entries.erase(point);
-    }
+    if (!entry.shown && entry.kind == Entry::noKind) entries.erase(at);
 }

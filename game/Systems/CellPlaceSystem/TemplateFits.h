@@ -69,8 +69,6 @@ private:
         bool shown = false;
     };
     using Entries = std::unordered_map<Data::Point, Entry>;
-    // An entry of a candidate, where its kind's list finds it (entries do not move).
-    using Filed = Entries::value_type*;
 
     static bool Has(const KindSet& set, std::uint32_t kind);
     static void Set(KindSet& set, std::uint32_t kind, bool value);
@@ -82,7 +80,7 @@ private:
     bool Fits(Answers& answers, std::uint32_t kind, ICell& probe, ICellPlaceRulesSystem& rules);
     // Shows or hides the point, telling the caller if that changes it; a point that is
     // neither a candidate nor shown is forgotten.
-    void Show(Entries::value_type& at, bool fits, std::vector<Data::Point>& appear,
+    void Show(Entries::iterator at, bool fits, std::vector<Data::Point>& appear,
               std::vector<Data::Point>& leave);
     // Shows or hides every point of the kind.
     void ShowKind(std::uint32_t kind, bool fits, std::vector<Data::Point>& appear,
@@ -90,7 +88,7 @@ private:
 
     std::unordered_map<Surroundings, std::uint32_t, SurroundingsHash> kinds;
     // The candidates of each kind, and the kinds that have candidates.
-    std::vector<std::vector<Filed>> pointsOfKind;
+    std::vector<std::vector<Data::Point>> pointsOfKind;
     KindSet occupied;
     Entries entries;
     std::vector<Data::Point> noted;
