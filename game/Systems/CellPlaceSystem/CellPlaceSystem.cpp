@@ -136,7 +136,7 @@ void CellPlaceSystem::RegenerateEmptyCells() {
     for (const Data::Point& point : appearing) {
         auto found = slotsAt.find(point);
         if (found == slotsAt.end() || !found->second.shown)
-            emptyCells.insert(&SetOutSlot(point, *growth));
+            emptyCells.insert(&SetOutSlot(point, found, *growth));
     }
     Grow(std::move(growth));
 
@@ -198,7 +198,7 @@ Runtime::SceneObject& CellPlaceSystem::MakeEmptyCell(std::int32_t x, std::int32_
     madeByHand.push_back(point);
     auto growth = std::make_shared<Growth>();
     frame = {};
-    EmptyCellBehaviour& slot = SetOutSlot(point, *growth);
+    EmptyCellBehaviour& slot = SetOutSlot(point, slotsAt.end(), *growth);
     Grow(std::move(growth));
     emptyCells.insert(&slot);
     return slot.Owner();
@@ -215,21 +215,25 @@ void CellPlaceSystem::PutAway(EmptyCellBehaviour& slot) {
 }
 
 // A slot switched off at the point comes on again; any other point gets one from the pool.
-EmptyCellBehaviour& CellPlaceSystem::SetOutSlot(const Data::Point& point, Growth& growth) {
+EmptyCellBehaviour& CellPlaceSystem::SetOutSlot(const Data::Point& point, SlotsAt::iterator at,
+                                                Growth& growth) {
     Kept* entry = nullptr;
-    if (auto found = slotsAt.find(point); found != slotsAt.end()) {
-        if (found->second.kept->slot) {
-            entry = found->second.kept;
-            found->second.slot->Owner().SetActive(true);
+    if (at != slotsAt.end()) {
+        if (at->second.kept->slot) {
+            entry = at->second.kept;
+            at->second.shown = true;
+            at->second.slot->Owner().SetActive(true);
         } else {  // destroyed while switched off
-            found->second.kept->at.reset();
-            slotsAt.erase(found);
+            at->second.kept->at.reset();
+            slotsAt.erase(at);
         }
     }
-    if (!entry) entry = &ObtainSlot();
+    if (!entry) {
+        entry = &ObtainSlot();
+        slotsAt.insert_or_assign(point, AtPoint{entry->slot.Get(), entry, true});
+    }
     EmptyCellBehaviour& slot = *entry->slot;
     Runtime::SceneObject& object = slot.Owner();
-    slotsAt[point] = {&slot, entry, true};
     entry->at = point;
     // It moves now and grows; rays find it among the colliders that move until it stands.
     if (Runtime::Collider* collider = entry->collider.Get()) collider->SetStill(false);

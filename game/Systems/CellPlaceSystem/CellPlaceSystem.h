@@ -102,8 +102,10 @@ private:
 
     GridBehaviour& Board() const;
     struct Kept;
-    EmptyCellBehaviour& SetOutSlot(const Data::Point& point, Growth& growth);
     struct AtPoint;
+    using SlotsAt = std::unordered_map<Data::Point, AtPoint>;
+    // `at` is the point's entry among slotsAt, or the end when it has none.
+    EmptyCellBehaviour& SetOutSlot(const Data::Point& point, SlotsAt::iterator at, Growth& growth);
     Kept& ObtainSlot();
     void PutAway(EmptyCellBehaviour& slot);
     void Release(const AtPoint& at);
@@ -150,7 +152,7 @@ private:
         Kept* kept;
         bool shown;
     };
-    std::unordered_map<Data::Point, AtPoint> slotsAt;
+    SlotsAt slotsAt;
     std::uint64_t nextGrowth = 1;
     ParentFrame frame;
     Runtime::Ref<GridBehaviour> watchedBoard;
