@@ -1,7 +1,6 @@
 #include "Entities/Quest/QuestRegion.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "Data/GridVisitorBase.h"
 #include "Data/GridVisitorQuery.h"
@@ -78,16 +77,15 @@ void QuestRegion::Update(GridBehaviour& onBoard, const CellBehaviour& tile,
     }
     if (onBoard.Grid().Changes() == boardChanges) return;
     boardChanges = onBoard.Grid().Changes();
-    // Only a tile put on an open point can join the region or close one of its edges.
+    // Only a tile put on an open point can join the region or close one of its edges. One
+    // such tile is taken in where the walk finds it; after several, the walk is made again.
     std::vector<Data::Point> filled;
     for (const Data::Point& point : openPoints)
         if (walker.TileAt(point) != nullptr) filled.push_back(point);
-    for (const Data::Point& point : filled) {
-        if (!Extend(walker, point)) {
-            Walk(walker);
-            return;
-        }
-    }
+    if (filled.size() == 1)
+        Extend(walker, filled[0]);
+    else if (!filled.empty())
+        Walk(walker);
 }
 
 std::size_t QuestRegion::Add(Walker& walker, std::size_t finder, const Data::Point& point) {
@@ -127,26 +125,33 @@ std::size_t QuestRegion::Add(Walker& walker, std::size_t finder, const Data::Poi
 void QuestRegion::Walk(Walker& walker) {
     members.clear();
     memberAt.clear();
+    discovery.clear();
     Add(walker, NoFinder, questTile->Point());
+    std::vector<std::pair<std::size_t, std::size_t>> steps;
+    StepOn(walker, 0, steps, 0);
+}
+
+void QuestRegion::StepOn(Walker& walker, std::size_t first,
+                         std::vector<std::pair<std::size_t, std::size_t>>& steps,
+                         std::size_t count) {
     // Each step first claims every joined tile beside it that no step has found yet, in the
     // order of its edges, and only then steps into the first of them: depth first. So the
-    // members are added in the order they are found.
-    std::vector<std::pair<std::size_t, std::size_t>> steps;  // member, next found to step into
-    std::size_t count = 0;
+    // claims join the discovery order in the order they are made.
     auto stepInto = [&](std::size_t index) {
         const Data::Point at = members[index].point;
         members[index].step = count++;
-        members[index].firstFound = members.size() - 1;
+        members[index].firstFound = discovery.size();
         // By index: adding members moves them.
         for (std::size_t edge = 0; edge < members[index].through.size(); ++edge) {
             const Data::Point next = at + members[index].through[edge];
             if (memberAt.contains(next) || !walker.Joined(at, next)) continue;
             const std::size_t found = Add(walker, index, next);
             members[index].found.push_back(found);
+            discovery.push_back(found);
         }
         steps.emplace_back(index, 0);
     };
-    stepInto(0);
+    stepInto(first);
     while (!steps.empty()) {
         const auto [index, next] = steps.back();
         Member& member = members[index];
@@ -158,12 +163,68 @@ void QuestRegion::Walk(Walker& walker) {
         ++steps.back().second;
         stepInto(member.found[next]);
     }
-    discovery.resize(members.size() - 1);
-    std::iota(discovery.begin(), discovery.end(), 1);
     CollectOpenPoints();
 }
 
-bool QuestRegion::Extend(Walker& walker, const Data::Point& point) {
+void QuestRegion::WalkOnFrom(Walker& walker, std::size_t added, std::size_t place,
+                             std::size_t stepAt) {
+    // The walk is the same as before up to the step into the new tile: every tile claimed
+    // by an earlier step keeps its finder and its edges, and the steps before stay as they
+    // were. What the later steps claimed is let go and claimed again by walking on.
+    std::vector<std::size_t> renumbered(members.size(), NoFinder);
+    std::vector<Member> kept;
+    kept.reserve(members.size());
+    for (std::size_t index = 0; index < members.size(); ++index) {
+        Member& member = members[index];
+        if (index != 0 && members[member.finder].step >= stepAt) continue;
+        renumbered[index] = kept.size();
+        kept.push_back(std::move(member));
+    }
+    members = std::move(kept);
+    memberAt.clear();
+    for (std::size_t index = 0; index < members.size(); ++index) {
+        Member& member = members[index];
+        memberAt.emplace(member.point, index);
+        if (member.finder != NoFinder) member.finder = renumbered[member.finder];
+        if (member.step >= stepAt) member.found.clear();
+        for (std::size_t& found : member.found) found = renumbered[found];
+    }
+    added = renumbered[added];
+    std::erase_if(discovery, [&](std::size_t& index) {
+        index = renumbered[index];
+        return index == NoFinder;
+    });
+    low = high = members[0].point;
+    for (const Member& member : members) {
+        low = {std::min(low.x, member.point.x), std::min(low.y, member.point.y)};
+        high = {std::max(high.x, member.point.x), std::max(high.y, member.point.y)};
+    }
+    const std::size_t finder = members[added].finder;
+    const std::size_t finderStep = members[finder].step;
+    // The finder claims the new tile in its place, so the claims of the steps after its own
+    // come one later in the discovery order.
+    members[finder].found.insert(members[finder].found.begin() + static_cast<std::ptrdiff_t>(place),
+                                 added);
+    discovery.insert(
+        discovery.begin() + static_cast<std::ptrdiff_t>(members[finder].firstFound + place), added);
+    for (Member& member : members)
+        if (member.step > finderStep && member.step < stepAt) ++member.firstFound;
+    // The steps still open when the walk steps into the new tile: its finder and the
+    // finder's finders, outermost first, each at the claim after the one on the way down.
+    std::vector<std::pair<std::size_t, std::size_t>> steps;
+    for (std::size_t below = added; members[below].finder != NoFinder;
+         below = members[below].finder) {
+        const std::vector<std::size_t>& found = members[members[below].finder].found;
+        steps.emplace_back(
+            members[below].finder,
+            static_cast<std::size_t>(std::find(found.begin(), found.end(), below) - found.begin()) +
+                1);
+    }
+    std::reverse(steps.begin(), steps.end());
+    StepOn(walker, added, steps, stepAt);
+}
+
+void QuestRegion::Extend(Walker& walker, const Data::Point& point) {
     // The point is no longer free.
     for (const Data::Point& direction : CellSection::Directions()) {
         auto beside = memberAt.find(point + direction);
@@ -182,7 +243,7 @@ bool QuestRegion::Extend(Walker& walker, const Data::Point& point) {
     }
     if (finder == NoFinder) {
         TakeOpenPoint(point, NoFinder);
-        return true;
+        return;
     }
 
     // Where the step claims it among the tiles it found, and so when the walk steps into it.
@@ -195,17 +256,19 @@ bool QuestRegion::Extend(Walker& walker, const Data::Point& point) {
     const std::size_t stepAt =
         place < from.found.size() ? members[from.found[place]].step : from.step + from.stepsInside;
 
-    // Its step must claim nothing: every tile it is joined to on its way through was found
-    // by an earlier step. Otherwise the walk would go on differently from there.
+    // When its step claims nothing (every tile it is joined to on its way through was found
+    // by an earlier step), the walk goes on as before. Otherwise it goes on differently from
+    // there, and is walked on from that step.
     const std::size_t index = Add(walker, finder, point);
     for (const Data::Point& direction : members.back().through) {
         const Data::Point next = point + direction;
         if (!walker.Joined(point, next)) continue;
         auto found = memberAt.find(next);
-        if (found == memberAt.end()) return false;
-        if (found->second == 0) continue;  // the quest tile is where the walk starts
-        const Member& other = members[found->second];
-        if (members[other.finder].step >= stepAt) return false;
+        if (found != memberAt.end() &&
+            (found->second == 0 || members[members[found->second].finder].step < stepAt))
+            continue;  // claimed already (the quest tile is where the walk starts)
+        WalkOnFrom(walker, index, place, stepAt);
+        return;
     }
     // It joins: its finder claims it in its place, its step comes at stepAt, and the steps
     // and claims after those move on by one.
@@ -226,7 +289,6 @@ bool QuestRegion::Extend(Walker& walker, const Data::Point& point) {
     for (std::size_t above = finder; above != NoFinder; above = members[above].finder)
         ++members[above].stepsInside;
     TakeOpenPoint(point, index);
-    return true;
 }
 
 std::size_t QuestRegion::DiscoveryRank(std::size_t member) const {

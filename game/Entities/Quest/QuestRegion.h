@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "Data/Point.h"
@@ -60,9 +61,17 @@ private:
     struct Walker;
 
     void Walk(Walker& walker);
-    // Adds the tile newly put at the point, as a walk of the board with that tile would,
-    // when that provably changes nothing else; false otherwise.
-    bool Extend(Walker& walker, const Data::Point& point);
+    // Steps into member `first` and walks on until the steps still open in `steps` (each
+    // member with the next of its claims to step into, innermost last) are done, `count`
+    // steps having been made before; then collects the open points.
+    void StepOn(Walker& walker, std::size_t first,
+                std::vector<std::pair<std::size_t, std::size_t>>& steps, std::size_t count);
+    // Takes in the tile newly put at the point, as a walk of the board with that tile would.
+    void Extend(Walker& walker, const Data::Point& point);
+    // The walk as it goes on from the step into member `added`, which its finder claims as
+    // its claim number `place` and steps into as step `stepAt`: everything claimed by the
+    // steps before stays, the rest is walked again.
+    void WalkOnFrom(Walker& walker, std::size_t added, std::size_t place, std::size_t stepAt);
     std::size_t Add(Walker& walker, std::size_t finder, const Data::Point& point);
     void CollectOpenPoints();
     // Where the member stands in the order the open points follow: the discovery order,
