@@ -6,6 +6,7 @@
 //   region.Update(board, questTile, forest, rules);  region.Size();  region.OpenPoints();
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -37,26 +38,33 @@ public:
     // anywhere else leaves it as it is.
     bool MayChangeAt(const Data::Point& point) const;
 
+    // The edges as a mask, bit i standing for direction i (CellSection::Directions()).
+    static constexpr std::uint8_t AllEdges = 0x3F;
+    static std::uint8_t Edges(const std::vector<Data::Point>& directions);
     // Appends to `open` the free points beside `tile` faced by one of its edges in `through`
-    // that shows the section, in direction order, each point once: once in `seen` (which
-    // keeps them) or, without it, once among those this call appends.
-    static void AddOpenPoints(const ICell& tile, const std::vector<Data::Point>& through,
-                              const CellSection& section, ICellPlaceRulesSystem& rules,
-                              std::vector<Data::Point>& open,
-                              std::unordered_set<Data::Point>* seen);
+    // that shows the section, in direction order, each point once in `seen` (which keeps
+    // them).
+    static void AddOpenPoints(const ICell& tile, std::uint8_t through, const CellSection& section,
+                              ICellPlaceRulesSystem& rules, std::vector<Data::Point>& open,
+                              std::unordered_set<Data::Point>& seen);
 
 private:
-    static constexpr std::size_t NoFinder = static_cast<std::size_t>(-1);
+    using Index = std::uint32_t;
+    static constexpr Index NoFinder = static_cast<Index>(-1);
     // One tile of the walk. The quest tile is members[0]: it leaves in all six directions.
     struct Member {
         Data::Point point;
-        std::size_t finder = NoFinder;     // the member whose step found this one
-        std::vector<Data::Point> through;  // the edges through which the region runs here
-        std::vector<std::size_t> found;    // the members this one found, in order
-        std::vector<Data::Point> open;     // the free points its edges in `through` face
-        std::size_t step = 0;              // when the walk stepped into it, from 0
-        std::size_t stepsInside = 1;       // its own step and those into the members below it
-        std::size_t firstFound = 0;        // where its `found` start in the discovery order
+        Index finder = NoFinder;       // the member whose step found this one
+        Index step = 0;                // when the walk stepped into it, from 0
+        Index stepsInside = 1;         // its own step and those into the members below it
+        Index firstFound = 0;          // where its claims start in the discovery order
+        std::array<Index, 6> found{};  // the members this one found, in order
+        // The edges through which the region runs here, as direction numbers, in the order
+        // the walk leaves through them.
+        std::array<std::uint8_t, 6> through{};
+        std::uint8_t foundCount = 0;
+        std::uint8_t throughCount = 0;
+        std::uint8_t open = 0;  // the edges of `through` that face an open point
     };
     struct Walker;
 
@@ -64,33 +72,36 @@ private:
     // Steps into member `first` and walks on until the steps still open in `steps` (each
     // member with the next of its claims to step into, innermost last) are done, `count`
     // steps having been made before; then collects the open points.
-    void StepOn(Walker& walker, std::size_t first,
-                std::vector<std::pair<std::size_t, std::size_t>>& steps, std::size_t count);
+    void StepOn(Walker& walker, Index first, std::vector<std::pair<Index, Index>>& steps,
+                Index count);
     // Takes in the tile newly put at the point, as a walk of the board with that tile would.
     void Extend(Walker& walker, const Data::Point& point);
     // The walk as it goes on from the step into member `added`, which its finder claims as
     // its claim number `place` and steps into as step `stepAt`: everything claimed by the
     // steps before stays, the rest is walked again.
-    void WalkOnFrom(Walker& walker, std::size_t added, std::size_t place, std::size_t stepAt);
-    std::size_t Add(Walker& walker, std::size_t finder, const Data::Point& point);
+    void WalkOnFrom(Walker& walker, Index added, Index place, Index stepAt);
+    // The finder of member `added` claims it as its claim number `place`: the claims of the
+    // steps after the finder's come one later in the discovery order.
+    void Claim(Index added, Index place);
+    Index Add(Walker& walker, Index finder, const Data::Point& point);
     void CollectOpenPoints();
     // Where the member stands in the order the open points follow: the discovery order,
     // the quest tile last.
-    std::size_t DiscoveryRank(std::size_t member) const;
+    std::size_t DiscoveryRank(Index member) const;
     // Brings the open points up to date after a tile was put at `filled`, which joined the
     // region as member `added` (NoFinder: it did not join).
-    void TakeOpenPoint(const Data::Point& filled, std::size_t added);
+    void TakeOpenPoint(const Data::Point& filled, Index added);
 
     const GridBehaviour* board = nullptr;
     const CellBehaviour* questTile = nullptr;
     const CellSection* section = nullptr;
     std::uint64_t boardChanges = 0;  // the board's Changes() when last brought up to date
     std::vector<Member> members;
-    std::unordered_map<Data::Point, std::size_t> memberAt;
+    std::unordered_map<Data::Point, Index> memberAt;
     // The box round the members' points: a point beyond it by more than a step is beside
     // none of them.
     Data::Point low, high;
-    std::vector<std::size_t> discovery;  // members but the quest tile, in the order found
+    std::vector<Index> discovery;  // members but the quest tile, in the order found
     std::vector<Data::Point> openPoints;
-    std::vector<std::size_t> openOwners;  // for each open point, the first member that faces it
+    std::vector<Index> openOwners;  // for each open point, the first member that faces it
 };
