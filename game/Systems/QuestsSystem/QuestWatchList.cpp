@@ -1,6 +1,7 @@
 #include "Systems/QuestsSystem/QuestWatchList.h"
 
 #include <algorithm>
+#include <iterator>
 
 void QuestWatchList::Add(Quest& quest) {
     auto [found, added] = entries.try_emplace(&quest);
@@ -62,13 +63,32 @@ void QuestWatchList::Unwatch(Quest& quest, Entry& entry) {
     entry.points.clear();
 }
 
-void QuestWatchList::Watch(Quest& quest, const std::vector<Data::Point>& points) {
+void QuestWatchList::Watch(Quest& quest, std::vector<Data::Point> points) {
     auto found = entries.find(&quest);
     if (found == entries.end()) return;
     Entry& entry = found->second;
-    Unwatch(quest, entry);
-    entry.points = points;
-    for (const Data::Point& point : points) watchers[point].push_back(&quest);
+    // From one check to the next a region's open points mostly stay: only the points that
+    // come or go change who watches them.
+    auto byPlace = [](const Data::Point& a, const Data::Point& b) {
+        return a.x != b.x ? a.x < b.x : a.y < b.y;
+    };
+    std::vector<Data::Point> before = std::move(entry.points), after = points;
+    std::sort(before.begin(), before.end(), byPlace);
+    std::sort(after.begin(), after.end(), byPlace);
+    std::vector<Data::Point> changed;
+    std::set_difference(before.begin(), before.end(), after.begin(), after.end(),
+                        std::back_inserter(changed), byPlace);
+    for (const Data::Point& point : changed) {
+        auto watching = watchers.find(point);
+        if (watching == watchers.end()) continue;
+        std::erase(watching->second, &quest);
+        if (watching->second.empty()) watchers.erase(watching);
+    }
+    changed.clear();
+    std::set_difference(after.begin(), after.end(), before.begin(), before.end(),
+                        std::back_inserter(changed), byPlace);
+    for (const Data::Point& point : changed) watchers[point].push_back(&quest);
+    entry.points = std::move(points);
     if (entry.due) {
         entry.due = false;
         --dueCount;
