@@ -112,33 +112,43 @@ void QuestRegion::Update(GridBehaviour& onBoard, const CellBehaviour& tile,
 QuestRegion::Index QuestRegion::Add(Walker& walker, Index finder, const Data::Point& point) {
     const Index index = static_cast<Index>(members.size());
     Member member;
+    auto kept = letGo.find(point);
+    if (kept != letGo.end() && finder != NoFinder && kept->second.finder == members[finder].point) {
+        member = kept->second.member;
+    } else {
+        const CellBehaviour& tile = *walker.TileAt(point);
+        if (finder == NoFinder) {
+            for (std::uint8_t number = 0; number < 6; ++number) member.through[number] = number;
+            member.throughCount = 6;
+        } else {
+            // The region runs on through the edges around the one it came in by (or through
+            // the whole tile when it carries the section across).
+            const Data::Point entered = members[finder].point - point;
+            for (const Data::Point& edge :
+                 Data::GridVisitorBase::EdgeRun(tile, entered, **tile.Sections().Find(entered)))
+                member.through[member.throughCount++] = DirectionNumber(edge);
+        }
+        // A point that holds a tile is never free: a tile whose edges of the section all face
+        // tiles has no open point, and the rules need not be asked.
+        std::uint8_t through = 0;
+        bool facesAnEmptyPoint = false;
+        for (std::size_t edge = 0; edge < member.throughCount; ++edge) {
+            const std::uint8_t number = member.through[edge];
+            const Data::Point beside = point + Direction(number);
+            through |= Bit(number);
+            if (walker.TileAt(beside) == nullptr) {
+                const CellSection* const* shown = tile.Sections().Find(Direction(number));
+                facesAnEmptyPoint =
+                    facesAnEmptyPoint || (shown && *shown && (*shown)->SameAs(&walker.section));
+            } else if (walker.Joined(point, beside)) {
+                member.joined |= Bit(number);
+            }
+        }
+        if (facesAnEmptyPoint) member.open = OpenEdges(tile, through, walker.section, walker.rules);
+    }
     member.point = point;
     member.finder = finder;
-    const CellBehaviour& tile = *walker.TileAt(point);
-    if (finder == NoFinder) {
-        for (std::uint8_t number = 0; number < 6; ++number) member.through[number] = number;
-        member.throughCount = 6;
-    } else {
-        // The region runs on through the edges around the one it came in by (or through the
-        // whole tile when it carries the section across).
-        const Data::Point entered = members[finder].point - point;
-        for (const Data::Point& edge :
-             Data::GridVisitorBase::EdgeRun(tile, entered, **tile.Sections().Find(entered)))
-            member.through[member.throughCount++] = DirectionNumber(edge);
-    }
-    // A point that holds a tile is never free: a tile whose edges of the section all face
-    // tiles has no open point, and the rules need not be asked.
-    std::uint8_t through = 0;
-    bool facesAnEmptyPoint = false;
-    for (std::size_t edge = 0; edge < member.throughCount; ++edge) {
-        const std::uint8_t number = member.through[edge];
-        through |= Bit(number);
-        const CellSection* const* shown = tile.Sections().Find(Direction(number));
-        if (shown && *shown && (*shown)->SameAs(&walker.section) &&
-            walker.TileAt(point + Direction(number)) == nullptr)
-            facesAnEmptyPoint = true;
-    }
-    if (facesAnEmptyPoint) member.open = OpenEdges(tile, through, walker.section, walker.rules);
+    member.foundCount = 0;
     members.push_back(member);
     memberAt.emplace(point, index);
     if (index == 0) low = high = point;
@@ -167,8 +177,9 @@ void QuestRegion::StepOn(Walker& walker, Index first, std::vector<std::pair<Inde
         members[index].firstFound = static_cast<Index>(discovery.size());
         // By index: adding members moves them.
         for (std::size_t edge = 0; edge < members[index].throughCount; ++edge) {
-            const Data::Point next = at + Direction(members[index].through[edge]);
-            if (memberAt.contains(next) || !walker.Joined(at, next)) continue;
+            const std::uint8_t number = members[index].through[edge];
+            const Data::Point next = at + Direction(number);
+            if ((members[index].joined & Bit(number)) == 0 || memberAt.contains(next)) continue;
             const Index found = Add(walker, index, next);
             Member& member = members[index];
             member.found[member.foundCount++] = found;
@@ -209,6 +220,12 @@ void QuestRegion::WalkOnFrom(Walker& walker, Index added, Index place, Index ste
     Index kept = 0;
     for (std::size_t index = 0; index < members.size(); ++index)
         if (index == 0 || members[members[index].finder].step < stepAt) renumbered[index] = kept++;
+    letGo.clear();
+    for (std::size_t index = 0; index < members.size(); ++index) {
+        if (renumbered[index] == NoFinder)
+            letGo.emplace(members[index].point,
+                          LetGo{members[members[index].finder].point, members[index]});
+    }
     for (std::size_t index = 0; index < members.size(); ++index)
         if (renumbered[index] != NoFinder) members[renumbered[index]] = members[index];
     members.resize(kept);
@@ -242,26 +259,25 @@ void QuestRegion::WalkOnFrom(Walker& walker, Index added, Index place, Index ste
     }
     std::reverse(steps.begin(), steps.end());
     StepOn(walker, added, steps, stepAt);
+    letGo.clear();
 }
 
 void QuestRegion::Extend(Walker& walker, const Data::Point& point) {
-    // The point is no longer free.
-    for (std::size_t number = 0; number < 6; ++number) {
-        auto beside = memberAt.find(point + Direction(number));
-        if (beside != memberAt.end())
-            members[beside->second].open &= static_cast<std::uint8_t>(~Bit(Opposite(number)));
-    }
-    // The walk reaches the new tile from the first step beside it that leaves towards it.
+    // The point is no longer free, and the members beside it may be joined to it. The walk
+    // reaches the new tile from the first step beside it that leaves towards it.
     Index finder = NoFinder;
     std::size_t edge = 0;  // where in the finder's edges it leaves towards the new tile
     for (std::size_t number = 0; number < 6; ++number) {
         auto beside = memberAt.find(point + Direction(number));
         if (beside == memberAt.end()) continue;
-        const Member& member = members[beside->second];
+        Member& member = members[beside->second];
+        const std::uint8_t back = Opposite(number);
+        member.open &= static_cast<std::uint8_t>(~Bit(back));
         const auto through = member.through.begin();
         const std::size_t at = static_cast<std::size_t>(
-            std::find(through, through + member.throughCount, Opposite(number)) - through);
+            std::find(through, through + member.throughCount, back) - through);
         if (at == member.throughCount || !walker.Joined(member.point, point)) continue;
+        member.joined |= Bit(back);
         if (finder == NoFinder || member.step < members[finder].step) {
             finder = beside->second;
             edge = at;
@@ -293,7 +309,7 @@ void QuestRegion::Extend(Walker& walker, const Data::Point& point) {
     const Member& added = members[index];
     for (std::size_t next = 0; next < added.throughCount; ++next) {
         const Data::Point beside = point + Direction(added.through[next]);
-        if (!walker.Joined(point, beside)) continue;
+        if ((added.joined & Bit(added.through[next])) == 0) continue;
         auto found = memberAt.find(beside);
         if (found != memberAt.end() &&
             (found->second == 0 || members[members[found->second].finder].step < stepAt))

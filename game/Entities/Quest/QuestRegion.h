@@ -64,7 +64,14 @@ private:
         std::array<std::uint8_t, 6> through{};
         std::uint8_t foundCount = 0;
         std::uint8_t throughCount = 0;
-        std::uint8_t open = 0;  // the edges of `through` that face an open point
+        std::uint8_t open = 0;    // the edges of `through` that face an open point
+        std::uint8_t joined = 0;  // the edges of `through` joined to the tile they face
+    };
+    // What a tile let go by a walk on keeps: found again from the same tile, it runs through
+    // the same edges.
+    struct LetGo {
+        Data::Point finder;
+        Member member;
     };
     struct Walker;
 
@@ -83,6 +90,8 @@ private:
     // The finder of member `added` claims it as its claim number `place`: the claims of the
     // steps after the finder's come one later in the discovery order.
     void Claim(Index added, Index place);
+    // Makes the tile at the point a member found by `finder`: its edges, the free points and
+    // tiles they face, taken over from what a walk on let go where that is the same.
     Index Add(Walker& walker, Index finder, const Data::Point& point);
     void CollectOpenPoints();
     // Where the member stands in the order the open points follow: the discovery order,
@@ -103,5 +112,8 @@ private:
     Data::Point low, high;
     std::vector<Index> discovery;  // members but the quest tile, in the order found
     std::vector<Data::Point> openPoints;
-    std::vector<Index> openOwners;  // for each open point, the first member that faces it
+    std::vector<Index> openOwners;
+    std::unordered_map<Data::Point, LetGo>
+        letGo;  // during a walk on: the tiles it let go  // for each open point, the first member
+                // that faces it
 };
