@@ -112,9 +112,10 @@ void QuestRegion::Update(GridBehaviour& onBoard, const CellBehaviour& tile,
 QuestRegion::Index QuestRegion::Add(Walker& walker, Index finder, const Data::Point& point) {
     const Index index = static_cast<Index>(members.size());
     Member member;
-    auto kept = letGo.find(point);
-    if (kept != letGo.end() && finder != NoFinder && kept->second.finder == members[finder].point) {
-        member = kept->second.member;
+    auto at = memberAt.find(point);  // during a walk on: the tile let go there
+    if (at != memberAt.end() && (at->second & LetGoFlag) != 0 && finder != NoFinder &&
+        letGo[at->second & ~LetGoFlag].finder == members[finder].point) {
+        member = letGo[at->second & ~LetGoFlag].member;
     } else {
         const CellBehaviour& tile = *walker.TileAt(point);
         if (finder == NoFinder) {
@@ -150,7 +151,10 @@ QuestRegion::Index QuestRegion::Add(Walker& walker, Index finder, const Data::Po
     member.finder = finder;
     member.foundCount = 0;
     members.push_back(member);
-    memberAt.emplace(point, index);
+    if (at != memberAt.end())
+        at->second = index;
+    else
+        memberAt.emplace(point, index);
     if (index == 0) low = high = point;
     low = {std::min(low.x, point.x), std::min(low.y, point.y)};
     high = {std::max(high.x, point.x), std::max(high.y, point.y)};
@@ -179,7 +183,10 @@ void QuestRegion::StepOn(Walker& walker, Index first, std::vector<std::pair<Inde
         for (std::size_t edge = 0; edge < members[index].throughCount; ++edge) {
             const std::uint8_t number = members[index].through[edge];
             const Data::Point next = at + Direction(number);
-            if ((members[index].joined & Bit(number)) == 0 || memberAt.contains(next)) continue;
+            if ((members[index].joined & Bit(number)) == 0) continue;
+            if (auto found = memberAt.find(next);
+                found != memberAt.end() && (found->second & LetGoFlag) == 0)
+                continue;
             const Index found = Add(walker, index, next);
             Member& member = members[index];
             member.found[member.foundCount++] = found;
@@ -222,18 +229,19 @@ void QuestRegion::WalkOnFrom(Walker& walker, Index added, Index place, Index ste
         if (index == 0 || members[members[index].finder].step < stepAt) renumbered[index] = kept++;
     letGo.clear();
     for (std::size_t index = 0; index < members.size(); ++index) {
-        if (renumbered[index] == NoFinder)
-            letGo.emplace(members[index].point,
-                          LetGo{members[members[index].finder].point, members[index]});
+        const Member& member = members[index];
+        if (renumbered[index] == NoFinder) {
+            memberAt.find(member.point)->second = LetGoFlag | static_cast<Index>(letGo.size());
+            letGo.push_back(LetGo{members[member.finder].point, member});
+        } else if (renumbered[index] != index) {
+            memberAt.find(member.point)->second = renumbered[index];
+        }
     }
     for (std::size_t index = 0; index < members.size(); ++index)
         if (renumbered[index] != NoFinder) members[renumbered[index]] = members[index];
     members.resize(kept);
-    memberAt.clear();
     low = high = members[0].point;
-    for (std::size_t index = 0; index < members.size(); ++index) {
-        Member& member = members[index];
-        memberAt.emplace(member.point, static_cast<Index>(index));
+    for (Member& member : members) {
         low = {std::min(low.x, member.point.x), std::min(low.y, member.point.y)};
         high = {std::max(high.x, member.point.x), std::max(high.y, member.point.y)};
         if (member.finder != NoFinder) member.finder = renumbered[member.finder];
@@ -259,6 +267,11 @@ void QuestRegion::WalkOnFrom(Walker& walker, Index added, Index place, Index ste
     }
     std::reverse(steps.begin(), steps.end());
     StepOn(walker, added, steps, stepAt);
+    // The tiles let go and not found again have left the region.
+    for (const LetGo& tile : letGo) {
+        auto at = memberAt.find(tile.member.point);
+        if ((at->second & LetGoFlag) != 0) memberAt.erase(at);
+    }
     letGo.clear();
 }
 

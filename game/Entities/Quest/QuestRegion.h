@@ -106,14 +106,15 @@ private:
     const CellSection* section = nullptr;
     std::uint64_t boardChanges = 0;  // the board's Changes() when last brought up to date
     std::vector<Member> members;
+    // Where each member is; during a walk on, also where each tile it let go is, as
+    // LetGoFlag with its place in `letGo`.
     std::unordered_map<Data::Point, Index> memberAt;
+    static constexpr Index LetGoFlag = Index(1) << 31;
+    std::vector<LetGo> letGo;
     // The box round the members' points: a point beyond it by more than a step is beside
     // none of them.
     Data::Point low, high;
     std::vector<Index> discovery;  // members but the quest tile, in the order found
     std::vector<Data::Point> openPoints;
-    std::vector<Index> openOwners;
-    std::unordered_map<Data::Point, LetGo>
-        letGo;  // during a walk on: the tiles it let go  // for each open point, the first member
-                // that faces it
+    std::vector<Index> openOwners;  // for each open point, the first member that faces it
 };
