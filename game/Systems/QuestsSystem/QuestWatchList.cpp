@@ -67,12 +67,22 @@ void QuestWatchList::Watch(Quest& quest, std::vector<Data::Point> points) {
     auto found = entries.find(&quest);
     if (found == entries.end()) return;
     Entry& entry = found->second;
-    // From one check to the next a region's open points mostly stay: only the points that
-    // come or go change who watches them.
+    // From one check to the next a region's open points mostly stay, and in their order:
+    // only the points that come or go change who watches them, and they lie between the
+    // points that both lists start and end with.
+    const std::vector<Data::Point>& old = entry.points;
+    std::size_t head = 0, tail = 0;
+    while (head < old.size() && head < points.size() && old[head] == points[head]) ++head;
+    while (tail < old.size() - head && tail < points.size() - head &&
+           old[old.size() - 1 - tail] == points[points.size() - 1 - tail])
+        ++tail;
     auto byPlace = [](const Data::Point& a, const Data::Point& b) {
         return a.x != b.x ? a.x < b.x : a.y < b.y;
     };
-    std::vector<Data::Point> before = std::move(entry.points), after = points;
+    std::vector<Data::Point> before(old.begin() + static_cast<std::ptrdiff_t>(head),
+                                    old.end() - static_cast<std::ptrdiff_t>(tail));
+    std::vector<Data::Point> after(points.begin() + static_cast<std::ptrdiff_t>(head),
+                                   points.end() - static_cast<std::ptrdiff_t>(tail));
     std::sort(before.begin(), before.end(), byPlace);
     std::sort(after.begin(), after.end(), byPlace);
     std::vector<Data::Point> changed;
