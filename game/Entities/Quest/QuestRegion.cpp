@@ -141,8 +141,9 @@ QuestRegion::Index QuestRegion::Add(Walker& walker, Index finder, const Data::Po
                 const CellSection* const* shown = tile.Sections().Find(Direction(number));
                 facesAnEmptyPoint =
                     facesAnEmptyPoint || (shown && *shown && (*shown)->SameAs(&walker.section));
-            } else if (walker.Joined(point, beside)) {
-                member.joined |= Bit(number);
+            } else if ((finder != NoFinder && beside == members[finder].point) ||
+                       walker.Joined(point, beside)) {
+                member.joined |= Bit(number);  // the edge it came in by is joined
             }
         }
         if (facesAnEmptyPoint) member.open = OpenEdges(tile, through, walker.section, walker.rules);

@@ -1,8 +1,8 @@
 // The region of a quest's section through a placed quest tile, kept from one check to the
 // next: the walk's tree (which tile found which, through which edges), its size and its open
-// points, exactly as a fresh region walk finds them. Update extends it by the tiles put on
-// its open points since, where the walk provably finds no more than that, and walks afresh
-// otherwise.
+// points, exactly as a fresh region walk finds them. Update takes in a tile put on one of
+// its open points: slotted into the tree where its step claims nothing, otherwise the walk
+// kept up to its step and walked on from there; after several such tiles it walks afresh.
 //   region.Update(board, questTile, forest, rules);  region.Size();  region.OpenPoints();
 #pragma once
 
@@ -24,8 +24,8 @@ class ICellPlaceRulesSystem;
 
 class QuestRegion {
 public:
-    // Makes the region that of the board as it is now: extended when it was last brought up
-    // to date on this board for the same tile and section, walked afresh otherwise.
+    // Makes the region that of the board as it is now: brought on from the last time when
+    // that was on this board for the same tile and section, walked afresh otherwise.
     void Update(GridBehaviour& board, const CellBehaviour& questTile, const CellSection& section,
                 ICellPlaceRulesSystem& rules);
     // The other tiles of the region; the quest tile is not counted.
