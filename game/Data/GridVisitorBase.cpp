@@ -1,17 +1,20 @@
 #include "Data/GridVisitorBase.h"
 
-#include <algorithm>
-#include <unordered_set>
+#include <array>
+#include <cstdint>
+#include <initializer_list>
 
 #include "Data/ICell.h"
+#include "Data/PointMarks.h"
 #include "Definitions/CellSection.h"
 
 namespace Data {
 namespace {
 
+constexpr const std::array<Point, 6>& offsets = CellSection::Directions();
+
 const std::vector<Point>& AllDirections() {
-    static const std::vector<Point> directions(CellSection::Directions().begin(),
-                                               CellSection::Directions().end());
+    static const std::vector<Point> directions(offsets.begin(), offsets.end());
     return directions;
 }
 
@@ -19,58 +22,127 @@ const std::vector<Point>& DirectionsOf(const GridVisitorQuery& query) {
     return query.Directions ? *query.Directions : AllDirections();
 }
 
-// The entries of a tile that show a section and, with a filter, a section of its name.
-bool PassesFilter(const CellSection* section, const GridVisitorQuery& query) {
-    return section != nullptr && (query.Filter == nullptr || query.Filter->SameAs(section));
+// The index 0 to 5 of a direction offset, or -1 for any other point.
+int DirectionIndex(const Point& offset) {
+    if (offset.x < -1 || offset.x > 1 || offset.y < -1 || offset.y > 1) return -1;
+    static constexpr std::int8_t indices[9] = {-1, 5, 4, 0, -1, 3, 1, 2, -1};
+    return indices[(offset.x + 1) * 3 + (offset.y + 1)];
 }
 
-const CellSection* SectionAt(const std::vector<CellSectionEntry>& entries, const Point& key) {
-    for (const auto& entry : entries)
-        if (entry.Key == key) return entry.Value;
+int Opposite(int direction) { return direction < 3 ? direction + 3 : direction - 3; }
+int Clockwise(int direction) { return direction == 5 ? 0 : direction + 1; }
+int CounterClockwise(int direction) { return direction == 0 ? 5 : direction - 1; }
+bool Has(std::uint8_t edges, int direction) { return (edges >> direction) & 1u; }
+
+// A tile's sections by direction index, nullptr where it shows none (a tile's sections
+// are keyed by the six directions; a tile short of six entries shows nothing on the rest).
+using Sides = std::array<const CellSection*, 6>;
+
+Sides SidesOf(const ICell& cell) {
+    Sides sides{};
+    const std::vector<CellSectionEntry>& entries = cell.Sections().Entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const CellSectionEntry& entry = entries[i];
+        // Tiles list their sections in direction order; anything else is looked up.
+        if (i < offsets.size() && entry.Key == offsets[i]) {
+            sides[i] = entry.Value;
+        } else if (const int direction = DirectionIndex(entry.Key); direction >= 0) {
+            sides[direction] = entry.Value;
+        }
+    }
+    return sides;
+}
+
+// The section a tile shows in one direction, read without the other five.
+const CellSection* SideOf(const ICell& cell, int direction) {
+    const std::vector<CellSectionEntry>& entries = cell.Sections().Entries();
+    const auto index = static_cast<std::size_t>(direction);
+    if (index < entries.size() && entries[index].Key == offsets[index]) return entries[index].Value;
+    for (const CellSectionEntry& entry : entries)
+        if (entry.Key == offsets[index]) return entry.Value;
     return nullptr;
 }
 
-bool Contains(const std::vector<Point>& points, const Point& point) {
-    return std::find(points.begin(), points.end(), point) != points.end();
+// The edges (a bit per direction) that show a section and, with a filter, its name.
+std::uint8_t PassingEdges(const Sides& sides, const CellSection* filter) {
+    std::uint8_t edges = 0;
+    for (int d = 0; d < 6; ++d)
+        if (sides[d] != nullptr && (filter == nullptr || filter->SameAs(sides[d])))
+            edges |= static_cast<std::uint8_t>(1u << d);
+    return edges;
 }
 
-// Appends the neighbouring edges of edge that show the section's name, clockwise first,
-// each followed at once by its own neighbours: the arc around the entry edge.
-void ExtendRun(const std::vector<CellSectionEntry>& entries, const Point& edge,
-               const CellSection& section, std::vector<Point>& run) {
-    const Point sides[2] = {edge.GetClockWise(), edge.GetCounterClockWise()};
-    for (const Point& side : sides) {
-        if (section.SameAs(SectionAt(entries, side)) && !Contains(run, side)) {
-            run.push_back(side);
-            ExtendRun(entries, side, section, run);
+// Whether two facing edges continue one region that passes the filter.
+bool Joined(const CellSection* own, const CellSection* facing, const CellSection* filter) {
+    return own != nullptr && facing != nullptr && facing->SameAs(own) &&
+           (filter == nullptr || filter->SameAs(own));
+}
+
+// Edges of a tile in the order a walk takes them.
+struct Run {
+    std::array<std::uint8_t, 6> edges{};
+    std::uint8_t count = 0;
+
+    void Add(int direction) { edges[count++] = static_cast<std::uint8_t>(direction); }
+};
+
+// Every edge of `showing`, in direction order.
+Run AllOf(std::uint8_t showing) {
+    Run run;
+    for (int d = 0; d < 6; ++d)
+        if (Has(showing, d)) run.Add(d);
+    return run;
+}
+
+// The arc of `showing` around the entered edge: the edge itself, the edges beside it
+// clockwise as long as they show the section, then those counter-clockwise.
+Run ArcAround(std::uint8_t showing, int entered) {
+    Run run;
+    run.Add(entered);
+    std::uint8_t taken = static_cast<std::uint8_t>(1u << entered);
+    for (int (*turn)(int) : {Clockwise, CounterClockwise}) {
+        for (int d = turn(entered); Has(showing, d) && !Has(taken, d); d = turn(d)) {
+            run.Add(d);
+            taken |= static_cast<std::uint8_t>(1u << d);
         }
     }
+    return run;
 }
 
 }  // namespace
+
+struct GridVisitorBase::Scratch {
+    // A tile the walk has reached, with the edges it goes on through from there (all of
+    // them pass the filter).
+    struct Reached {
+        Point point;
+        const ICell* cell;
+        Run leaving;
+        int entered;  // the edge facing the tile it was found from
+    };
+    // A tile being walked from: reached[next, end) are the neighbours it claimed that the
+    // walk has yet to go on from.
+    struct Frame {
+        std::size_t end;
+        std::size_t next;
+        Point point;
+    };
+
+    PointMarks marks;
+    std::vector<Reached> reached;
+    std::vector<Frame> frames;
+};
+
+GridVisitorBase::GridVisitorBase() = default;
+GridVisitorBase::~GridVisitorBase() = default;
 
 bool GridVisitorBase::AreConnected(const Point& point1, const Point& point2,
                                    const GridVisitorQuery& query) {
     const ICell* first = FindCell(point1);
     const ICell* second = FindCell(point2);
-    return first != nullptr && second != nullptr && Joined(*first, *second, point2 - point1, query);
-}
-
-bool GridVisitorBase::Joined(const ICell& first, const ICell& second, const Point& direction,
-                             const GridVisitorQuery& query) {
-    const Point back = Point() - direction;
-    const CellSection* own = nullptr;
-    for (const auto& entry : first.Sections().Entries())
-        if (entry.Key == direction && PassesFilter(entry.Value, query)) own = entry.Value;
-    return own != nullptr && Faces(second, back, *own, query);
-}
-
-bool GridVisitorBase::Faces(const ICell& cell, const Point& edge, const CellSection& section,
-                            const GridVisitorQuery& query) {
-    for (const auto& entry : cell.Sections().Entries())
-        if (entry.Key == edge && PassesFilter(entry.Value, query) && entry.Value->SameAs(&section))
-            return true;
-    return false;
+    const int direction = DirectionIndex(point2 - point1);
+    return first != nullptr && second != nullptr && direction >= 0 &&
+           Joined(SideOf(*first, direction), SideOf(*second, Opposite(direction)), query.Filter);
 }
 
 std::vector<NeighborData> GridVisitorBase::GetConnectedNeighborsOf(const Point& point,
@@ -86,105 +158,127 @@ std::vector<NeighborData> GridVisitorBase::GetConnectedNeighborsOf(const Point& 
 
 std::vector<Point> GridVisitorBase::EdgeRun(const ICell& cell, const Point& entered,
                                             const CellSection& section) {
-    const std::vector<CellSectionEntry>& entries = cell.Sections().Entries();
-    std::vector<Point> run;
-    if (section.SameAs(cell.PassthroughFilter())) {
-        for (const auto& entry : entries)
-            if (section.SameAs(entry.Value)) run.push_back(entry.Key);
-        return run;
-    }
-    run.push_back(entered);
-    ExtendRun(entries, entered, section, run);
-    return run;
+    const Sides sides = SidesOf(cell);
+    std::uint8_t showing = 0;
+    for (int d = 0; d < 6; ++d)
+        if (section.SameAs(sides[d])) showing |= static_cast<std::uint8_t>(1u << d);
+    const bool throughout = section.SameAs(cell.PassthroughFilter());
+    const int direction = DirectionIndex(entered);
+    // An entry that is no edge of the tile has no neighbouring edges to run on to.
+    if (!throughout && direction < 0) return {entered};
+    const Run run = throughout ? AllOf(showing) : ArcAround(showing, direction);
+    std::vector<Point> points;
+    for (std::uint8_t i = 0; i < run.count; ++i) points.push_back(offsets[run.edges[i]]);
+    return points;
 }
 
 std::vector<NeighborData> GridVisitorBase::GetRecursiveConnectedNeighborsOf(
     const Point& point, const GridVisitorQuery& query) {
+    std::vector<NeighborData> region;
+    VisitRegion(point, query,
+                [&region](const Point& member, const ICell&, std::span<const Point> directions) {
+                    region.push_back({member, {directions.begin(), directions.end()}});
+                });
+    return region;
+}
+
+void GridVisitorBase::Walk(const Point& point, const GridVisitorQuery& query, Visitor visit,
+                           void* context) {
     // Depth first, but every tile first claims all of its connected neighbours that are not
-    // yet visited before the walk descends into the first of them. The starting tile is
-    // not marked at the start: it is found again from its neighbours and only left out of
-    // the result. Kept on an explicit stack so that long regions cannot exhaust the
-    // call stack.
-    std::vector<NeighborData> visited;
-    std::unordered_set<Point> seen;
+    // yet reached before the walk descends into the first of them. The starting tile is not
+    // marked at the start: it is found again from its neighbours, walked on from there with
+    // its own edge run, and only left out of what is visited. A tile's run is known when it
+    // is reached (it depends only on the edge it was entered at), so members are handed out
+    // in discovery order at once. Kept on an explicit stack so that long regions cannot
+    // exhaust the call stack.
+    const ICell* start = FindCell(point);
+    if (start == nullptr) return;
+
+    // A walk started from a visit works in its own scratch, so the outer one stays intact.
+    struct Lease {
+        std::unique_ptr<Scratch>& home;
+        std::unique_ptr<Scratch> held;
+        ~Lease() { home = std::move(held); }
+    } lease{scratch, std::move(scratch)};
+    if (!lease.held) lease.held = std::make_unique<Scratch>();
+    Scratch& work = *lease.held;
+    work.marks.Clear();
+    work.reached.clear();
+    work.frames.clear();
+
     const CellSection* filter = query.Filter;
-
-    struct Frame {
-        std::size_t first;  // the frame's claimed neighbours are visited[first, end)
-        std::size_t end;
-        std::size_t next;
-        Point point;
-    };
-    std::vector<Frame> stack;
-
-    // What GetConnectedNeighborsOf finds, less the points already visited, with the tile
-    // at `at` looked up once. An edge that shows nothing the filter passes leads nowhere,
-    // so only the others are looked at. With a filter a found tile's directions are set to
-    // its edge run when the walk goes on from it, so they are not copied here.
-    auto enter = [&](const Point& at, const Point* directions, std::size_t count) {
-        const std::size_t first = visited.size();
-        if (const ICell* here = FindCell(at)) {
-            const std::vector<CellSectionEntry>& entries = here->Sections().Entries();
-            for (std::size_t i = 0; i < count; ++i) {
-                const Point direction = directions[i];
-                const CellSection* own = nullptr;
-                for (const auto& entry : entries)
-                    if (entry.Key == direction && PassesFilter(entry.Value, query))
-                        own = entry.Value;
-                if (own == nullptr) continue;
-                const Point neighbor = at + direction;
-                if (seen.contains(neighbor)) continue;
-                const ICell* there = FindCell(neighbor);
-                if (there == nullptr || !Faces(*there, Point() - direction, *own, query)) continue;
-                seen.insert(neighbor);
-                visited.push_back(
-                    {neighbor, filter != nullptr
-                                   ? std::vector<Point>()
-                                   : std::vector<Point>(directions, directions + count)});
-            }
-        }
-        stack.push_back({first, visited.size(), first, at});
-    };
-
-    const std::vector<Point>& all = AllDirections();
     const std::vector<Point>& starting = DirectionsOf(query);
-    enter(point, starting.data(), starting.size());
-    while (!stack.empty()) {
-        Frame& frame = stack.back();
-        if (frame.next == frame.end) {
-            stack.pop_back();
-            continue;
-        }
-        const std::size_t index = frame.next++;
-        const Point from = frame.point;
-        const Point at = visited[index].Point;
-        if (filter == nullptr) {
-            enter(at, all.data(), all.size());
-            continue;
-        }
-        const ICell* cell = FindCell(at);
-        const Point entered = from - at;
-        const CellSection* section = SectionAt(cell->Sections().Entries(), entered);
-        // Kept apart until the step is done: claiming neighbours may move the visited list.
-        std::vector<Point> run = EdgeRun(*cell, entered, *section);
-        const std::vector<Point>& leaving = section->SameAs(cell->PassthroughFilter()) ? all : run;
-        enter(at, leaving.data(), leaving.size());
-        visited[index].Directions = std::move(run);
-    }
+    const std::vector<Point>& all = AllDirections();
 
-    std::erase_if(visited,
-                  [&point](const NeighborData& neighbor) { return neighbor.Point == point; });
-    return visited;
+    // Claims the neighbours of the tile at `at` through the edges of `leaving` (edges that
+    // pass the filter) but `known` (an edge to a tile reached already, or -1) and hands
+    // each new member to the visit. With a filter, an edge that
+    // passes shows the filter's name, so the filter stands for it; without one the tile's
+    // own sections are compared.
+    auto claim = [&](const Point& at, const ICell& here, const Run& leaving, int known,
+                     std::span<const Point> found) {
+        const Sides sides = filter == nullptr ? SidesOf(here) : Sides{};
+        const std::size_t first = work.reached.size();
+        for (std::uint8_t i = 0; i < leaving.count; ++i) {
+            const int direction = leaving.edges[i];
+            if (direction == known) continue;
+            const Point neighbor = at + offsets[direction];
+            if (work.marks.Contains(neighbor)) continue;
+            const ICell* there = FindCell(neighbor);
+            if (there == nullptr) continue;
+            const int entered = Opposite(direction);
+            const CellSection* own = filter != nullptr ? filter : sides[direction];
+            if (!Joined(own, SideOf(*there, entered), filter)) continue;
+            work.marks.Mark(neighbor);
+            const std::uint8_t onward = PassingEdges(SidesOf(*there), filter);
+            const Run run = filter == nullptr || filter->SameAs(there->PassthroughFilter())
+                                ? AllOf(onward)
+                                : ArcAround(onward, entered);
+            work.reached.push_back({neighbor, there, run, entered});
+            if (neighbor == point) continue;
+            if (filter == nullptr) {
+                visit(context, neighbor, *there, found);
+                continue;
+            }
+            std::array<Point, 6> directions;
+            for (std::uint8_t k = 0; k < run.count; ++k) directions[k] = offsets[run.edges[k]];
+            visit(context, neighbor, *there, {directions.data(), run.count});
+        }
+        work.frames.push_back({work.reached.size(), first, at});
+    };
+
+    // The start is left through the query's directions that pass; only a direction offset
+    // can lead to a neighbour, and a repeated one finds nothing new.
+    const std::uint8_t passing = PassingEdges(SidesOf(*start), filter);
+    Run leavingStart;
+    std::uint8_t listed = 0;
+    for (const Point& direction : starting) {
+        const int index = DirectionIndex(direction);
+        if (index < 0 || Has(listed, index) || !Has(passing, index)) continue;
+        leavingStart.Add(index);
+        listed |= static_cast<std::uint8_t>(1u << index);
+    }
+    claim(point, *start, leavingStart, -1, starting);
+    while (!work.frames.empty()) {
+        Scratch::Frame& frame = work.frames.back();
+        if (frame.next == frame.end) {
+            work.frames.pop_back();
+            continue;
+        }
+        const Scratch::Reached member = work.reached[frame.next++];
+        // The tile a member was found from is reached already, unless it is the start.
+        claim(member.point, *member.cell, member.leaving,
+              frame.point == point ? -1 : member.entered, all);
+    }
 }
 
 std::vector<CellSectionEntry> GridVisitorBase::GetNeighborSections(const Point& point) {
     std::vector<CellSectionEntry> sections;
-    for (const Point& direction : CellSection::Directions()) {
-        const ICell* neighbor = FindCell(point + direction);
+    for (int d = 0; d < 6; ++d) {
+        const ICell* neighbor = FindCell(point + offsets[d]);
         if (neighbor == nullptr) continue;
-        const Point back = Point() - direction;
-        // A tile short of six entries shows nothing on the missing edges.
-        sections.push_back({back, SectionAt(neighbor->Sections().Entries(), back)});
+        const int back = Opposite(d);
+        sections.push_back({offsets[back], SideOf(*neighbor, back)});
     }
     return sections;
 }

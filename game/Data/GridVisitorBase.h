@@ -1,8 +1,12 @@
 // The region walks of GridVisitor, written once for any kind of board: a derived class
 // only says which tile stands at a point (FindCell). Use GridVisitor<TCell> over a board's
 // HashGrid rather than this class.
+//   visitor.VisitRegion(point, {forest}, [&](const Point& p, const ICell& cell, auto dirs) {});
 #pragma once
 
+#include <memory>
+#include <span>
+#include <type_traits>
 #include <vector>
 
 #include "Data/IGridVisitor.h"
@@ -13,6 +17,11 @@ namespace Data {
 
 class GridVisitorBase : public IGridVisitor {
 public:
+    GridVisitorBase();
+    ~GridVisitorBase() override;
+    GridVisitorBase(const GridVisitorBase&) = delete;
+    GridVisitorBase& operator=(const GridVisitorBase&) = delete;
+
     std::vector<NeighborData> GetConnectedNeighborsOf(const Point& point,
                                                       const GridVisitorQuery& query) override;
     std::vector<NeighborData> GetRecursiveConnectedNeighborsOf(
@@ -20,6 +29,21 @@ public:
     bool AreConnected(const Point& point1, const Point& point2,
                       const GridVisitorQuery& query) override;
     std::vector<CellSectionEntry> GetNeighborSections(const Point& point) override;
+
+    // The region of GetRecursiveConnectedNeighborsOf, member by member in the same order,
+    // without building the list: visit(point, tile, directions) is called as each member
+    // is found, with the directions its NeighborData would carry (a view that lasts for
+    // the call only). The visit must not change the board; it may start other walks.
+    template <typename Visit>
+    void VisitRegion(const Point& point, const GridVisitorQuery& query, Visit&& visit) {
+        Walk(
+            point, query,
+            [](void* context, const Point& member, const ICell& cell,
+               std::span<const Point> directions) {
+                (*static_cast<std::remove_reference_t<Visit>*>(context))(member, cell, directions);
+            },
+            &visit);
+    }
 
     // The edges through which a region of section's name runs in cell after entering at
     // edge entered: every edge showing it when the tile's passthrough filter has that name,
@@ -32,14 +56,14 @@ protected:
     virtual const ICell* FindCell(const Point& point) const = 0;
 
 private:
-    // Whether first and, in `direction` from it, second face each other with sections of
-    // one name that pass the query's filter.
-    static bool Joined(const ICell& first, const ICell& second, const Point& direction,
-                       const GridVisitorQuery& query);
-    // Whether the cell's edge shows a section that passes the query's filter and has the
-    // section's name.
-    static bool Faces(const ICell& cell, const Point& edge, const CellSection& section,
-                      const GridVisitorQuery& query);
+    using Visitor = void (*)(void* context, const Point& member, const ICell& cell,
+                             std::span<const Point> directions);
+    void Walk(const Point& point, const GridVisitorQuery& query, Visitor visit, void* context);
+
+    // What a walk works in (its marks, the tiles reached, its stack), kept from one walk
+    // to the next so that a walk allocates nothing once the board's regions have been seen.
+    struct Scratch;
+    std::unique_ptr<Scratch> scratch;
 };
 
 }  // namespace Data

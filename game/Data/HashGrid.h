@@ -1,5 +1,6 @@
 // The sparse board: a map from Point to a payload (a tile), enumerated in insertion order.
 // Put, Get, CellExists and Remove take constant time; a replaced payload keeps its place.
+// The entries live in a list (they never move); an open-addressed index finds them.
 //   Data::HashGrid<ICell*> grid;  grid.Put({0, 0}, cell);  for (auto& [point, cell] : grid) ...
 #pragma once
 
@@ -10,8 +11,8 @@
 #include <list>
 #include <optional>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "Data/Point.h"
 #include "Runtime/Core/Errors.h"
@@ -40,14 +41,13 @@ public:
 
     // Stores the payload at the point, replacing any payload there, then raises OnAdded.
     void Put(const Point& point, T payload) {
-        auto found = index.find(point);
-        if (found != index.end()) {
-            found->second.entry->second = std::move(payload);
+        if (Slot* found = FindSlot(point)) {
+            found->entry->second = std::move(payload);
         } else {
             entries.emplace_back(point, std::move(payload));
-            index.emplace(point, Slot{std::prev(entries.end()), nextOrder++});
+            Insert(Slot{point, nextOrder++, std::prev(entries.end())});
         }
-        ++changes;
+        Changed(point);
         OnAdded.Raise();
     }
 
@@ -59,22 +59,22 @@ public:
 
     // The payload at the point, or null when the point is not present: one lookup.
     const T* TryGet(const Point& point) const {
-        auto found = index.find(point);
-        return found == index.end() ? nullptr : &found->second.entry->second;
+        const Slot* found = FindSlot(point);
+        return found == nullptr ? nullptr : &found->entry->second;
     }
 
     // Whether the point is present; a present point with an empty payload counts.
-    bool CellExists(const Point& point) const { return index.contains(point); }
+    bool CellExists(const Point& point) const { return FindSlot(point) != nullptr; }
     bool CellExists(std::int32_t x, std::int32_t y) const { return CellExists(Point(x, y)); }
 
     // Whether the payload at a present point is empty (null); an absent point is an
     // InvalidOperationError.
     bool CellEmpty(const Point& point) const {
-        auto found = index.find(point);
-        if (found == index.end())
+        const Slot* found = FindSlot(point);
+        if (found == nullptr)
             throw Runtime::InvalidOperationError(
                 Runtime::Format("Cell at {0}:{1} does not exist", point.x, point.y));
-        return IsEmpty(found->second.entry->second);
+        return IsEmpty(found->entry->second);
     }
     bool CellEmpty(std::int32_t x, std::int32_t y) const { return CellEmpty(Point(x, y)); }
 
@@ -94,16 +94,20 @@ public:
 
     // Removes the point if present; an absent point is ignored.
     void Remove(const Point& point) {
-        auto found = index.find(point);
-        if (found == index.end()) return;
-        entries.erase(found->second.entry);
-        index.erase(found);
-        ++changes;
+        Slot* found = FindSlot(point);
+        if (found == nullptr) return;
+        entries.erase(found->entry);
+        Erase(static_cast<std::size_t>(found - slots.data()));
+        Changed(point);
     }
 
     std::size_t Count() const { return entries.size(); }
     // How many Puts and Removes the grid has had: the same number means the same grid.
     std::uint64_t Changes() const { return changes; }
+    // Whether every Put and Remove since Changes() was `since` was at the point.
+    bool UnchangedSinceExceptAt(std::uint64_t since, const Point& point) const {
+        return since == changes || (point == runPoint && since >= runStart);
+    }
 
     // Enumeration in insertion order. Putting new points while enumerating is safe (they
     // are visited at the end); removing the entry being visited ends the loop's validity.
@@ -140,8 +144,7 @@ public:
             std::array<const Slot*, 6> slots{};
             std::size_t count = 0;
             for (const Point& neighbor : GetNeighborPoints(center)) {
-                auto found = grid->index.find(neighbor);
-                if (found != grid->index.end()) slots[count++] = &found->second;
+                if (const Slot* found = grid->FindSlot(neighbor)) slots[count++] = found;
             }
             // Insertion order among at most six neighbours: a plain insertion sort.
             for (std::size_t i = 1; i < count; ++i)
@@ -162,18 +165,67 @@ public:
     };
 
 private:
-    // Where a point's entry lives, and when it was first put (its place in the order).
+    // A point of the index, when it was first put (its place in the order, from 1; 0
+    // marks a free slot) and where its entry lives.
     struct Slot {
-        iterator entry;
-        std::uint64_t order;
+        Point point;
+        std::uint64_t order = 0;
+        iterator entry{};
     };
 
     const Slot& Find(const Point& point) const {
-        auto found = index.find(point);
-        if (found == index.end())
+        const Slot* found = FindSlot(point);
+        if (found == nullptr)
             throw Runtime::KeyNotFoundError(
                 Runtime::Format("The grid has no cell at {0}:{1}", point.x, point.y));
-        return found->second;
+        return *found;
+    }
+
+    std::size_t Home(const Point& point) const {
+        return static_cast<std::size_t>(point.Spread() >> 32) & (slots.size() - 1);
+    }
+    std::size_t After(std::size_t slot) const { return (slot + 1) & (slots.size() - 1); }
+
+    // Linear probing from the point's home slot up to the first free one.
+    const Slot* FindSlot(const Point& point) const {
+        if (slots.empty()) return nullptr;
+        for (std::size_t i = Home(point);; i = After(i)) {
+            const Slot& slot = slots[i];
+            if (slot.order == 0) return nullptr;
+            if (slot.point == point) return &slot;
+        }
+    }
+    Slot* FindSlot(const Point& point) {
+        return const_cast<Slot*>(std::as_const(*this).FindSlot(point));
+    }
+
+    // Files a point that is not in the index yet. The index stays at most half full, so
+    // that looking up an absent point (a walk's edge of the board) stops after a few slots.
+    void Insert(const Slot& added) {
+        if (entries.size() * 2 > slots.size()) {
+            std::vector<Slot> old(slots.empty() ? 16 : slots.size() * 2);
+            old.swap(slots);
+            for (const Slot& slot : old)
+                if (slot.order != 0) Insert(slot);
+        }
+        std::size_t i = Home(added.point);
+        while (slots[i].order != 0) i = After(i);
+        slots[i] = added;
+    }
+
+    // Frees a slot, moving later slots of its probe run back so that every point stays
+    // reachable from its home without markers of removed points.
+    void Erase(std::size_t freed) {
+        for (std::size_t next = After(freed); slots[next].order != 0; next = After(next)) {
+            const std::size_t home = Home(slots[next].point);
+            // The slot may move back when its home does not lie in (freed, next].
+            const bool stays =
+                freed <= next ? (freed < home && home <= next) : (freed < home || home <= next);
+            if (stays) continue;
+            slots[freed] = slots[next];
+            freed = next;
+        }
+        slots[freed] = Slot{};
     }
 
     static bool IsEmpty(const T& payload) {
@@ -189,9 +241,20 @@ private:
     }
 
     std::list<Entry> entries;
-    std::unordered_map<Point, Slot> index;
-    std::uint64_t nextOrder = 0;
+    std::vector<Slot> slots;  // a power of two long
+    std::uint64_t nextOrder = 1;
     std::uint64_t changes = 0;
+    // The changes since Changes() was runStart were all at runPoint.
+    Point runPoint;
+    std::uint64_t runStart = 0;
+
+    void Changed(const Point& point) {
+        if (changes == 0 || point != runPoint) {
+            runPoint = point;
+            runStart = changes;
+        }
+        ++changes;
+    }
 };
 
 }  // namespace Data

@@ -46,6 +46,14 @@ struct Point {
                                          static_cast<std::uint32_t>(y));
     }
     std::string ToString() const;
+    // Both coordinates spread over 64 bits by one multiplication, for open-addressed
+    // tables: their high bits tell neighbouring points apart.
+    std::uint64_t Spread() const {
+        const std::uint64_t key =
+            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) |
+            static_cast<std::uint32_t>(y);
+        return key * 0x9E3779B97F4A7C15ull;
+    }
 
     friend bool operator==(const Point& a, const Point& b) { return a.Equals(b); }
     // Sums and differences wrap around like 32-bit machine integers.

@@ -7,17 +7,6 @@ CellSection::CellSection(std::string name, ::SectionType sectionType, bool selfC
     SetName(std::move(name));
 }
 
-const std::array<Data::Point, 6>& CellSection::Directions() {
-    static const std::array<Data::Point, 6> directions{Data::Point(0, -1), Data::Point(1, -1),
-                                                       Data::Point(1, 0),  Data::Point(0, 1),
-                                                       Data::Point(-1, 1), Data::Point(-1, 0)};
-    return directions;
-}
-
-bool CellSection::SameAs(const CellSection* section) const {
-    return section == this || (section != nullptr && section->Name() == Name());
-}
-
 bool CellSection::Matches(const CellSection* section) const {
     if (selfConnectedOnly) return SameAs(section);
     if (section == nullptr || !section->selfConnectedOnly) return true;

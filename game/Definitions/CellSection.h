@@ -26,7 +26,7 @@ public:
     CellSection(std::string name, ::SectionType sectionType, bool selfConnectedOnly = false);
 
     // The six direction offsets, clockwise from north: edge i of a tile faces direction i.
-    static const std::array<Data::Point, 6>& Directions();
+    static constexpr const std::array<Data::Point, 6>& Directions() { return directions; }
 
     ::SectionType SectionType() const { return sectionType; }
     // The name of the interface icon drawn for this section.
@@ -38,8 +38,12 @@ public:
     // The section's name.
     std::string ToString() const override { return Name(); }
 
-    // True when the other section is present and has this section's name.
-    bool SameAs(const CellSection* section) const;
+    // True when the other section is present and has this section's name. Inline: region
+    // walks ask it for every edge they pass, and tiles mostly share their section assets,
+    // so the pointer test usually answers without comparing names.
+    bool SameAs(const CellSection* section) const {
+        return section == this || (section != nullptr && section->Name() == Name());
+    }
     // Whether this section may face the other edge (nullptr: an edge without a section).
     bool Matches(const CellSection* section) const;
 
@@ -49,4 +53,9 @@ public:
     std::string icon;
     glm::vec4 iconColor{0.0f, 1.0f, 0.0f, 1.0f};
     bool selfConnectedOnly = false;
+
+private:
+    static constexpr std::array<Data::Point, 6> directions{Data::Point(0, -1), Data::Point(1, -1),
+                                                           Data::Point(1, 0),  Data::Point(0, 1),
+                                                           Data::Point(-1, 1), Data::Point(-1, 0)};
 };

@@ -30,3 +30,13 @@ Runtime::SceneObject* CellBehaviour::Model() {
     }
     return nullptr;
 }
+
+Runtime::Outline* CellBehaviour::Outline() {
+    if (Runtime::Outline* kept = outline.Get()) return kept;
+    if (outlineLooked && !outlineFound) return nullptr;
+    Runtime::Outline* found = Owner().GetComponentInChildren<Runtime::Outline>(true);
+    outline = found;
+    outlineLooked = true;
+    outlineFound = found != nullptr;
+    return found;
+}

@@ -12,6 +12,7 @@
 #include "Data/ICell.h"
 #include "Definitions/CellSection.h"
 #include "Definitions/CellType.h"
+#include "Runtime/Rendering/Outline.h"
 #include "Runtime/Scene/Component.h"
 #include "Runtime/Scene/Object.h"
 #include "Runtime/Scene/ObjectTemplate.h"
@@ -47,6 +48,12 @@ public:
 
     // The direct child named "Model", or null; found on first use and kept.
     Runtime::SceneObject* Model();
+    // The outline effect on the tile's object or below it, or null; found on first use and
+    // kept (found again once the kept one is gone).
+    Runtime::Outline* Outline();
+    // Kept with the tile for the preview's outlines: the last outlining that switched this
+    // tile's outline on, so that the next one switches off only what it leaves out.
+    std::uint64_t outlinedBy = 0;
 
 private:
     std::shared_ptr<const ::CellType> cellType;
@@ -54,6 +61,8 @@ private:
     std::vector<const CellSection*> rawSections;
     std::int32_t cellRotation = 0;
     Runtime::Ref<Runtime::SceneObject> model;
+    Runtime::Ref<Runtime::Outline> outline;
+    bool outlineLooked = false, outlineFound = false;
     Data::Point point;
     CellSections sections;
     std::shared_ptr<const Runtime::ObjectTemplate> cellTemplate;

@@ -27,13 +27,20 @@ Runtime::Vector3 GridBehaviour::CellToPixel(std::int32_t x, std::int32_t y) cons
 
 const std::vector<Data::NeighborData>& GridBehaviour::RegionThrough(const Data::Point& point,
                                                                     const CellSection& section) {
-    if (walkedAt != grid.Changes()) {
-        walkedRegions.clear();
-        walkedAt = grid.Changes();
-    }
+    std::erase_if(walkedRegions, [this](const WalkedRegion& walked) {
+        return !grid.UnchangedSinceExceptAt(walked.walkedAt, walked.point);
+    });
+    const Data::GridVisitorQuery query{&section};
+    std::uint8_t joined = 0;
+    const auto& directions = CellSection::Directions();
+    for (std::size_t d = 0; d < directions.size(); ++d)
+        if (visitor.AreConnected(point, point + directions[d], query))
+            joined |= static_cast<std::uint8_t>(1u << d);
     for (const WalkedRegion& walked : walkedRegions)
-        if (walked.point == point && walked.sectionName == section.Name()) return walked.members;
-    walkedRegions.push_back(
-        {point, section.Name(), visitor.GetRecursiveConnectedNeighborsOf(point, {&section})});
+        if (walked.point == point && walked.joined == joined &&
+            walked.sectionName == section.Name())
+            return walked.members;
+    walkedRegions.push_back({point, section.Name(), joined, grid.Changes(),
+                             visitor.GetRecursiveConnectedNeighborsOf(point, query)});
     return walkedRegions.back().members;
 }

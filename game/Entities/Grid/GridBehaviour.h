@@ -6,7 +6,7 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -28,10 +28,14 @@ public:
     Data::HashGrid<CellBehaviour*>& Grid() { return grid; }
     Data::IGridVisitor& GridVisitor() { return visitor; }
     // The region of the section's name through the point, as
-    // GridVisitor().GetRecursiveConnectedNeighborsOf(point, {&section}) finds it. Regions
-    // walked are kept until the grid next changes, since the systems that follow a placement
-    // ask for the same ones; the list stays valid until then. Tiles on the board do not turn
-    // (a placement turns its tile before anything walks), so a Put or Remove is every change.
+    // GridVisitor().GetRecursiveConnectedNeighborsOf(point, {&section}) finds it. A walk
+    // from a point depends on the tile there only through the neighbours it joins: it claims
+    // them all first, and finding that tile again adds nothing. So a region walked is kept
+    // while the grid changes only at its point and the tile there joins the same
+    // neighbours: the preview's outlines, the score, the achievements and a new quest's first
+    // count, asked before and after the tile is placed, share one walk. The list stays valid
+    // until the grid changes elsewhere. Tiles on the board do not turn (a placement turns its
+    // tile before anything walks), so a Put or Remove is every change.
     const std::vector<Data::NeighborData>& RegionThrough(const Data::Point& point,
                                                          const CellSection& section);
 
@@ -58,8 +62,9 @@ private:
     struct WalkedRegion {
         Data::Point point;
         std::string sectionName;
+        std::uint8_t joined;     // a bit per direction in which a neighbour is joined
+        std::uint64_t walkedAt;  // the grid's Changes() when walked
         std::vector<Data::NeighborData> members;
     };
-    std::deque<WalkedRegion> walkedRegions;  // a deque: the lists handed out stay in place
-    std::uint64_t walkedAt = 0;              // the grid's Changes() they were walked at
+    std::list<WalkedRegion> walkedRegions;  // a list: the lists handed out stay in place
 };

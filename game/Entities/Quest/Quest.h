@@ -78,6 +78,8 @@ public:
     // Whether a tile put at the point may change what LeftCellsNow says: false only when
     // the kept region shows the point lies beside none of its tiles.
     bool MayChangeAt(const Data::Point& point) const { return region.MayChangeAt(point); }
+    // The tiles still missing while the region holds `found` tiles besides the quest tile.
+    std::int32_t LeftCells(std::size_t found) const;
     // floor(multiplier x tiles to connect). No descriptor: "No quest is assigned to object".
     std::int32_t CalculateScore() const;
     void Complete();
@@ -108,7 +110,6 @@ private:
     // The kept region brought up to date, or null while the tile is not on the board (or
     // the descriptor names no section): then only a walk tells.
     QuestRegion* KeptRegion();
-    std::int32_t LeftCells(std::size_t found) const;
     std::vector<Data::Point> OpenPointsOf(const std::vector<Data::NeighborData>& found);
 
     std::optional<std::int32_t> cellsToConnect;

@@ -7,6 +7,7 @@
 #include "Runtime/Core/TextForm.h"
 #include "Runtime/Scene/SceneObject.h"
 #include "Systems/CellPlaceSystem/ICellPlaceSystem.h"
+#include "Systems/CellPreviewSystem/CellPreviewViewSystem.h"
 
 void QuestView::OnCreated() {
     quest = Owner().GetComponent<Quest>();
@@ -29,6 +30,8 @@ void QuestView::OnCreated() {
         cellPlaceComponent = dynamic_cast<Runtime::Component*>(cellPlaceSystem);
         placements = cellPlaceSystem->OnCellPlaced().Subscribe(
             [this](CellBehaviour* placed) { HandleOtherCellPlaced(placed); });
+        CellPreviewViewSystem* view = nullptr;
+        if (Core::EngineBehaviour::TryGet<CellPreviewViewSystem>(view)) previewView = view;
     }
 }
 
@@ -83,12 +86,30 @@ void QuestView::MoveIndicator() {
 }
 
 void QuestView::UpdateCount() {
-    if (QuestIndicator* indicator = questIndicator.Get())
-        indicator->CellsLeft.Set(quest->LeftCellsNow());
+    if (QuestIndicator* indicator = questIndicator.Get()) indicator->CellsLeft.Set(LeftCells());
+}
+
+std::int32_t QuestView::LeftCells() {
+    const QuestDescriptor* descriptor = quest->QuestDescriptor().get();
+    CellBehaviour* tile = quest->Cell();
+    CellPreviewViewSystem* view = previewView.Get();
+    if (view && tile && descriptor && descriptor->CellSection())
+        if (const auto found = view->RegionSizeAt(*tile, *descriptor->CellSection()))
+            return quest->LeftCells(*found);
+    return quest->LeftCellsNow();
 }
 
 void QuestView::HandleOtherCellPlaced(CellBehaviour* placed) {
-    // Only a tile put on one of the region's open points changes the count.
-    if (IsActive() && questIndicator && (!placed || quest->MayChangeAt(placed->Point())))
+    // An ended quest never counts again, so the view stops following placements: the board's
+    // ended quests then cost a placement nothing.
+    if (quest &&
+        (quest->State() == QuestState::Completed || quest->State() == QuestState::Failed)) {
+        cellPlaceSystem->OnCellPlaced().Unsubscribe(placements);
+        cellPlaceComponent = nullptr;
+        return;
+    }
+    // Only a tile put on one of the region's open points changes the count (asked before the
+    // marker, which costs more to look at).
+    if (IsActive() && (!placed || quest->MayChangeAt(placed->Point())) && questIndicator)
         UpdateCount();
 }

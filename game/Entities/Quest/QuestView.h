@@ -5,6 +5,7 @@
 //   auto& view = questTile.AddComponent<QuestView>();  view.questIndicatorTemplate = marker;
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "Core/Entity.h"
@@ -19,6 +20,7 @@
 #include "Systems/CellPreviewSystem/ICellPreviewListener.h"
 
 class CellBehaviour;
+class CellPreviewViewSystem;
 class ICellPlaceSystem;
 class Quest;
 
@@ -51,6 +53,9 @@ private:
     void ShowIndicator();
     void MoveIndicator();
     void UpdateCount();
+    // What the marker shows: a previewed tile counts the region it would join from the walks
+    // the preview's outlines keep (one walk serves both); a placed one asks its quest.
+    std::int32_t LeftCells();
     void HandleOtherCellPlaced(CellBehaviour* placedCell);
     bool IsActive() const;
 
@@ -60,4 +65,5 @@ private:
     // The placement system as a component, so that the view can tell whether it still lives.
     Runtime::Ref<Runtime::Component> cellPlaceComponent;
     Runtime::SubscriptionHandle placements = 0;
+    Runtime::Ref<CellPreviewViewSystem> previewView;
 };

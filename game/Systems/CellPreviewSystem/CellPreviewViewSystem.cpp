@@ -1,13 +1,39 @@
 #include "Systems/CellPreviewSystem/CellPreviewViewSystem.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
-#include <unordered_set>
+#include <utility>
 
+#include "Data/HashGrid.h"
 #include "Entities/Cell/CellBehaviour.h"
 #include "Entities/Grid/GridBehaviour.h"
 #include "Runtime/Scene/SceneObject.h"
 #include "Systems/CellsProviderSystem/Creative/CreativeCellsProvider.h"
+
+namespace {
+
+// Puts a tile into the board's grid at its point for the length of a walk, if the point is
+// free, and takes it out again.
+class StandIn {
+public:
+    StandIn(Data::HashGrid<CellBehaviour*>& grid, CellBehaviour& cell)
+        : grid(grid), point(cell.Point()), put(!grid.CellExists(point)) {
+        if (put) grid.Put(point, &cell);
+    }
+    ~StandIn() {
+        if (put) grid.Remove(point);
+    }
+    StandIn(const StandIn&) = delete;
+    StandIn& operator=(const StandIn&) = delete;
+
+private:
+    Data::HashGrid<CellBehaviour*>& grid;
+    Data::Point point;
+    bool put;
+};
+
+}  // namespace
 
 void CellPreviewViewSystem::Initialize() {
     gridBehaviour = gridCreateSystem->Grid();
@@ -36,29 +62,22 @@ void CellPreviewViewSystem::OnDestroyed() {
         creative->OnCellSkipped.Unsubscribe(skipped);
 }
 
-Runtime::Outline* CellPreviewViewSystem::OutlineOf(const CellBehaviour& cell) {
-    return cell.Owner().GetComponentInChildren<Runtime::Outline>(true);
-}
-
-CellPreviewViewSystem::KnownOutline* CellPreviewViewSystem::BoardOutlineOf(CellBehaviour& cell) {
-    KnownOutline& known = boardOutlines[&cell];
-    if (known.tile.Get() != &cell || (known.found && !known.outline)) {
-        Runtime::Outline* outline = OutlineOf(cell);
-        known = {&cell, outline, outline != nullptr, known.generation};
-    }
-    return &known;
+std::optional<std::size_t> CellPreviewViewSystem::RegionSizeAt(CellBehaviour& cell,
+                                                               const CellSection& section) {
+    GridBehaviour* board = gridBehaviour.Get();
+    if (!board || board->Grid().CellExists(cell.Point())) return std::nullopt;
+    const StandIn standIn(board->Grid(), cell);
+    return board->RegionThrough(cell.Point(), section).size();
 }
 
 void CellPreviewViewSystem::ClearOutlines() {
-    for (const Shown& shown : outlines)
-        if (Runtime::Outline* outline = shown.outline.Get()) outline->SetEnabled(false);
+    for (const Shown& shown : outlines) shown.outline->SetEnabled(false);
     outlines.clear();
 }
 
 std::vector<Runtime::Outline*> CellPreviewViewSystem::Outlines() const {
     std::vector<Runtime::Outline*> shown;
-    for (const Shown& entry : outlines)
-        if (Runtime::Outline* alive = entry.outline.Get()) shown.push_back(alive);
+    for (const Shown& entry : outlines) shown.push_back(entry.outline);
     return shown;
 }
 
@@ -71,42 +90,47 @@ void CellPreviewViewSystem::GenerateOutlines(CellBehaviour* previewCell) {
 
     // The walk starts from the preview, so it stands in the grid for the walk's length.
     const Data::Point point = previewCell->Point();
-    auto& grid = board->Grid();
-    const bool putThere = !grid.CellExists(point);
-    if (putThere) grid.Put(point, previewCell);
 
     // A turn of the preview mostly outlines the same tiles again: those keep their outline
     // on, and only the ones the new regions leave out are switched off.
     const std::uint64_t generation = ++outlineGeneration;
-    std::vector<Shown> previous = std::move(outlines);
+    std::swap(previousOutlines, outlines);
     outlines.clear();
-    std::unordered_set<std::string> walked;
-    for (const auto& entry : previewCell->Sections().Entries()) {
-        const CellSection* section = entry.Value;
-        if (!section || !walked.insert(section->Name()).second) continue;
-        for (const Data::NeighborData& reached :
-             board->GridVisitor().GetRecursiveConnectedNeighborsOf(point, {section})) {
-            CellBehaviour* const* cell = grid.TryGet(reached.Point);
-            KnownOutline* known = cell && *cell ? BoardOutlineOf(**cell) : nullptr;
-            if (!known || !known->outline) continue;
-            known->generation = generation;
-            outlines.push_back({known->outline, known});
+    std::vector<const CellSection*> walked;
+    try {
+        auto& grid = board->Grid();
+        const StandIn standIn(grid, *previewCell);
+        for (const auto& entry : previewCell->Sections().Entries()) {
+            const CellSection* section = entry.Value;
+            if (!section) continue;
+            bool seenName = false;
+            for (const CellSection* other : walked) seenName = seenName || section->SameAs(other);
+            if (seenName) continue;
+            walked.push_back(section);
+            for (const Data::NeighborData& reached : board->RegionThrough(point, *section)) {
+                CellBehaviour* tile = grid.Get(reached.Point);
+                Runtime::Outline* outline = tile->Outline();
+                if (!outline) continue;
+                tile->outlinedBy = generation;
+                outlines.push_back({outline, tile});
+            }
         }
+    } catch (...) {
+        // The outlines still on stay listed, so that the next clearing switches them off.
+        outlines.insert(outlines.end(), previousOutlines.begin(), previousOutlines.end());
+        previousOutlines.clear();
+        throw;
     }
 
-    if (putThere) grid.Remove(point);
-
-    for (const Shown& shown : previous)
-        if (Runtime::Outline* outline = shown.outline.Get();
-            outline && shown.known->generation != generation)
-            outline->SetEnabled(false);
-    if (Runtime::Outline* own = OutlineOf(*previewCell)) {
+    for (const Shown& shown : previousOutlines)
+        if (shown.tile->outlinedBy != generation) shown.outline->SetEnabled(false);
+    previousOutlines.clear();
+    if (Runtime::Outline* own = previewCell->Outline()) {
         own->color = previewOutlineColor;
         own->SetEnabled(true);
     }
     for (const Shown& shown : outlines) {
-        Runtime::Outline& outline = *shown.outline;
-        outline.color = outlineColor;
-        outline.SetEnabled(true);
+        shown.outline->color = outlineColor;
+        shown.outline->SetEnabled(true);
     }
 }

@@ -5,8 +5,9 @@
 //   view.outlineColor = {1, 1, 1, 1};   view.previewOutlineColor = {1, 0.8f, 0.2f, 1};
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <unordered_map>
+#include <optional>
 #include <vector>
 
 #include "Core/Dependency.h"
@@ -23,6 +24,7 @@
 #include "Systems/SoundsSystem/ISoundsSystem.h"
 
 class CellBehaviour;
+class CellSection;
 class CreativeCellsProvider;
 class GridBehaviour;
 
@@ -38,6 +40,11 @@ public:
     void ClearOutlines();
     // The neighbours' outlines now switched on.
     std::vector<Runtime::Outline*> Outlines() const;
+    // For a tile whose point the board's grid does not hold (a preview): how many tiles the
+    // region of the section's name through it would hold, itself left out, as a walk with
+    // the tile put there finds it (the board's kept walks serve both). Nothing when
+    // the point is taken or there is no board.
+    std::optional<std::size_t> RegionSizeAt(CellBehaviour& cell, const CellSection& section);
 
     // Authored.
     Runtime::Color outlineColor{1, 1, 1, 1};
@@ -48,23 +55,12 @@ public:
     float soundVolume = 1;
 
 private:
-    struct KnownOutline {
-        Runtime::Ref<CellBehaviour> tile;
-        Runtime::Ref<Runtime::Outline> outline;
-        bool found = false;
-        std::uint64_t generation = 0;  // the last GenerateOutlines that outlined it
-    };
-    // An outline switched on, with the entry it was found by.
+    // A board tile's outline, with the tile. Tiles stay on the board, with their outline,
+    // as long as the board, and the shown ones are let go at every placement.
     struct Shown {
-        Runtime::Ref<Runtime::Outline> outline;
-        const KnownOutline* known = nullptr;
+        Runtime::Outline* outline = nullptr;
+        CellBehaviour* tile = nullptr;
     };
-
-    static Runtime::Outline* OutlineOf(const CellBehaviour& cell);
-    // The outline of a tile on the board, looked up in its tree once: it comes with the
-    // tile's template and lives as long as the tile (an entry whose tile or outline has
-    // gone is looked up again). Entries stay where they are for the system's life.
-    KnownOutline* BoardOutlineOf(CellBehaviour& cell);
 
     Core::Dependency<ISoundsSystem> soundsSystem{this};
     Core::Dependency<IGameOverSystem> gameOverSystem{this};
@@ -73,8 +69,7 @@ private:
     Core::Dependency<ICellPreviewSystem> cellPreviewSystem{this};
 
     Runtime::Ref<GridBehaviour> gridBehaviour;
-    std::vector<Shown> outlines;
-    std::unordered_map<const CellBehaviour*, KnownOutline> boardOutlines;
+    std::vector<Shown> outlines, previousOutlines;
     std::uint64_t outlineGeneration = 0;
 
     Runtime::SubscriptionHandle placed = 0, previewed = 0, rotated = 0, skipped = 0;

@@ -1,6 +1,8 @@
 #include "Systems/ScoreSystem/DirectNeighborScoreCalculator.h"
 
-#include <unordered_set>
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <vector>
 
 #include "Data/NeighborData.h"
@@ -19,6 +21,11 @@ const CellType& TypeOf(const CellBehaviour& cell) {
     return *cell.CellType();
 }
 
+// An order of points for the sorted list of counted members.
+bool Before(const Data::Point& a, const Data::Point& b) {
+    return a.x != b.x ? a.x < b.x : a.y < b.y;
+}
+
 }  // namespace
 
 std::uint32_t DirectNeighborScoreCalculator::CalculateScoreForCell(
@@ -26,22 +33,38 @@ std::uint32_t DirectNeighborScoreCalculator::CalculateScoreForCell(
     // The union of the regions through the tile, first occurrence kept. A section shown
     // on several edges (or two sections of one name) gives the same walk, so each name is
     // walked once.
-    std::vector<const CellSection*> walked;
-    std::unordered_set<Data::Point> members;
-    std::uint32_t total = static_cast<std::uint32_t>(TypeOf(cell).PlacementPoints());
-    const auto& grid = gridEntity.Grid();
+    std::array<const CellSection*, 6> distinct{};
+    std::size_t names = 0;
     for (const auto& entry : cell.Sections().Entries()) {
         const CellSection* section = entry.Value;
         if (section == nullptr) continue;
         bool seenName = false;
-        for (const CellSection* other : walked) seenName = seenName || section->SameAs(other);
-        if (seenName) continue;
-        walked.push_back(section);
-        for (const Data::NeighborData& member : gridEntity.RegionThrough(cell.Point(), *section)) {
-            if (!members.insert(member.Point).second) continue;
+        for (std::size_t i = 0; i < names; ++i) seenName = seenName || section->SameAs(distinct[i]);
+        if (!seenName) distinct[names++] = section;
+    }
+
+    // A region holds each tile once, so a member is checked only against the regions summed
+    // before its own: their points, kept sorted while another region follows.
+    std::vector<Data::Point> counted;
+    std::uint32_t total = static_cast<std::uint32_t>(TypeOf(cell).PlacementPoints());
+    const auto& grid = gridEntity.Grid();
+    for (std::size_t i = 0; i < names; ++i) {
+        const bool last = i + 1 == names;
+        const std::size_t before = counted.size();
+        for (const Data::NeighborData& member :
+             gridEntity.RegionThrough(cell.Point(), *distinct[i])) {
+            if (i > 0 && std::binary_search(counted.begin(),
+                                            counted.begin() + static_cast<std::ptrdiff_t>(before),
+                                            member.Point, Before))
+                continue;
             total +=
                 static_cast<std::uint32_t>(TypeOf(*grid.Get(member.Point)).AdjustPlacementPoints());
+            if (!last) counted.push_back(member.Point);
         }
+        if (last) break;
+        const auto added = counted.begin() + static_cast<std::ptrdiff_t>(before);
+        std::sort(added, counted.end(), Before);
+        std::inplace_merge(counted.begin(), added, counted.end(), Before);
     }
     return total;
 }

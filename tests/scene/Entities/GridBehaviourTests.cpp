@@ -135,4 +135,34 @@ TEST_F(GridBehaviourTest, AKeptRegionFollowsEveryChangeOfTheGrid) {
     EXPECT_EQ(points(s.forest), (std::vector<Point>{{0, 1}}));
 }
 
+TEST_F(GridBehaviourTest, ARegionKeptAtItsPointServesEveryTileThereJoiningTheSameNeighbours) {
+    auto tile = [&](const std::string& name, const CellSection& section) {
+        return &MakeCell(name, std::vector<const CellSection*>(6, &section));
+    };
+    auto& cells = grid.Grid();
+    grid.AddCell(1, 0, tile("A", s.forest));
+    grid.AddCell(2, 0, tile("B", s.forest));
+
+    // A preview stands in at the point for its walk, then the tile is placed there: both
+    // join the same neighbour, so the placed tile reads the preview's walk.
+    cells.Put({0, 0}, tile("Preview", s.forest));
+    const auto* walked = &grid.RegionThrough({0, 0}, s.forest);
+    cells.Remove({0, 0});
+    grid.AddCell(0, 0, tile("Placed", s.forest));
+    EXPECT_EQ(&grid.RegionThrough({0, 0}, s.forest), walked);
+    EXPECT_EQ(grid.RegionThrough({0, 0}, s.forest),
+              grid.GridVisitor().GetRecursiveConnectedNeighborsOf({0, 0}, {&s.forest}));
+
+    // A tile there that joins other neighbours (here none) has a region of its own.
+    cells.Put({0, 0}, tile("Farm", s.farm));
+    EXPECT_TRUE(grid.RegionThrough({0, 0}, s.forest).empty());
+
+    // A change anywhere else makes every walk from the point new.
+    cells.Put({0, 0}, tile("Forest again", s.forest));
+    grid.AddCell(3, 0, tile("C", s.forest));
+    EXPECT_EQ(grid.RegionThrough({0, 0}, s.forest),
+              grid.GridVisitor().GetRecursiveConnectedNeighborsOf({0, 0}, {&s.forest}));
+    EXPECT_EQ(grid.RegionThrough({0, 0}, s.forest).size(), 3u);
+}
+
 }  // namespace

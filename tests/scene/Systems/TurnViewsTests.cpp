@@ -90,6 +90,24 @@ TEST_F(TurnViewsTest, TurningThePreviewMovesTheOutlinesFromOneRegionToAnother) {
     expectOutlined(west, east);
 }
 
+TEST_F(TurnViewsTest, ATilePlacedWhileThePreviewWaitsIsOutlinedAtTheNextTurn) {
+    Template forest = Tile("Forest", All(s.forest));
+    ordinary = {
+        Tile("Forest corner", {&s.forest, &s.forest, &s.forest, &s.farm, &s.farm, &s.farm})};
+    Start();
+    std::vector<CellBehaviour*> east{&PlaceAt({1, 0}, forest), &PlaceAt({2, 0}, forest)};
+    place->RegenerateEmptyCells();
+    TapSlot({0, 0});  // rotation 0: the forest faces east only
+    EXPECT_EQ(previewView->Outlines().size(), 2u);
+
+    // The region grows while the preview stands; the next turn faces it the same way.
+    east.push_back(&PlaceAt({3, 0}, forest));
+    EXPECT_TRUE(previewView->Outlines().empty());
+    TapPreview();
+    EXPECT_EQ(previewView->Outlines().size(), 3u);
+    for (CellBehaviour* cell : east) EXPECT_TRUE(Outlined(*cell));
+}
+
 TEST_F(TurnViewsTest, APlacementBurstsParticlesAndPlaysItsSound) {
     ordinary = {Tile("Farm", All(s.farm))};
     int bursts = 0;

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <span>
 #include <vector>
 
 #include "Data/GridVisitor.h"
+#include "support/AuthoredBoard.h"
 #include "support/TestCells.h"
 
 using Data::GridVisitor;
@@ -157,6 +161,166 @@ TEST_F(GridVisitorTest, NeighborSectionsFaceThePointInDirectionOrder) {
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(sections[i].Key, Point() - Dir(i));
         EXPECT_EQ(sections[i].Value, kinds[i]);
+    }
+}
+
+// The region walk as the rules state it, kept plain (lists, linear searches, recursion,
+// names compared as strings), to hold the board's walk to the same members, order and
+// directions.
+class PlainWalk {
+public:
+    explicit PlainWalk(const Data::HashGrid<TestCell*>& grid) : grid(grid) {}
+
+    std::vector<NeighborData> Region(const Point& point, const GridVisitorQuery& query) {
+        std::vector<NeighborData> visited;
+        Visit(point, query, visited);
+        std::vector<NeighborData> result;
+        for (const NeighborData& entry : visited)
+            if (entry.Point != point && !Contains(result, entry.Point)) result.push_back(entry);
+        return result;
+    }
+
+private:
+    static bool SameName(const CellSection* a, const CellSection* b) {
+        return a != nullptr && b != nullptr && a->Name() == b->Name();
+    }
+    static std::vector<Point> Six() {
+        return {CellSection::Directions().begin(), CellSection::Directions().end()};
+    }
+    static bool Contains(const std::vector<NeighborData>& list, const Point& point) {
+        for (const NeighborData& entry : list)
+            if (entry.Point == point) return true;
+        return false;
+    }
+    const ICell* At(const Point& point) const {
+        TestCell* const* cell = grid.TryGet(point);
+        return cell ? *cell : nullptr;
+    }
+    static std::vector<CellSectionEntry> Filtered(const ICell& cell, const CellSection* filter) {
+        std::vector<CellSectionEntry> entries;
+        for (const auto& entry : cell.Sections().Entries())
+            if (entry.Value != nullptr && (filter == nullptr || SameName(entry.Value, filter)))
+                entries.push_back(entry);
+        return entries;
+    }
+    static const CellSection* SectionAt(const ICell& cell, const Point& key) {
+        for (const auto& entry : cell.Sections().Entries())
+            if (entry.Key == key) return entry.Value;
+        return nullptr;
+    }
+
+    bool AreConnected(const Point& p1, const Point& p2, const CellSection* filter) const {
+        const ICell* a = At(p1);
+        const ICell* b = At(p2);
+        if (a == nullptr || b == nullptr) return false;
+        for (const auto& own : Filtered(*a, filter)) {
+            if (p1 + own.Key != p2) continue;
+            for (const auto& facing : Filtered(*b, filter))
+                if (facing.Key == Point() - own.Key && SameName(facing.Value, own.Value))
+                    return true;
+        }
+        return false;
+    }
+
+    static std::vector<Point> EdgeRun(const ICell& cell, const Point& entered,
+                                      const CellSection* section) {
+        std::vector<Point> run;
+        if (SameName(cell.PassthroughFilter(), section)) {
+            for (const auto& entry : cell.Sections().Entries())
+                if (SameName(entry.Value, section)) run.push_back(entry.Key);
+            return run;
+        }
+        run.push_back(entered);
+        Extend(cell, entered, section, run);
+        return run;
+    }
+    static void Extend(const ICell& cell, const Point& edge, const CellSection* section,
+                       std::vector<Point>& run) {
+        const Point sides[2] = {edge.GetClockWise(), edge.GetCounterClockWise()};
+        for (const Point& side : sides) {
+            if (SameName(SectionAt(cell, side), section) &&
+                std::find(run.begin(), run.end(), side) == run.end()) {
+                run.push_back(side);
+                Extend(cell, side, section, run);
+            }
+        }
+    }
+
+    void Visit(const Point& p, const GridVisitorQuery& q, std::vector<NeighborData>& visited) {
+        const std::vector<Point> directions = q.Directions ? *q.Directions : Six();
+        const std::size_t first = visited.size();
+        for (const Point& direction : directions) {
+            const Point neighbor = p + direction;
+            if (AreConnected(p, neighbor, q.Filter) && !Contains(visited, neighbor))
+                visited.push_back({neighbor, directions});
+        }
+        const std::size_t end = visited.size();
+        for (std::size_t i = first; i < end; ++i) {
+            const Point at = visited[i].Point;
+            GridVisitorQuery next{q.Filter};
+            if (q.Filter != nullptr) {
+                const ICell& tile = *At(at);
+                const CellSection* entered = SectionAt(tile, p - at);
+                visited[i].Directions = EdgeRun(tile, p - at, entered);
+                if (!SameName(entered, tile.PassthroughFilter()))
+                    next.Directions = visited[i].Directions;
+            }
+            Visit(at, next, visited);
+        }
+    }
+
+    const Data::HashGrid<TestCell*>& grid;
+};
+
+TEST(GridVisitorWalk, MatchesThePlainWalkOverRandomBoardsOfAuthoredTiles) {
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        AuthoredBoard landscape(250, seed);
+        const TestBoard& board = landscape.board;
+        std::mt19937& random = landscape.random;
+        GridVisitor<TestCell> visitor(board.grid);
+        PlainWalk plain(board.grid);
+        std::vector<GridVisitorQuery> queries{{}};
+        for (const CellSection* section : landscape.Assets("Farm")) queries.push_back({section});
+        for (const CellSection* section : landscape.Kinds()) queries.push_back({section});
+        for (int start = 0; start < 40; ++start) {
+            const Point point = landscape.points[random() % landscape.points.size()];
+            const TestCell& tile = **board.grid.TryGet(point);
+            // As quests ask: leaving the start only through its edges that show a section,
+            // and a list with a repeat and a point that is no direction.
+            std::vector<Point> shown;
+            for (const auto& entry : tile.Sections().Entries())
+                if (entry.Value != nullptr) shown.push_back(entry.Key);
+            for (const auto& query : queries) {
+                for (const auto& asked :
+                     {query, GridVisitorQuery{query.Filter, shown},
+                      GridVisitorQuery{query.Filter,
+                                       std::vector<Point>{CellSection::Directions()[3], Point(2, 0),
+                                                          CellSection::Directions()[3],
+                                                          CellSection::Directions()[0]}}}) {
+                    const auto expected = plain.Region(point, asked);
+                    const auto region = visitor.GetRecursiveConnectedNeighborsOf(point, asked);
+                    ASSERT_EQ(region.size(), expected.size()) << point.ToString();
+                    for (std::size_t i = 0; i < region.size(); ++i) {
+                        ASSERT_EQ(region[i].Point, expected[i].Point) << i;
+                        ASSERT_EQ(region[i].Directions, expected[i].Directions) << i;
+                    }
+                }
+            }
+        }
+        // A visit may walk again: the inner walks leave the outer one as it was.
+        std::vector<Point> outer;
+        visitor.VisitRegion(landscape.points[0], {},
+                            [&](const Point& member, const ICell&, std::span<const Point>) {
+                                outer.push_back(member);
+                                visitor.GetRecursiveConnectedNeighborsOf(member, {});
+                            });
+        std::vector<Point> expected;
+        for (const auto& member : plain.Region(landscape.points[0], {}))
+            expected.push_back(member.Point);
+        EXPECT_EQ(outer, expected);
+        // A point beside the landscape holds no tile.
+        EXPECT_TRUE(visitor.GetRecursiveConnectedNeighborsOf(landscape.outside, {}).empty());
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -113,4 +115,42 @@ TEST_F(HashGridTest, NeighboursAreLookedUpWhenEnumerated) {
 
     EXPECT_EQ(Listed(neighbours),
               (std::vector<std::pair<Point, const std::string*>>{{Point(0, 1), &b}}));
+}
+
+TEST(HashGridIndex, AgreesWithAPlainListThroughManyPutsAndRemovals) {
+    // Points of a small patch put, replaced and removed at random, so that the index grows,
+    // probes past neighbours and closes the gaps that removals leave.
+    HashGrid<int> grid;
+    std::vector<std::pair<Point, int>> plain;  // the entries in their order
+    std::mt19937 random(11);
+    for (int step = 0; step < 20000; ++step) {
+        const Point point(static_cast<int>(random() % 40) - 20,
+                          static_cast<int>(random() % 40) - 20);
+        auto found = std::find_if(plain.begin(), plain.end(),
+                                  [&](const auto& entry) { return entry.first == point; });
+        if (random() % 3 == 0) {
+            grid.Remove(point);
+            if (found != plain.end()) plain.erase(found);
+        } else {
+            grid.Put(point, step);
+            if (found != plain.end())
+                found->second = step;
+            else
+                plain.emplace_back(point, step);
+        }
+        if (step % 500 != 0) continue;
+        ASSERT_EQ(grid.Count(), plain.size());
+        std::vector<std::pair<Point, int>> listed(grid.begin(), grid.end());
+        ASSERT_EQ(listed, plain) << step;
+        for (int x = -21; x <= 20; ++x)
+            for (int y = -21; y <= 20; ++y) {
+                const int* payload = grid.TryGet({x, y});
+                auto entry = std::find_if(plain.begin(), plain.end(),
+                                          [&](const auto& e) { return e.first == Point(x, y); });
+                ASSERT_EQ(payload != nullptr, entry != plain.end()) << x << ":" << y;
+                if (payload != nullptr) {
+                    ASSERT_EQ(*payload, entry->second);
+                }
+            }
+    }
 }
