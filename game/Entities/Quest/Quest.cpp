@@ -149,12 +149,10 @@ std::vector<Data::Point> Quest::OpenPointsOf(const std::vector<Data::NeighborDat
     std::unordered_set<Data::Point> seen;
     const auto& grid = Grid().Grid();
     for (const Data::NeighborData& member : found)
-        QuestRegion::AddOpenPoints(*grid.Get(member.Point), member.Directions, *wanted, rules, open,
-                                   &seen);
+        QuestRegion::AddOpenPoints(*grid.Get(member.Point), QuestRegion::Edges(member.Directions),
+                                   *wanted, rules, open, seen);
     // Every edge of the quest tile that shows the section counts.
-    static const std::vector<Data::Point> every(CellSection::Directions().begin(),
-                                                CellSection::Directions().end());
-    QuestRegion::AddOpenPoints(tile, every, *wanted, rules, open, &seen);
+    QuestRegion::AddOpenPoints(tile, QuestRegion::AllEdges, *wanted, rules, open, seen);
     return open;
 }
 

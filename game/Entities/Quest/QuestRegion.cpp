@@ -1,7 +1,6 @@
 #include "Entities/Quest/QuestRegion.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "Data/GridVisitorBase.h"
 #include "Data/GridVisitorQuery.h"
@@ -12,19 +11,25 @@
 
 namespace {
 
-const std::vector<Data::Point>& AllDirections() {
-    static const std::vector<Data::Point> directions(CellSection::Directions().begin(),
-                                                     CellSection::Directions().end());
-    return directions;
+const Data::Point& Direction(std::size_t number) { return CellSection::Directions()[number]; }
+
+std::uint8_t DirectionNumber(const Data::Point& direction) {
+    const auto& directions = CellSection::Directions();
+    return static_cast<std::uint8_t>(std::find(directions.begin(), directions.end(), direction) -
+                                     directions.begin());
 }
 
-bool Contains(const std::vector<Data::Point>& points, const Data::Point& point) {
-    return std::find(points.begin(), points.end(), point) != points.end();
-}
+// The direction back from a neighbour: directions three apart are opposite.
+std::uint8_t Opposite(std::size_t number) { return static_cast<std::uint8_t>((number + 3) % 6); }
 
-std::size_t IndexOf(const std::vector<Data::Point>& points, const Data::Point& point) {
-    return static_cast<std::size_t>(std::find(points.begin(), points.end(), point) -
-                                    points.begin());
+std::uint8_t Bit(std::size_t number) { return static_cast<std::uint8_t>(1u << number); }
+
+template <typename T, std::size_t N>
+void InsertAt(std::array<T, N>& items, std::uint8_t& count, std::size_t place, T item) {
+    std::copy_backward(items.begin() + static_cast<std::ptrdiff_t>(place), items.begin() + count,
+                       items.begin() + count + 1);
+    items[place] = item;
+    ++count;
 }
 
 }  // namespace
@@ -45,22 +50,37 @@ struct QuestRegion::Walker {
     }
 };
 
-void QuestRegion::AddOpenPoints(const ICell& tile, const std::vector<Data::Point>& through,
-                                const CellSection& section, ICellPlaceRulesSystem& rules,
-                                std::vector<Data::Point>& open,
-                                std::unordered_set<Data::Point>* seen) {
-    const std::size_t start = open.size();
-    auto isNew = [&](const Data::Point& place) {
-        if (seen != nullptr) return seen->insert(place).second;
-        return std::find(open.begin() + static_cast<std::ptrdiff_t>(start), open.end(), place) ==
-               open.end();
-    };
+std::uint8_t QuestRegion::Edges(const std::vector<Data::Point>& directions) {
+    std::uint8_t edges = 0;
+    for (const Data::Point& direction : directions) edges |= Bit(DirectionNumber(direction));
+    return edges;
+}
+
+namespace {
+
+// The edges in `through` of the tile that show the section and face a free point.
+std::uint8_t OpenEdges(const ICell& tile, std::uint8_t through, const CellSection& section,
+                       ICellPlaceRulesSystem& rules) {
+    std::uint8_t open = 0;
     for (const Data::Point& place : rules.GetAvailablePlaces(tile, true)) {
         for (const auto& entry : tile.Sections().Entries()) {
             if (entry.Value == nullptr || !(tile.Point() + entry.Key == place)) continue;
-            if (!Contains(through, entry.Key)) continue;
-            if (entry.Value->SameAs(&section) && isNew(place)) open.push_back(place);
+            const std::uint8_t edge = Bit(DirectionNumber(entry.Key));
+            if ((through & edge) != 0 && entry.Value->SameAs(&section)) open |= edge;
         }
+    }
+    return open;
+}
+
+}  // namespace
+
+void QuestRegion::AddOpenPoints(const ICell& tile, std::uint8_t through, const CellSection& section,
+                                ICellPlaceRulesSystem& rules, std::vector<Data::Point>& open,
+                                std::unordered_set<Data::Point>& seen) {
+    const std::uint8_t edges = OpenEdges(tile, through, section, rules);
+    for (std::size_t number = 0; number < 6; ++number) {
+        const Data::Point place = tile.Point() + Direction(number);
+        if ((edges & Bit(number)) != 0 && seen.insert(place).second) open.push_back(place);
     }
 }
 
@@ -78,46 +98,64 @@ void QuestRegion::Update(GridBehaviour& onBoard, const CellBehaviour& tile,
     }
     if (onBoard.Grid().Changes() == boardChanges) return;
     boardChanges = onBoard.Grid().Changes();
-    // Only a tile put on an open point can join the region or close one of its edges.
+    // Only a tile put on an open point can join the region or close one of its edges. One
+    // such tile is taken in where the walk finds it; after several, the walk is made again.
     std::vector<Data::Point> filled;
     for (const Data::Point& point : openPoints)
         if (walker.TileAt(point) != nullptr) filled.push_back(point);
-    for (const Data::Point& point : filled) {
-        if (!Extend(walker, point)) {
-            Walk(walker);
-            return;
-        }
-    }
+    if (filled.size() == 1)
+        Extend(walker, filled[0]);
+    else if (!filled.empty())
+        Walk(walker);
 }
 
-std::size_t QuestRegion::Add(Walker& walker, std::size_t finder, const Data::Point& point) {
-    const std::size_t index = members.size();
+QuestRegion::Index QuestRegion::Add(Walker& walker, Index finder, const Data::Point& point) {
+    const Index index = static_cast<Index>(members.size());
     Member member;
+    auto at = memberAt.find(point);  // during a walk on: the tile let go there
+    if (at != memberAt.end() && (at->second & LetGoFlag) != 0 && finder != NoFinder &&
+        letGo[at->second & ~LetGoFlag].finder == members[finder].point) {
+        member = letGo[at->second & ~LetGoFlag].member;
+    } else {
+        const CellBehaviour& tile = *walker.TileAt(point);
+        if (finder == NoFinder) {
+            for (std::uint8_t number = 0; number < 6; ++number) member.through[number] = number;
+            member.throughCount = 6;
+        } else {
+            // The region runs on through the edges around the one it came in by (or through
+            // the whole tile when it carries the section across).
+            const Data::Point entered = members[finder].point - point;
+            for (const Data::Point& edge :
+                 Data::GridVisitorBase::EdgeRun(tile, entered, **tile.Sections().Find(entered)))
+                member.through[member.throughCount++] = DirectionNumber(edge);
+        }
+        // A point that holds a tile is never free: a tile whose edges of the section all face
+        // tiles has no open point, and the rules need not be asked.
+        std::uint8_t through = 0;
+        bool facesAnEmptyPoint = false;
+        for (std::size_t edge = 0; edge < member.throughCount; ++edge) {
+            const std::uint8_t number = member.through[edge];
+            const Data::Point beside = point + Direction(number);
+            through |= Bit(number);
+            if (walker.TileAt(beside) == nullptr) {
+                const CellSection* const* shown = tile.Sections().Find(Direction(number));
+                facesAnEmptyPoint =
+                    facesAnEmptyPoint || (shown && *shown && (*shown)->SameAs(&walker.section));
+            } else if ((finder != NoFinder && beside == members[finder].point) ||
+                       walker.Joined(point, beside)) {
+                member.joined |= Bit(number);  // the edge it came in by is joined
+            }
+        }
+        if (facesAnEmptyPoint) member.open = OpenEdges(tile, through, walker.section, walker.rules);
+    }
     member.point = point;
     member.finder = finder;
-    const CellBehaviour& tile = *walker.TileAt(point);
-    if (finder == NoFinder) {
-        member.through = AllDirections();
-    } else {
-        // The region runs on through the edges around the one it came in by (or through the
-        // whole tile when it carries the section across).
-        const Data::Point entered = members[finder].point - point;
-        member.through =
-            Data::GridVisitorBase::EdgeRun(tile, entered, **tile.Sections().Find(entered));
-    }
-    // A point that holds a tile is never free: a tile whose edges of the section all face
-    // tiles has no open point, and the rules need not be asked.
-    bool facesAnEmptyPoint = false;
-    for (const Data::Point& edge : member.through) {
-        const CellSection* const* shown = tile.Sections().Find(edge);
-        if (shown && *shown && (*shown)->SameAs(&walker.section) &&
-            walker.TileAt(point + edge) == nullptr)
-            facesAnEmptyPoint = true;
-    }
-    if (facesAnEmptyPoint)
-        AddOpenPoints(tile, member.through, walker.section, walker.rules, member.open, nullptr);
-    members.push_back(std::move(member));
-    memberAt.emplace(point, index);
+    member.foundCount = 0;
+    members.push_back(member);
+    if (at != memberAt.end())
+        at->second = index;
+    else
+        memberAt.emplace(point, index);
     if (index == 0) low = high = point;
     low = {std::min(low.x, point.x), std::min(low.y, point.y)};
     high = {std::max(high.x, point.x), std::max(high.y, point.y)};
@@ -127,30 +165,41 @@ std::size_t QuestRegion::Add(Walker& walker, std::size_t finder, const Data::Poi
 void QuestRegion::Walk(Walker& walker) {
     members.clear();
     memberAt.clear();
+    discovery.clear();
     Add(walker, NoFinder, questTile->Point());
+    std::vector<std::pair<Index, Index>> steps;
+    StepOn(walker, 0, steps, 0);
+}
+
+void QuestRegion::StepOn(Walker& walker, Index first, std::vector<std::pair<Index, Index>>& steps,
+                         Index count) {
     // Each step first claims every joined tile beside it that no step has found yet, in the
     // order of its edges, and only then steps into the first of them: depth first. So the
-    // members are added in the order they are found.
-    std::vector<std::pair<std::size_t, std::size_t>> steps;  // member, next found to step into
-    std::size_t count = 0;
-    auto stepInto = [&](std::size_t index) {
+    // claims join the discovery order in the order they are made.
+    auto stepInto = [&](Index index) {
         const Data::Point at = members[index].point;
         members[index].step = count++;
-        members[index].firstFound = members.size() - 1;
+        members[index].firstFound = static_cast<Index>(discovery.size());
         // By index: adding members moves them.
-        for (std::size_t edge = 0; edge < members[index].through.size(); ++edge) {
-            const Data::Point next = at + members[index].through[edge];
-            if (memberAt.contains(next) || !walker.Joined(at, next)) continue;
-            const std::size_t found = Add(walker, index, next);
-            members[index].found.push_back(found);
+        for (std::size_t edge = 0; edge < members[index].throughCount; ++edge) {
+            const std::uint8_t number = members[index].through[edge];
+            const Data::Point next = at + Direction(number);
+            if ((members[index].joined & Bit(number)) == 0) continue;
+            if (auto found = memberAt.find(next);
+                found != memberAt.end() && (found->second & LetGoFlag) == 0)
+                continue;
+            const Index found = Add(walker, index, next);
+            Member& member = members[index];
+            member.found[member.foundCount++] = found;
+            discovery.push_back(found);
         }
         steps.emplace_back(index, 0);
     };
-    stepInto(0);
+    stepInto(first);
     while (!steps.empty()) {
         const auto [index, next] = steps.back();
         Member& member = members[index];
-        if (next == member.found.size()) {
+        if (next == member.foundCount) {
             member.stepsInside = count - member.step;
             steps.pop_back();
             continue;
@@ -158,86 +207,155 @@ void QuestRegion::Walk(Walker& walker) {
         ++steps.back().second;
         stepInto(member.found[next]);
     }
-    discovery.resize(members.size() - 1);
-    std::iota(discovery.begin(), discovery.end(), 1);
     CollectOpenPoints();
 }
 
-bool QuestRegion::Extend(Walker& walker, const Data::Point& point) {
-    // The point is no longer free.
-    for (const Data::Point& direction : CellSection::Directions()) {
-        auto beside = memberAt.find(point + direction);
-        if (beside != memberAt.end()) std::erase(members[beside->second].open, point);
+void QuestRegion::Claim(Index added, Index place) {
+    Member& finder = members[members[added].finder];
+    const Index finderStep = finder.step;
+    InsertAt(finder.found, finder.foundCount, place, added);
+    discovery.insert(discovery.begin() + static_cast<std::ptrdiff_t>(finder.firstFound + place),
+                     added);
+    for (Member& member : members)
+        if (member.step > finderStep) ++member.firstFound;
+}
+
+void QuestRegion::WalkOnFrom(Walker& walker, Index added, Index place, Index stepAt) {
+    // The walk is the same as before up to the step into the new tile: every tile claimed
+    // by an earlier step keeps its finder and its edges, and the steps before stay as they
+    // were. What the later steps claimed is let go and claimed again by walking on.
+    std::vector<Index> renumbered(members.size(), NoFinder);
+    Index kept = 0;
+    for (std::size_t index = 0; index < members.size(); ++index)
+        if (index == 0 || members[members[index].finder].step < stepAt) renumbered[index] = kept++;
+    letGo.clear();
+    for (std::size_t index = 0; index < members.size(); ++index) {
+        const Member& member = members[index];
+        if (renumbered[index] == NoFinder) {
+            memberAt.find(member.point)->second = LetGoFlag | static_cast<Index>(letGo.size());
+            letGo.push_back(LetGo{members[member.finder].point, member});
+        } else if (renumbered[index] != index) {
+            memberAt.find(member.point)->second = renumbered[index];
+        }
     }
-    // The walk reaches the new tile from the first step beside it that leaves towards it.
-    std::size_t finder = NoFinder;
-    for (const Data::Point& direction : CellSection::Directions()) {
-        auto beside = memberAt.find(point + direction);
+    for (std::size_t index = 0; index < members.size(); ++index)
+        if (renumbered[index] != NoFinder) members[renumbered[index]] = members[index];
+    members.resize(kept);
+    low = high = members[0].point;
+    for (Member& member : members) {
+        low = {std::min(low.x, member.point.x), std::min(low.y, member.point.y)};
+        high = {std::max(high.x, member.point.x), std::max(high.y, member.point.y)};
+        if (member.finder != NoFinder) member.finder = renumbered[member.finder];
+        if (member.step >= stepAt) member.foundCount = 0;
+        for (std::size_t claim = 0; claim < member.foundCount; ++claim)
+            member.found[claim] = renumbered[member.found[claim]];
+    }
+    std::erase_if(discovery, [&](Index& index) {
+        index = renumbered[index];
+        return index == NoFinder;
+    });
+    added = renumbered[added];
+    Claim(added, place);
+    // The steps still open when the walk steps into the new tile: its finder and the
+    // finder's finders, outermost first, each at the claim after the one on the way down.
+    std::vector<std::pair<Index, Index>> steps;
+    for (Index below = added; members[below].finder != NoFinder; below = members[below].finder) {
+        const Member& above = members[members[below].finder];
+        const auto claims = above.found.begin();
+        steps.emplace_back(
+            members[below].finder,
+            static_cast<Index>(std::find(claims, claims + above.foundCount, below) - claims) + 1);
+    }
+    std::reverse(steps.begin(), steps.end());
+    StepOn(walker, added, steps, stepAt);
+    // The tiles let go and not found again have left the region.
+    for (const LetGo& tile : letGo) {
+        auto at = memberAt.find(tile.member.point);
+        if ((at->second & LetGoFlag) != 0) memberAt.erase(at);
+    }
+    letGo.clear();
+}
+
+void QuestRegion::Extend(Walker& walker, const Data::Point& point) {
+    // The point is no longer free, and the members beside it may be joined to it. The walk
+    // reaches the new tile from the first step beside it that leaves towards it.
+    Index finder = NoFinder;
+    std::size_t edge = 0;  // where in the finder's edges it leaves towards the new tile
+    for (std::size_t number = 0; number < 6; ++number) {
+        auto beside = memberAt.find(point + Direction(number));
         if (beside == memberAt.end()) continue;
-        const Member& member = members[beside->second];
-        if (!Contains(member.through, Data::Point() - direction) ||
-            !walker.Joined(member.point, point))
-            continue;
-        if (finder == NoFinder || member.step < members[finder].step) finder = beside->second;
+        Member& member = members[beside->second];
+        const std::uint8_t back = Opposite(number);
+        member.open &= static_cast<std::uint8_t>(~Bit(back));
+        const auto through = member.through.begin();
+        const std::size_t at = static_cast<std::size_t>(
+            std::find(through, through + member.throughCount, back) - through);
+        if (at == member.throughCount || !walker.Joined(member.point, point)) continue;
+        member.joined |= Bit(back);
+        if (finder == NoFinder || member.step < members[finder].step) {
+            finder = beside->second;
+            edge = at;
+        }
     }
     if (finder == NoFinder) {
         TakeOpenPoint(point, NoFinder);
-        return true;
+        return;
     }
 
     // Where the step claims it among the tiles it found, and so when the walk steps into it.
     const Member& from = members[finder];
-    const std::size_t edge = IndexOf(from.through, point - from.point);
-    std::size_t place = 0;
-    while (place < from.found.size() &&
-           IndexOf(from.through, members[from.found[place]].point - from.point) < edge)
-        ++place;
-    const std::size_t stepAt =
-        place < from.found.size() ? members[from.found[place]].step : from.step + from.stepsInside;
+    auto edgeOf = [&](Index claim) {
+        const auto through = from.through.begin();
+        return static_cast<std::size_t>(
+            std::find(through, through + from.throughCount,
+                      DirectionNumber(members[claim].point - from.point)) -
+            through);
+    };
+    Index place = 0;
+    while (place < from.foundCount && edgeOf(from.found[place]) < edge) ++place;
+    const Index stepAt =
+        place < from.foundCount ? members[from.found[place]].step : from.step + from.stepsInside;
 
-    // Its step must claim nothing: every tile it is joined to on its way through was found
-    // by an earlier step. Otherwise the walk would go on differently from there.
-    const std::size_t index = Add(walker, finder, point);
-    for (const Data::Point& direction : members.back().through) {
-        const Data::Point next = point + direction;
-        if (!walker.Joined(point, next)) continue;
-        auto found = memberAt.find(next);
-        if (found == memberAt.end()) return false;
-        if (found->second == 0) continue;  // the quest tile is where the walk starts
-        const Member& other = members[found->second];
-        if (members[other.finder].step >= stepAt) return false;
+    // When its step claims nothing (every tile it is joined to on its way through was found
+    // by an earlier step), the walk goes on as before. Otherwise it goes on differently from
+    // there, and is walked on from that step.
+    const Index index = Add(walker, finder, point);
+    const Member& added = members[index];
+    for (std::size_t next = 0; next < added.throughCount; ++next) {
+        const Data::Point beside = point + Direction(added.through[next]);
+        if ((added.joined & Bit(added.through[next])) == 0) continue;
+        auto found = memberAt.find(beside);
+        if (found != memberAt.end() &&
+            (found->second == 0 || members[members[found->second].finder].step < stepAt))
+            continue;  // claimed already (the quest tile is where the walk starts)
+        WalkOnFrom(walker, index, place, stepAt);
+        return;
     }
     // It joins: its finder claims it in its place, its step comes at stepAt, and the steps
-    // and claims after those move on by one.
-    const std::size_t finderStep = members[finder].step;
-    const std::size_t discovered = members[finder].firstFound + place;
-    auto& claims = members[finder].found;
-    claims.insert(claims.begin() + static_cast<std::ptrdiff_t>(place), index);
-    discovery.insert(discovery.begin() + static_cast<std::ptrdiff_t>(discovered), index);
-    std::size_t firstFound = discovery.size();
-    for (std::size_t other = 0; other < index; ++other) {
+    // after move on by one.
+    Claim(index, place);
+    Index firstFound = static_cast<Index>(discovery.size());
+    for (Index other = 0; other < index; ++other) {
         Member& member = members[other];
-        if (member.step > finderStep) ++member.firstFound;
         if (member.step >= stepAt) ++member.step;
         if (member.step == stepAt + 1) firstFound = member.firstFound;
     }
     members[index].step = stepAt;
     members[index].firstFound = firstFound;
-    for (std::size_t above = finder; above != NoFinder; above = members[above].finder)
+    for (Index above = finder; above != NoFinder; above = members[above].finder)
         ++members[above].stepsInside;
     TakeOpenPoint(point, index);
-    return true;
 }
 
-std::size_t QuestRegion::DiscoveryRank(std::size_t member) const {
+std::size_t QuestRegion::DiscoveryRank(Index member) const {
     if (member == 0) return discovery.size();  // the quest tile's points come last
     const Member& finder = members[members[member].finder];
+    const auto claims = finder.found.begin();
     return finder.firstFound +
-           static_cast<std::size_t>(std::find(finder.found.begin(), finder.found.end(), member) -
-                                    finder.found.begin());
+           static_cast<std::size_t>(std::find(claims, claims + finder.foundCount, member) - claims);
 }
 
-void QuestRegion::TakeOpenPoint(const Data::Point& filled, std::size_t added) {
+void QuestRegion::TakeOpenPoint(const Data::Point& filled, Index added) {
     auto erase = [this](std::size_t at) {
         openPoints.erase(openPoints.begin() + static_cast<std::ptrdiff_t>(at));
         openOwners.erase(openOwners.begin() + static_cast<std::ptrdiff_t>(at));
@@ -253,7 +371,9 @@ void QuestRegion::TakeOpenPoint(const Data::Point& filled, std::size_t added) {
     const std::size_t rank = DiscoveryRank(added);
     std::size_t place = 0;
     while (place < openPoints.size() && DiscoveryRank(openOwners[place]) < rank) ++place;
-    for (const Data::Point& point : members[added].open) {
+    for (std::size_t number = 0; number < 6; ++number) {
+        if ((members[added].open & Bit(number)) == 0) continue;
+        const Data::Point point = members[added].point + Direction(number);
         if (const std::size_t at = find(point); at < openPoints.size()) {
             if (at < place) continue;
             erase(at);
@@ -277,13 +397,15 @@ void QuestRegion::CollectOpenPoints() {
     openPoints.clear();
     openOwners.clear();
     std::unordered_set<Data::Point> seen;
-    auto addFrom = [&](std::size_t index) {
-        for (const Data::Point& point : members[index].open) {
-            if (!seen.insert(point).second) continue;
+    auto addFrom = [&](Index index) {
+        const Member& member = members[index];
+        for (std::size_t number = 0; number < 6; ++number) {
+            const Data::Point point = member.point + Direction(number);
+            if ((member.open & Bit(number)) == 0 || !seen.insert(point).second) continue;
             openPoints.push_back(point);
             openOwners.push_back(index);
         }
     };
-    for (std::size_t index : discovery) addFrom(index);
+    for (Index index : discovery) addFrom(index);
     addFrom(0);
 }

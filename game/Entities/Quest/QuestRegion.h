@@ -1,15 +1,17 @@
 // The region of a quest's section through a placed quest tile, kept from one check to the
 // next: the walk's tree (which tile found which, through which edges), its size and its open
-// points, exactly as a fresh region walk finds them. Update extends it by the tiles put on
-// its open points since, where the walk provably finds no more than that, and walks afresh
-// otherwise.
+// points, exactly as a fresh region walk finds them. Update takes in a tile put on one of
+// its open points: slotted into the tree where its step claims nothing, otherwise the walk
+// kept up to its step and walked on from there; after several such tiles it walks afresh.
 //   region.Update(board, questTile, forest, rules);  region.Size();  region.OpenPoints();
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "Data/Point.h"
@@ -22,8 +24,8 @@ class ICellPlaceRulesSystem;
 
 class QuestRegion {
 public:
-    // Makes the region that of the board as it is now: extended when it was last brought up
-    // to date on this board for the same tile and section, walked afresh otherwise.
+    // Makes the region that of the board as it is now: brought on from the last time when
+    // that was on this board for the same tile and section, walked afresh otherwise.
     void Update(GridBehaviour& board, const CellBehaviour& questTile, const CellSection& section,
                 ICellPlaceRulesSystem& rules);
     // The other tiles of the region; the quest tile is not counted.
@@ -36,52 +38,83 @@ public:
     // anywhere else leaves it as it is.
     bool MayChangeAt(const Data::Point& point) const;
 
+    // The edges as a mask, bit i standing for direction i (CellSection::Directions()).
+    static constexpr std::uint8_t AllEdges = 0x3F;
+    static std::uint8_t Edges(const std::vector<Data::Point>& directions);
     // Appends to `open` the free points beside `tile` faced by one of its edges in `through`
-    // that shows the section, in direction order, each point once: once in `seen` (which
-    // keeps them) or, without it, once among those this call appends.
-    static void AddOpenPoints(const ICell& tile, const std::vector<Data::Point>& through,
-                              const CellSection& section, ICellPlaceRulesSystem& rules,
-                              std::vector<Data::Point>& open,
-                              std::unordered_set<Data::Point>* seen);
+    // that shows the section, in direction order, each point once in `seen` (which keeps
+    // them).
+    static void AddOpenPoints(const ICell& tile, std::uint8_t through, const CellSection& section,
+                              ICellPlaceRulesSystem& rules, std::vector<Data::Point>& open,
+                              std::unordered_set<Data::Point>& seen);
 
 private:
-    static constexpr std::size_t NoFinder = static_cast<std::size_t>(-1);
+    using Index = std::uint32_t;
+    static constexpr Index NoFinder = static_cast<Index>(-1);
     // One tile of the walk. The quest tile is members[0]: it leaves in all six directions.
     struct Member {
         Data::Point point;
-        std::size_t finder = NoFinder;     // the member whose step found this one
-        std::vector<Data::Point> through;  // the edges through which the region runs here
-        std::vector<std::size_t> found;    // the members this one found, in order
-        std::vector<Data::Point> open;     // the free points its edges in `through` face
-        std::size_t step = 0;              // when the walk stepped into it, from 0
-        std::size_t stepsInside = 1;       // its own step and those into the members below it
-        std::size_t firstFound = 0;        // where its `found` start in the discovery order
+        Index finder = NoFinder;       // the member whose step found this one
+        Index step = 0;                // when the walk stepped into it, from 0
+        Index stepsInside = 1;         // its own step and those into the members below it
+        Index firstFound = 0;          // where its claims start in the discovery order
+        std::array<Index, 6> found{};  // the members this one found, in order
+        // The edges through which the region runs here, as direction numbers, in the order
+        // the walk leaves through them.
+        std::array<std::uint8_t, 6> through{};
+        std::uint8_t foundCount = 0;
+        std::uint8_t throughCount = 0;
+        std::uint8_t open = 0;    // the edges of `through` that face an open point
+        std::uint8_t joined = 0;  // the edges of `through` joined to the tile they face
+    };
+    // What a tile let go by a walk on keeps: found again from the same tile, it runs through
+    // the same edges.
+    struct LetGo {
+        Data::Point finder;
+        Member member;
     };
     struct Walker;
 
     void Walk(Walker& walker);
-    // Adds the tile newly put at the point, as a walk of the board with that tile would,
-    // when that provably changes nothing else; false otherwise.
-    bool Extend(Walker& walker, const Data::Point& point);
-    std::size_t Add(Walker& walker, std::size_t finder, const Data::Point& point);
+    // Steps into member `first` and walks on until the steps still open in `steps` (each
+    // member with the next of its claims to step into, innermost last) are done, `count`
+    // steps having been made before; then collects the open points.
+    void StepOn(Walker& walker, Index first, std::vector<std::pair<Index, Index>>& steps,
+                Index count);
+    // Takes in the tile newly put at the point, as a walk of the board with that tile would.
+    void Extend(Walker& walker, const Data::Point& point);
+    // The walk as it goes on from the step into member `added`, which its finder claims as
+    // its claim number `place` and steps into as step `stepAt`: everything claimed by the
+    // steps before stays, the rest is walked again.
+    void WalkOnFrom(Walker& walker, Index added, Index place, Index stepAt);
+    // The finder of member `added` claims it as its claim number `place`: the claims of the
+    // steps after the finder's come one later in the discovery order.
+    void Claim(Index added, Index place);
+    // Makes the tile at the point a member found by `finder`: its edges, the free points and
+    // tiles they face, taken over from what a walk on let go where that is the same.
+    Index Add(Walker& walker, Index finder, const Data::Point& point);
     void CollectOpenPoints();
     // Where the member stands in the order the open points follow: the discovery order,
     // the quest tile last.
-    std::size_t DiscoveryRank(std::size_t member) const;
+    std::size_t DiscoveryRank(Index member) const;
     // Brings the open points up to date after a tile was put at `filled`, which joined the
     // region as member `added` (NoFinder: it did not join).
-    void TakeOpenPoint(const Data::Point& filled, std::size_t added);
+    void TakeOpenPoint(const Data::Point& filled, Index added);
 
     const GridBehaviour* board = nullptr;
     const CellBehaviour* questTile = nullptr;
     const CellSection* section = nullptr;
     std::uint64_t boardChanges = 0;  // the board's Changes() when last brought up to date
     std::vector<Member> members;
-    std::unordered_map<Data::Point, std::size_t> memberAt;
+    // Where each member is; during a walk on, also where each tile it let go is, as
+    // LetGoFlag with its place in `letGo`.
+    std::unordered_map<Data::Point, Index> memberAt;
+    static constexpr Index LetGoFlag = Index(1) << 31;
+    std::vector<LetGo> letGo;
     // The box round the members' points: a point beyond it by more than a step is beside
     // none of them.
     Data::Point low, high;
-    std::vector<std::size_t> discovery;  // members but the quest tile, in the order found
+    std::vector<Index> discovery;  // members but the quest tile, in the order found
     std::vector<Data::Point> openPoints;
-    std::vector<std::size_t> openOwners;  // for each open point, the first member that faces it
+    std::vector<Index> openOwners;  // for each open point, the first member that faces it
 };

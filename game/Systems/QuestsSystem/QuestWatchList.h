@@ -30,7 +30,7 @@ public:
     // The due quests in the order they were added.
     std::vector<Quest*> Due() const;
     // The quest has been checked and stays open: watch it at these points, not due.
-    void Watch(Quest& quest, const std::vector<Data::Point>& points);
+    void Watch(Quest& quest, std::vector<Data::Point> points);
     // The quest has ended: it is neither due nor watched any more.
     void Forget(Quest& quest);
     std::size_t DueCount() const { return dueCount; }

@@ -109,13 +109,13 @@ void QuestsSystem::TryToFailQuests(CellBehaviour*) {
             continue;
         }
         auto found = checked.find(quest);
-        const std::vector<Data::Point> open =
+        std::vector<Data::Point> open =
             found != checked.end() ? std::move(found->second) : quest->OpenPoints();
         if (open.empty()) {
             Fail(*quest);
             watch.Forget(*quest);
         } else {
-            watch.Watch(*quest, open);
+            watch.Watch(*quest, std::move(open));
         }
     }
     checked.clear();

@@ -123,6 +123,28 @@ TEST_F(QuestTest, OnlyEdgesOnTheRegionsRunThroughATileKeepAQuestOpen) {
     }
 }
 
+// A tile that joins a region can also cut it: it reaches a tile of the region through
+// another arc of that tile, earlier than the walk did before, and what lay beyond the arc
+// the tile used to be entered by drops out.
+TEST_F(QuestTest, ATileReachingARegionTileEarlierThroughAnotherArcCutsOffWhatLayBeyond) {
+    Start();
+    Quest& quest = QuestOf(Place({0, 0}, Only(s.forest, {2}), Descriptor("Forest", s.forest, 10)));
+    Place({1, 0}, All(s.forest), nullptr, &s.forest);  // carries the forest across
+    Place({1, 1}, Only(s.forest, {0, 1}));
+    Place({2, 0}, Only(s.forest, {0, 3, 4}));  // two arcs: edge 0, and edges 3 and 4
+    Place({2, 1}, Only(s.forest, {0, 3}), nullptr, &s.forest);
+    Place({2, 2}, Only(s.forest, {0}));
+    EXPECT_EQ(quest.LeftCellsNow(), 5);
+
+    Place({2, -1}, Only(s.forest, {3, 4}));  // enters (2, 0) at its edge 0
+    EXPECT_EQ(quest.CalculateLeftCells(), 6);
+    EXPECT_EQ(quest.LeftCellsNow(), 6);
+    EXPECT_EQ(quest.CheckRegion().openPoints, quest.OpenPoints());
+    EXPECT_EQ(quest.State(), QuestState::Active);
+    // The tiles cut off are not the region's any more: a tile beside them changes nothing.
+    EXPECT_FALSE(quest.MayChangeAt({3, 2}));
+}
+
 TEST_F(QuestTest, APlacementThatFillsAndClosesARegionCompletesTheQuest) {
     Start();
     Quest& quest = QuestOf(Place({0, 0}, Only(s.forest, {2}), Descriptor("Small", s.forest, 1)));
@@ -256,7 +278,8 @@ TEST_F(QuestTest, RestoredQuestsKeepTheirSizesAndAreCheckedByTheFirstNewPlacemen
 // the later kinds of game many tiles show a kind on two separate arcs, so that a region
 // depends on which arc the walk reaches first, and quests are larger; on a compact board
 // (tiles put on the oldest free points) regions grow large, and every open quest's own
-// check must say what a walk says after every placement.
+// check must say what a walk says after every placement; the largest quests keep regions
+// open long enough for many new tiles to change the walk's order from deep inside them.
 TEST_F(QuestTest, RandomGamesLeaveNoOpenQuestCompletableOrFailed) {
     struct Game {
         const char* name;
@@ -269,6 +292,7 @@ TEST_F(QuestTest, RandomGamesLeaveNoOpenQuestCompletableOrFailed) {
         {"spread", false, false, 150, 0},
         {"spread, split arcs", true, false, 400, 3},
         {"compact, split arcs", true, true, 300, 12},
+        {"compact, large", false, true, 450, 40},
     };
     for (const Game& game : games) {
         int completed = 0, failed = 0;
