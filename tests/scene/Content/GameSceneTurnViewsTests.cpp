@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -48,10 +49,15 @@ protected:
         return on;
     }
 
+    // The offered points in point order: the slots' own order follows their pooled copies,
+    // which a run need not repeat.
     std::vector<Data::Point> OfferedSlots() {
         std::vector<Data::Point> offered;
         for (EmptyCellBehaviour* slot : Get<ICellPlaceSystem>().EmptyCells())
             if (slot->Owner().ActiveInHierarchy()) offered.push_back(slot->Point());
+        std::sort(offered.begin(), offered.end(), [](const Data::Point& a, const Data::Point& b) {
+            return a.x != b.x ? a.x < b.x : a.y < b.y;
+        });
         return offered;
     }
 };
