@@ -1,15 +1,38 @@
 #include "Systems/CellPlaceSystem/TemplateFits.h"
 
 #include <algorithm>
+#include <bit>
 #include <functional>
+#include <iterator>
 
 #include "Definitions/CellSection.h"
+
+namespace {
+
+constexpr std::uint32_t wordBits = 64;
+
+std::uint64_t Word(const std::vector<std::uint64_t>& set, std::size_t word) {
+    return word < set.size() ? set[word] : 0;
+}
+
+}  // namespace
 
 std::size_t TemplateFits::SurroundingsHash::operator()(const Surroundings& surroundings) const {
     std::size_t hash = surroundings.tiles;
     for (const CellSection* section : surroundings.sections)
         hash = hash * 1000003u ^ std::hash<const CellSection*>()(section);
     return hash;
+}
+
+bool TemplateFits::Has(const KindSet& set, std::uint32_t kind) {
+    return (Word(set, kind / wordBits) >> (kind % wordBits) & 1u) != 0;
+}
+
+void TemplateFits::Set(KindSet& set, std::uint32_t kind, bool value) {
+    const std::size_t word = kind / wordBits;
+    if (set.size() <= word) set.resize(word + 1, 0);
+    const std::uint64_t bit = std::uint64_t{1} << (kind % wordBits);
+    set[word] = value ? set[word] | bit : set[word] & ~bit;
 }
 
 void TemplateFits::NoteChanged(const Data::Point& point) {
@@ -25,8 +48,16 @@ void TemplateFits::NoteChanged(const std::vector<Data::Point>& points) {
 void TemplateFits::Clear() { everything = true; }
 
 void TemplateFits::ForgetShown() {
-    shown.clear();
+    for (auto at = entries.begin(); at != entries.end();) {
+        at->second.shown = false;
+        at = at->second.kind == Entry::noKind ? entries.erase(at) : std::next(at);
+    }
     everything = true;
+}
+
+bool TemplateFits::Shown(const Data::Point& point) const {
+    auto at = entries.find(point);
+    return at != entries.end() && at->second.shown;
 }
 
 // What the point's neighbours show, read from the board, as the number of its kind.
@@ -42,85 +73,86 @@ std::uint32_t TemplateFits::KindOf(const Data::Point& point, Data::IGridVisitor&
     }
     const auto [kind, added] =
         kinds.try_emplace(surroundings, static_cast<std::uint32_t>(kinds.size()));
-    if (added) {
-        pointsOfKind.emplace_back();
-        placeInOccupied.push_back(0);
-    }
+    if (added) pointsOfKind.emplace_back();
     return kind->second;
+}
+
+// Takes the entry's point out of its kind's list; the last point of the list fills the gap.
+void TemplateFits::Unfile(Entry& entry) {
+    std::vector<Filed>& points = pointsOfKind[entry.kind];
+    Filed moved = points.back();
+    points[entry.place] = moved;
+    moved->second.place = entry.place;
+    points.pop_back();
+    if (points.empty()) Set(occupied, entry.kind, false);
+    entry.kind = Entry::noKind;
 }
 
 // Files the point under its kind now if it is a candidate, and nowhere if it is not.
 void TemplateFits::File(const Data::Point& point, const FreeSlotCandidates& candidates,
                         Data::IGridVisitor& visitor) {
-    if (auto found = kindAt.find(point); found != kindAt.end()) {
-        const std::uint32_t kind = found->second;
-        pointsOfKind[kind].erase(point);
-        kindAt.erase(found);
-        if (pointsOfKind[kind].empty()) {
-            // The last kind met takes the place of the one that has no points now.
-            const std::uint32_t moved = occupied.back();
-            occupied[placeInOccupied[kind]] = moved;
-            placeInOccupied[moved] = placeInOccupied[kind];
-            occupied.pop_back();
-        }
+    auto at = entries.find(point);
+    if (at != entries.end() && at->second.kind != Entry::noKind) Unfile(at->second);
+    if (!candidates.Contains(point)) {
+        if (at != entries.end() && !at->second.shown) entries.erase(at);
+        return;
     }
-    if (!candidates.Contains(point)) return;
     const std::uint32_t kind = KindOf(point, visitor);
-    kindAt.emplace(point, kind);
-    if (pointsOfKind[kind].empty()) {
-        placeInOccupied[kind] = static_cast<std::uint32_t>(occupied.size());
-        occupied.push_back(kind);
-    }
-    pointsOfKind[kind].insert(point);
+    if (at == entries.end()) at = entries.emplace(point, Entry{}).first;
+    std::vector<Filed>& points = pointsOfKind[kind];
+    at->second.kind = kind;
+    at->second.place = static_cast<std::uint32_t>(points.size());
+    points.push_back(&*at);
+    Set(occupied, kind, true);
 }
 
 // The rules' answer for the kind, asked at one of its points the first time.
 bool TemplateFits::Fits(Answers& known, std::uint32_t kind, ICell& probe,
                         ICellPlaceRulesSystem& rules) {
-    if (kind < known.size() && known[kind] >= 0) return known[kind] == 1;
-    if (known.size() <= kind) known.resize(kinds.size(), -1);
-    probe.SetPoint(*pointsOfKind[kind].begin());
-    known[kind] = rules.GetAvailableRotations(probe).empty() ? 0 : 1;
-    return known[kind] == 1;
+    if (Has(known.known, kind)) return Has(known.fits, kind);
+    probe.SetPoint(pointsOfKind[kind].front()->first);
+    const bool fits = !rules.GetAvailableRotations(probe).empty();
+    Set(known.known, kind, true);
+    Set(known.fits, kind, fits);
+    return fits;
 }
 
 void TemplateFits::Update(const Runtime::ObjectTemplate* cellTemplate, ICell& probe,
                           const FreeSlotCandidates& candidates, ICellPlaceRulesSystem& rules,
                           Data::IGridVisitor& visitor, std::vector<Data::Point>& appear,
                           std::vector<Data::Point>& leave) {
-    // The points whose showing may change.
-    std::vector<Data::Point> looked;
+    Answers& now = answers[cellTemplate];
+    looked.clear();
     if (everything) {
-        kindAt.clear();
+        for (auto& [point, entry] : entries) entry.kind = Entry::noKind;
         for (auto& points : pointsOfKind) points.clear();
-        occupied.clear();
-        for (const auto& [point, offers] : candidates.Points()) {
-            File(point, candidates, visitor);
-            looked.push_back(point);
-        }
-        looked.insert(looked.end(), shown.begin(), shown.end());
+        std::fill(occupied.begin(), occupied.end(), 0);
+        for (const auto& [point, offers] : candidates.Points()) File(point, candidates, visitor);
+        // Every candidate, and every shown point that no longer is one.
+        for (const auto& [point, entry] : entries) looked.push_back(point);
         everything = false;
     } else {
         for (const Data::Point& point : noted) File(point, candidates, visitor);
-        looked = noted;
+        looked.swap(noted);
         // Another template: the kinds it answers otherwise than the last one change sides,
-        // all their points at once.
+        // all their points at once; the kinds the last one never answered are looked at.
         if (shownFor != cellTemplate) {
-            Answers* before = shownFor ? &answers[shownFor] : nullptr;
-            Answers& now = answers[cellTemplate];
-            for (const std::uint32_t kind : occupied) {
-                const auto& points = pointsOfKind[kind];
-                const std::int8_t old =
-                    before && kind < before->size() ? (*before)[kind] : std::int8_t{-1};
-                if (old < 0) {
-                    looked.insert(looked.end(), points.begin(), points.end());
-                    continue;
+            const Answers* before = shownFor ? &answers[shownFor] : nullptr;
+            for (std::size_t word = 0; word < occupied.size(); ++word) {
+                const std::uint64_t filled = occupied[word];
+                const auto first = static_cast<std::uint32_t>(word * wordBits);
+                for (std::uint64_t ask = filled & ~Word(now.known, word); ask != 0; ask &= ask - 1)
+                    Fits(now, first + static_cast<std::uint32_t>(std::countr_zero(ask)), probe,
+                         rules);
+                const std::uint64_t knownBefore = before ? Word(before->known, word) & filled : 0;
+                const std::uint64_t differ =
+                    before ? Word(before->fits, word) ^ Word(now.fits, word) : 0;
+                for (std::uint64_t change = (filled & ~knownBefore) | (knownBefore & differ);
+                     change != 0; change &= change - 1) {
+                    const std::uint32_t kind =
+                        first + static_cast<std::uint32_t>(std::countr_zero(change));
+                    ShowKind(kind, Has(now.fits, kind), appear, leave);
                 }
-                // Most kinds have been answered alike by both: no call for them.
-                if (kind < now.size() && now[kind] == old) continue;
-                const bool fits = Fits(now, kind, probe, rules);
-                if ((old == 1) != fits)
-                    for (const Data::Point& point : points) Show(point, fits, appear, leave);
             }
         }
     }
@@ -128,18 +160,28 @@ void TemplateFits::Update(const Runtime::ObjectTemplate* cellTemplate, ICell& pr
     shownFor = cellTemplate;
 
     // A point looked at twice is found as it was left the first time.
-    Answers& now = answers[cellTemplate];
     for (const Data::Point& point : looked) {
-        auto kind = kindAt.find(point);
-        Show(point, kind != kindAt.end() && Fits(now, kind->second, probe, rules), appear, leave);
+        auto at = entries.find(point);
+        if (at == entries.end()) continue;
+        const std::uint32_t kind = at->second.kind;
+        Show(*at, kind != Entry::noKind && Fits(now, kind, probe, rules), appear, leave);
     }
 }
 
-void TemplateFits::Show(const Data::Point& point, bool fits, std::vector<Data::Point>& appear,
+void TemplateFits::ShowKind(std::uint32_t kind, bool fits, std::vector<Data::Point>& appear,
+                            std::vector<Data::Point>& leave) {
+    for (Filed filed : pointsOfKind[kind]) Show(*filed, fits, appear, leave);
+}
+
+void TemplateFits::Show(Entries::value_type& at, bool fits, std::vector<Data::Point>& appear,
                         std::vector<Data::Point>& leave) {
-    if (fits) {
-        if (shown.insert(point).second) appear.push_back(point);
-    } else if (shown.erase(point) != 0) {
-        leave.push_back(point);
+    Entry& entry = at.second;
+    if (fits != entry.shown) {
+        entry.shown = fits;
+        (fits ? appear : leave).push_back(at.first);
+    }
+    if (!entry.shown && entry.kind == Entry::noKind) {
+        const Data::Point point = at.first;
+        entries.erase(point);
     }
 }

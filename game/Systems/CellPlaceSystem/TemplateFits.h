@@ -4,8 +4,8 @@
 // are sorted by kind of surroundings, and the rules are asked once per template and kind.
 // A placement changes the kind only of the points beside the new tile, and the candidacy
 // only of the points the candidates report; only those are looked at again, and when the
-// template changes, only the points of the kinds that the two templates answer differently.
-// Update tells the caller which points to show and which to hide.
+// template changes, only the points of the kinds that the two templates answer differently
+// (found a word of kinds at a time). Update tells the caller which points to show and hide.
 //   fits.NoteChanged(placedPoint);   fits.NoteChanged(candidates.Changed());
 //   fits.Update(head, probe, candidates, rules, visitor, appear, leave);
 #pragma once
@@ -13,7 +13,6 @@
 #include <array>
 #include <cstdint>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "Data/ICell.h"
@@ -42,7 +41,7 @@ public:
                 Data::IGridVisitor& visitor, std::vector<Data::Point>& appear,
                 std::vector<Data::Point>& leave);
     // Whether the point is among those shown.
-    bool Shown(const Data::Point& point) const { return shown.contains(point); }
+    bool Shown(const Data::Point& point) const;
 
 private:
     // What the six neighbours of a point show towards it: for each direction, whether a
@@ -55,28 +54,50 @@ private:
     struct SurroundingsHash {
         std::size_t operator()(const Surroundings& surroundings) const;
     };
-    // By kind of surroundings: unknown (-1), does not fit (0), fits (1).
-    using Answers = std::vector<std::int8_t>;
+    // One bit per kind of surroundings.
+    using KindSet = std::vector<std::uint64_t>;
+    // A template's answers: the kinds asked about, and of those the kinds it fits.
+    struct Answers {
+        KindSet known, fits;
+    };
+    // A point that is a candidate (filed under its kind, at `place` in that kind's list),
+    // shown, or both.
+    struct Entry {
+        static constexpr std::uint32_t noKind = static_cast<std::uint32_t>(-1);
+        std::uint32_t kind = noKind;
+        std::uint32_t place = 0;
+        bool shown = false;
+    };
+    using Entries = std::unordered_map<Data::Point, Entry>;
+    // An entry of a candidate, where its kind's list finds it (entries do not move).
+    using Filed = Entries::value_type*;
+
+    static bool Has(const KindSet& set, std::uint32_t kind);
+    static void Set(KindSet& set, std::uint32_t kind, bool value);
 
     std::uint32_t KindOf(const Data::Point& point, Data::IGridVisitor& visitor);
     void File(const Data::Point& point, const FreeSlotCandidates& candidates,
               Data::IGridVisitor& visitor);
+    void Unfile(Entry& entry);
     bool Fits(Answers& answers, std::uint32_t kind, ICell& probe, ICellPlaceRulesSystem& rules);
-    // Shows or hides the point, telling the caller if that changes it.
-    void Show(const Data::Point& point, bool fits, std::vector<Data::Point>& appear,
+    // Shows or hides the point, telling the caller if that changes it; a point that is
+    // neither a candidate nor shown is forgotten.
+    void Show(Entries::value_type& at, bool fits, std::vector<Data::Point>& appear,
               std::vector<Data::Point>& leave);
+    // Shows or hides every point of the kind.
+    void ShowKind(std::uint32_t kind, bool fits, std::vector<Data::Point>& appear,
+                  std::vector<Data::Point>& leave);
 
     std::unordered_map<Surroundings, std::uint32_t, SurroundingsHash> kinds;
-    // The candidates of each kind, and the kind of each candidate.
-    std::vector<std::unordered_set<Data::Point>> pointsOfKind;
-    // The kinds that have candidates, in no order, and where each stands in that list.
-    std::vector<std::uint32_t> occupied;
-    std::vector<std::uint32_t> placeInOccupied;
-    std::unordered_map<Data::Point, std::uint32_t> kindAt;
+    // The candidates of each kind, and the kinds that have candidates.
+    std::vector<std::vector<Filed>> pointsOfKind;
+    KindSet occupied;
+    Entries entries;
     std::vector<Data::Point> noted;
+    // The points whose showing may change in this Update.
+    std::vector<Data::Point> looked;
     // Every candidate is to be looked at again.
     bool everything = true;
     std::unordered_map<const Runtime::ObjectTemplate*, Answers> answers;
     const Runtime::ObjectTemplate* shownFor = nullptr;
-    std::unordered_set<Data::Point> shown;
 };
