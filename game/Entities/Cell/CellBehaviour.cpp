@@ -1,5 +1,7 @@
 #include "Entities/Cell/CellBehaviour.h"
 
+#include <algorithm>
+
 namespace {
 
 std::vector<Data::Point> DirectionKeys() {
@@ -39,4 +41,16 @@ Runtime::Outline* CellBehaviour::Outline() {
     outlineLooked = true;
     outlineFound = found != nullptr;
     return found;
+}
+
+std::vector<const CellSection*> CellBehaviour::SectionsByName() const {
+    std::vector<const CellSection*> named;
+    for (const auto& entry : sections.Entries()) {
+        const CellSection* section = entry.Value;
+        if (section == nullptr) continue;
+        if (std::none_of(named.begin(), named.end(),
+                         [section](const CellSection* other) { return section->SameAs(other); }))
+            named.push_back(section);
+    }
+    return named;
 }

@@ -28,6 +28,9 @@ public:
     const CellSections& Sections() const override { return sections; }
     const CellSection* PassthroughFilter() const override { return passthroughFilter; }
     const std::vector<const CellSection*>& RawSections() const override { return rawSections; }
+    // One section of each name the tile shows, in the order of Sections(): a region walk
+    // asks only for the name, so each is walked once.
+    std::vector<const CellSection*> SectionsByName() const;
 
     // Replaces the direction -> section map as it stands (used when a saved tile is rebuilt).
     void SetSections(CellSections value) { sections = std::move(value); }

@@ -96,17 +96,10 @@ void CellPreviewViewSystem::GenerateOutlines(CellBehaviour* previewCell) {
     const std::uint64_t generation = ++outlineGeneration;
     std::swap(previousOutlines, outlines);
     outlines.clear();
-    std::vector<const CellSection*> walked;
     try {
         auto& grid = board->Grid();
         const StandIn standIn(grid, *previewCell);
-        for (const auto& entry : previewCell->Sections().Entries()) {
-            const CellSection* section = entry.Value;
-            if (!section) continue;
-            bool seenName = false;
-            for (const CellSection* other : walked) seenName = seenName || section->SameAs(other);
-            if (seenName) continue;
-            walked.push_back(section);
+        for (const CellSection* section : previewCell->SectionsByName()) {
             for (const Data::NeighborData& reached : board->RegionThrough(point, *section)) {
                 CellBehaviour* tile = grid.Get(reached.Point);
                 Runtime::Outline* outline = tile->Outline();

@@ -1,7 +1,6 @@
 #include "Systems/ScoreSystem/DirectNeighborScoreCalculator.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -33,15 +32,8 @@ std::uint32_t DirectNeighborScoreCalculator::CalculateScoreForCell(
     // The union of the regions through the tile, first occurrence kept. A section shown
     // on several edges (or two sections of one name) gives the same walk, so each name is
     // walked once.
-    std::array<const CellSection*, 6> distinct{};
-    std::size_t names = 0;
-    for (const auto& entry : cell.Sections().Entries()) {
-        const CellSection* section = entry.Value;
-        if (section == nullptr) continue;
-        bool seenName = false;
-        for (std::size_t i = 0; i < names; ++i) seenName = seenName || section->SameAs(distinct[i]);
-        if (!seenName) distinct[names++] = section;
-    }
+    const std::vector<const CellSection*> distinct = cell.SectionsByName();
+    const std::size_t names = distinct.size();
 
     // A region holds each tile once, so a member is checked only against the regions summed
     // before its own: their points, kept sorted while another region follows.
