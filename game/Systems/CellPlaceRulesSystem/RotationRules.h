@@ -4,6 +4,7 @@
 //   RotationRules<CellBehaviour> rules(grid);  auto legal = rules.GetAvailableRotations(tile);
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -22,8 +23,9 @@ public:
     std::vector<std::int32_t> GetAvailableRotations(const ICell& cell) const {
         const std::vector<const CellSection*>& raw = cell.RawSections();
         const auto& directions = CellSection::Directions();
-        const auto n = static_cast<std::int32_t>(raw.size());
         std::array<Facing, 6> facing;
+        // A tile has six edges; a longer list would be a fault of its data, read no further.
+        const auto n = static_cast<std::int32_t>(std::min(raw.size(), facing.size()));
         for (std::int32_t i = 0; i < n; ++i)
             facing[static_cast<std::size_t>(i)] =
                 FacingAt(cell.Point(), directions[static_cast<std::size_t>(i)]);
