@@ -25,8 +25,8 @@ Runtime::Vector3 GridBehaviour::CellToPixel(std::int32_t x, std::int32_t y) cons
     return {1.5f * s * fx, 0.0f, -(sqrt3 * s * fy + sqrt3 * s * fx * 0.5f)};
 }
 
-const std::vector<Data::NeighborData>& GridBehaviour::RegionThrough(const Data::Point& point,
-                                                                    const CellSection& section) {
+const std::vector<Data::Point>& GridBehaviour::RegionThrough(const Data::Point& point,
+                                                             const CellSection& section) {
     std::erase_if(walkedRegions, [this](const WalkedRegion& walked) {
         return !grid.UnchangedSinceExceptAt(walked.walkedAt, walked.point);
     });
@@ -40,7 +40,10 @@ const std::vector<Data::NeighborData>& GridBehaviour::RegionThrough(const Data::
         if (walked.point == point && walked.joined == joined &&
             walked.sectionName == section.Name())
             return walked.members;
-    walkedRegions.push_back({point, section.Name(), joined, grid.Changes(),
-                             visitor.GetRecursiveConnectedNeighborsOf(point, query)});
-    return walkedRegions.back().members;
+    WalkedRegion& walked =
+        walkedRegions.emplace_back(WalkedRegion{point, section.Name(), joined, grid.Changes(), {}});
+    visitor.VisitRegion(point, query, [&walked](const Data::Point& member, const ICell&, auto) {
+        walked.members.push_back(member);
+    });
+    return walked.members;
 }

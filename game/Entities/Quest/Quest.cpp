@@ -82,9 +82,6 @@ std::vector<Data::NeighborData> Quest::Region(std::optional<std::vector<Data::Po
     auto& grid = board.Grid();
     const Data::Point point = tile.Point();
     const bool putForCount = !grid.CellExists(point);
-    // A placed tile's whole region is the one the systems after the quests walk too.
-    if (!putForCount && !directions && descriptor.CellSection() != nullptr)
-        return board.RegionThrough(point, *descriptor.CellSection());
     if (putForCount) grid.Put(point, &tile);
     std::vector<Data::NeighborData> region;
     try {
@@ -104,7 +101,15 @@ std::int32_t Quest::LeftCells(std::size_t found) const {
         std::max<std::int64_t>(0, wanted - static_cast<std::int64_t>(found)));
 }
 
-std::int32_t Quest::CalculateLeftCells() { return LeftCells(Region(std::nullopt).size()); }
+std::int32_t Quest::CalculateLeftCells() {
+    const CellSection* section = RequiredDescriptor().CellSection();
+    GridBehaviour& board = Grid();
+    const Data::Point point = Required(cell, "a tile on its object").Point();
+    // A placed tile's whole region is the one the systems after the quests walk too.
+    if (section != nullptr && board.Grid().CellExists(point))
+        return LeftCells(board.RegionThrough(point, *section).size());
+    return LeftCells(Region(std::nullopt).size());
+}
 
 std::vector<Data::Point> Quest::OpenPoints() {
     CellBehaviour& tile = Required(cell, "a tile on its object");

@@ -100,8 +100,8 @@ void CellPreviewViewSystem::GenerateOutlines(CellBehaviour* previewCell) {
         auto& grid = board->Grid();
         const StandIn standIn(grid, *previewCell);
         for (const CellSection* section : previewCell->SectionsByName()) {
-            for (const Data::NeighborData& reached : board->RegionThrough(point, *section)) {
-                CellBehaviour* tile = grid.Get(reached.Point);
+            for (const Data::Point& reached : board->RegionThrough(point, *section)) {
+                CellBehaviour* tile = grid.Get(reached);
                 Runtime::Outline* outline = tile->Outline();
                 if (!outline) continue;
                 tile->outlinedBy = generation;

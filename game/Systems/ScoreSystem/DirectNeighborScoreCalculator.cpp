@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <vector>
 
-#include "Data/NeighborData.h"
 #include "Entities/Cell/CellBehaviour.h"
 #include "Entities/Grid/GridBehaviour.h"
 #include "Runtime/Core/Errors.h"
@@ -43,15 +42,13 @@ std::uint32_t DirectNeighborScoreCalculator::CalculateScoreForCell(
     for (std::size_t i = 0; i < names; ++i) {
         const bool last = i + 1 == names;
         const std::size_t before = counted.size();
-        for (const Data::NeighborData& member :
-             gridEntity.RegionThrough(cell.Point(), *distinct[i])) {
+        for (const Data::Point& member : gridEntity.RegionThrough(cell.Point(), *distinct[i])) {
             if (i > 0 && std::binary_search(counted.begin(),
                                             counted.begin() + static_cast<std::ptrdiff_t>(before),
-                                            member.Point, Before))
+                                            member, Before))
                 continue;
-            total +=
-                static_cast<std::uint32_t>(TypeOf(*grid.Get(member.Point)).AdjustPlacementPoints());
-            if (!last) counted.push_back(member.Point);
+            total += static_cast<std::uint32_t>(TypeOf(*grid.Get(member)).AdjustPlacementPoints());
+            if (!last) counted.push_back(member);
         }
         if (last) break;
         const auto added = counted.begin() + static_cast<std::ptrdiff_t>(before);

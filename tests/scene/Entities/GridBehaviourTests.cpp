@@ -111,11 +111,8 @@ TEST_F(GridBehaviourTest, AKeptRegionFollowsEveryChangeOfTheGrid) {
     auto forest = [&](const std::string& name) {
         return &MakeCell(name, std::vector<const CellSection*>(6, &s.forest));
     };
-    auto points = [&](const CellSection& section) {
-        std::vector<Point> found;
-        for (const auto& member : grid.RegionThrough({0, 0}, section))
-            found.push_back(member.Point);
-        return found;
+    auto points = [&](const CellSection& section) -> std::vector<Point> {
+        return grid.RegionThrough({0, 0}, section);
     };
     grid.AddCell(0, 0, forest("A"));
     grid.AddCell(1, 0, forest("B"));
@@ -140,6 +137,13 @@ TEST_F(GridBehaviourTest, ARegionKeptAtItsPointServesEveryTileThereJoiningTheSam
         return &MakeCell(name, std::vector<const CellSection*>(6, &section));
     };
     auto& cells = grid.Grid();
+    auto freshWalk = [&] {
+        std::vector<Point> found;
+        for (const auto& member :
+             grid.GridVisitor().GetRecursiveConnectedNeighborsOf({0, 0}, {&s.forest}))
+            found.push_back(member.Point);
+        return found;
+    };
     grid.AddCell(1, 0, tile("A", s.forest));
     grid.AddCell(2, 0, tile("B", s.forest));
 
@@ -150,8 +154,7 @@ TEST_F(GridBehaviourTest, ARegionKeptAtItsPointServesEveryTileThereJoiningTheSam
     cells.Remove({0, 0});
     grid.AddCell(0, 0, tile("Placed", s.forest));
     EXPECT_EQ(&grid.RegionThrough({0, 0}, s.forest), walked);
-    EXPECT_EQ(grid.RegionThrough({0, 0}, s.forest),
-              grid.GridVisitor().GetRecursiveConnectedNeighborsOf({0, 0}, {&s.forest}));
+    EXPECT_EQ(grid.RegionThrough({0, 0}, s.forest), freshWalk());
 
     // A tile there that joins other neighbours (here none) has a region of its own.
     cells.Put({0, 0}, tile("Farm", s.farm));
@@ -160,8 +163,7 @@ TEST_F(GridBehaviourTest, ARegionKeptAtItsPointServesEveryTileThereJoiningTheSam
     // A change anywhere else makes every walk from the point new.
     cells.Put({0, 0}, tile("Forest again", s.forest));
     grid.AddCell(3, 0, tile("C", s.forest));
-    EXPECT_EQ(grid.RegionThrough({0, 0}, s.forest),
-              grid.GridVisitor().GetRecursiveConnectedNeighborsOf({0, 0}, {&s.forest}));
+    EXPECT_EQ(grid.RegionThrough({0, 0}, s.forest), freshWalk());
     EXPECT_EQ(grid.RegionThrough({0, 0}, s.forest).size(), 3u);
 }
 
