@@ -25,8 +25,8 @@ Runtime::Vector3 GridBehaviour::CellToPixel(std::int32_t x, std::int32_t y) cons
     return {1.5f * s * fx, 0.0f, -(sqrt3 * s * fy + sqrt3 * s * fx * 0.5f)};
 }
 
-const std::vector<Data::Point>& GridBehaviour::RegionThrough(const Data::Point& point,
-                                                             const CellSection& section) {
+const std::vector<GridBehaviour::RegionMember>& GridBehaviour::RegionThrough(
+    const Data::Point& point, const CellSection& section) {
     std::erase_if(walkedRegions, [this](const WalkedRegion& walked) {
         return !grid.UnchangedSinceExceptAt(walked.walkedAt, walked.point);
     });
@@ -42,8 +42,9 @@ const std::vector<Data::Point>& GridBehaviour::RegionThrough(const Data::Point& 
             return walked.members;
     WalkedRegion& walked =
         walkedRegions.emplace_back(WalkedRegion{point, section.Name(), joined, grid.Changes(), {}});
-    visitor.VisitRegion(point, query, [&walked](const Data::Point& member, const ICell&, auto) {
-        walked.members.push_back(member);
+    // The tile is taken while the walk has just read its entry, not later by each reader.
+    visitor.VisitRegion(point, query, [&](const Data::Point& member, const ICell&, auto) {
+        walked.members.push_back({member, grid.Get(member)});
     });
     return walked.members;
 }

@@ -19,6 +19,12 @@
 
 class GridBehaviour : public Runtime::Component {
 public:
+    // A tile of a kept region and the point where it stands.
+    struct RegionMember {
+        Data::Point point;
+        CellBehaviour* tile;
+    };
+
     GridBehaviour() : visitor(grid) {}
 
     // Raised with the tile after it has been added.
@@ -27,7 +33,7 @@ public:
     const Data::HashGrid<CellBehaviour*>& Grid() const { return grid; }
     Data::HashGrid<CellBehaviour*>& Grid() { return grid; }
     Data::IGridVisitor& GridVisitor() { return visitor; }
-    // The points of the region of the section's name through the point, in the order
+    // The tiles of the region of the section's name through the point, in the order
     // GridVisitor().GetRecursiveConnectedNeighborsOf(point, {&section}) finds them. A walk
     // from a point depends on the tile there only through the neighbours it joins: it claims
     // them all first, and finding that tile again adds nothing. So a region walked is kept
@@ -36,8 +42,8 @@ public:
     // count, asked before and after the tile is placed, share one walk. The list stays valid
     // until the grid changes elsewhere. Tiles on the board do not turn (a placement turns its
     // tile before anything walks), so a Put or Remove is every change.
-    const std::vector<Data::Point>& RegionThrough(const Data::Point& point,
-                                                  const CellSection& section);
+    const std::vector<RegionMember>& RegionThrough(const Data::Point& point,
+                                                   const CellSection& section);
 
     // Puts the tile in the grid at the point, moves it to the cell's world position under
     // the board with scale 1, then raises OnCellAdded. A tile already at the point is
@@ -64,7 +70,7 @@ private:
         std::string sectionName;
         std::uint8_t joined;     // a bit per direction in which a neighbour is joined
         std::uint64_t walkedAt;  // the grid's Changes() when walked
-        std::vector<Data::Point> members;
+        std::vector<RegionMember> members;
     };
     std::list<WalkedRegion> walkedRegions;  // a list: the lists handed out stay in place
 };

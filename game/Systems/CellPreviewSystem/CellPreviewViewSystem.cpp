@@ -100,8 +100,7 @@ void CellPreviewViewSystem::GenerateOutlines(CellBehaviour* previewCell) {
         auto& grid = board->Grid();
         const StandIn standIn(grid, *previewCell);
         for (const CellSection* section : previewCell->SectionsByName()) {
-            for (const Data::Point& reached : board->RegionThrough(point, *section)) {
-                CellBehaviour* tile = grid.Get(reached);
+            for (const auto& [reached, tile] : board->RegionThrough(point, *section)) {
                 Runtime::Outline* outline = tile->Outline();
                 if (!outline) continue;
                 tile->outlinedBy = generation;

@@ -38,16 +38,15 @@ std::uint32_t DirectNeighborScoreCalculator::CalculateScoreForCell(
     // before its own: their points, kept sorted while another region follows.
     std::vector<Data::Point> counted;
     std::uint32_t total = static_cast<std::uint32_t>(TypeOf(cell).PlacementPoints());
-    const auto& grid = gridEntity.Grid();
     for (std::size_t i = 0; i < names; ++i) {
         const bool last = i + 1 == names;
         const std::size_t before = counted.size();
-        for (const Data::Point& member : gridEntity.RegionThrough(cell.Point(), *distinct[i])) {
+        for (const auto& [member, tile] : gridEntity.RegionThrough(cell.Point(), *distinct[i])) {
             if (i > 0 && std::binary_search(counted.begin(),
                                             counted.begin() + static_cast<std::ptrdiff_t>(before),
                                             member, Before))
                 continue;
-            total += static_cast<std::uint32_t>(TypeOf(*grid.Get(member)).AdjustPlacementPoints());
+            total += static_cast<std::uint32_t>(TypeOf(*tile).AdjustPlacementPoints());
             if (!last) counted.push_back(member);
         }
         if (last) break;

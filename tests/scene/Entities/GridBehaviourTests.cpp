@@ -21,6 +21,16 @@ protected:
         return cell;
     }
 
+    // The points of a kept region; each member's tile is the one the grid holds there.
+    std::vector<Point> KeptPoints(const Point& point, const CellSection& section) {
+        std::vector<Point> points;
+        for (const auto& [member, tile] : grid.RegionThrough(point, section)) {
+            EXPECT_EQ(tile, grid.Grid().Get(member));
+            points.push_back(member);
+        }
+        return points;
+    }
+
     TestSections s;
     SceneObject& board = Create("Grid");
     GridBehaviour& grid = board.AddComponent<GridBehaviour>();
@@ -111,9 +121,7 @@ TEST_F(GridBehaviourTest, AKeptRegionFollowsEveryChangeOfTheGrid) {
     auto forest = [&](const std::string& name) {
         return &MakeCell(name, std::vector<const CellSection*>(6, &s.forest));
     };
-    auto points = [&](const CellSection& section) -> std::vector<Point> {
-        return grid.RegionThrough({0, 0}, section);
-    };
+    auto points = [&](const CellSection& section) { return KeptPoints({0, 0}, section); };
     grid.AddCell(0, 0, forest("A"));
     grid.AddCell(1, 0, forest("B"));
     EXPECT_EQ(points(s.forest), (std::vector<Point>{{1, 0}}));
@@ -154,17 +162,17 @@ TEST_F(GridBehaviourTest, ARegionKeptAtItsPointServesEveryTileThereJoiningTheSam
     cells.Remove({0, 0});
     grid.AddCell(0, 0, tile("Placed", s.forest));
     EXPECT_EQ(&grid.RegionThrough({0, 0}, s.forest), walked);
-    EXPECT_EQ(grid.RegionThrough({0, 0}, s.forest), freshWalk());
+    EXPECT_EQ(KeptPoints({0, 0}, s.forest), freshWalk());
 
     // A tile there that joins other neighbours (here none) has a region of its own.
     cells.Put({0, 0}, tile("Farm", s.farm));
-    EXPECT_TRUE(grid.RegionThrough({0, 0}, s.forest).empty());
+    EXPECT_TRUE(KeptPoints({0, 0}, s.forest).empty());
 
     // A change anywhere else makes every walk from the point new.
     cells.Put({0, 0}, tile("Forest again", s.forest));
     grid.AddCell(3, 0, tile("C", s.forest));
-    EXPECT_EQ(grid.RegionThrough({0, 0}, s.forest), freshWalk());
-    EXPECT_EQ(grid.RegionThrough({0, 0}, s.forest).size(), 3u);
+    EXPECT_EQ(KeptPoints({0, 0}, s.forest), freshWalk());
+    EXPECT_EQ(KeptPoints({0, 0}, s.forest).size(), 3u);
 }
 
 }  // namespace
