@@ -4,6 +4,8 @@
 //   auto region = visitor.GetRecursiveConnectedNeighborsOf(point, {forest});
 #pragma once
 
+#include <span>
+
 #include "Data/GridVisitorBase.h"
 #include "Data/HashGrid.h"
 
@@ -17,9 +19,11 @@ public:
     const HashGrid<TCell*>& Grid() const { return grid; }
 
 protected:
-    const ICell* FindCell(const Point& point) const override {
-        TCell* const* cell = grid.TryGet(point);
-        return cell ? *cell : nullptr;
+    void FindCells(std::span<const Point> points, const ICell** cells) const override {
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            TCell* const* cell = grid.TryGet(points[i]);
+            cells[i] = cell ? *cell : nullptr;
+        }
     }
 
 private:
