@@ -175,6 +175,8 @@ std::vector<NeighborData> GridVisitorBase::GetRecursiveConnectedNeighborsOf(
     std::vector<NeighborData> region;
     VisitRegion(point, query,
                 [&region](const Point& member, const ICell&, std::span<const Point> directions) {
+                    // Room for a small region at once rather than growing from one member.
+                    if (region.empty()) region.reserve(16);
                     region.push_back({member, {directions.begin(), directions.end()}});
                 });
     return region;
