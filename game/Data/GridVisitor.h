@@ -19,12 +19,15 @@ public:
     const HashGrid<TCell*>& Grid() const { return grid; }
 
 protected:
-    void FindCells(std::span<const Point> points, const ICell** cells) const override {
+    void FindCells(std::span<const Point> points, const ICell** cells,
+                   std::size_t* places) const override {
         for (std::size_t i = 0; i < points.size(); ++i) {
-            TCell* const* cell = grid.TryGet(points[i]);
-            cells[i] = cell ? *cell : nullptr;
+            const auto found = grid.TryFind(points[i]);
+            cells[i] = found.payload ? *found.payload : nullptr;
+            places[i] = found.place;
         }
     }
+    std::size_t Places() const override { return grid.Places(); }
 
 private:
     const HashGrid<TCell*>& grid;

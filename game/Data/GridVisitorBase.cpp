@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "Data/ICell.h"
-#include "Data/PointMarks.h"
+#include "Data/PlaceMarks.h"
 #include "Definitions/CellSection.h"
 
 namespace Data {
@@ -126,7 +126,7 @@ struct GridVisitorBase::Scratch {
         Point point;
     };
 
-    PointMarks marks;
+    PlaceMarks marks;
     std::vector<Reached> reached;
     std::vector<Frame> frames;
 };
@@ -202,7 +202,7 @@ void GridVisitorBase::Walk(const Point& point, const GridVisitorQuery& query, Vi
     } lease{scratch, std::move(scratch)};
     if (!lease.held) lease.held = std::make_unique<Scratch>();
     Scratch& work = *lease.held;
-    work.marks.Clear();
+    work.marks.Clear(Places());
     work.reached.clear();
     work.frames.clear();
 
@@ -217,31 +217,30 @@ void GridVisitorBase::Walk(const Point& point, const GridVisitorQuery& query, Vi
     auto claim = [&](const Point& at, const ICell& here, const Run& leaving, int known,
                      std::span<const Point> found) {
         const CellEdges& own = here.Edges();
-        // The neighbours not reached yet, looked up together.
+        // The neighbours it leaves towards, looked up together.
         std::array<Point, 6> neighbors;
         std::array<std::uint8_t, 6> towards;
         std::size_t count = 0;
         for (std::uint8_t i = 0; i < leaving.count; ++i) {
             const int direction = leaving.edges[i];
             if (direction == known) continue;
-            const Point neighbor = at + offsets[direction];
-            if (work.marks.Contains(neighbor)) continue;
-            neighbors[count] = neighbor;
+            neighbors[count] = at + offsets[direction];
             towards[count++] = static_cast<std::uint8_t>(direction);
         }
         std::array<const ICell*, 6> cells;
-        FindCells({neighbors.data(), count}, cells.data());
+        std::array<std::size_t, 6> places;
+        FindCells({neighbors.data(), count}, cells.data(), places.data());
         const std::size_t first = work.reached.size();
         for (std::size_t i = 0; i < count; ++i) {
             const ICell* there = cells[i];
-            if (there == nullptr) continue;
+            if (there == nullptr || work.marks.Contains(places[i])) continue;
             const int direction = towards[i];
             const Point& neighbor = neighbors[i];
             const CellEdges& edges = there->Edges();
             const int entered = Opposite(direction);
             const Name shown = filter != CellEdges::none ? filter : own.sides[direction];
             if (!Joined(shown, edges.sides[entered], filter)) continue;
-            work.marks.Mark(neighbor);
+            work.marks.Mark(places[i]);
             const std::uint8_t onward = PassingEdges(edges, filter);
             const Run run = filter == CellEdges::none || edges.passthrough == filter
                                 ? AllOf(onward)
