@@ -23,9 +23,15 @@ public:
         }
         if (rounds.size() < places) rounds.resize(places, 0u);
     }
-    // Whether the place is marked in this round; the place must lie below Clear's bound.
-    bool Contains(std::size_t place) const { return rounds[place] == round; }
-    void Mark(std::size_t place) { rounds[place] = round; }
+    // Whether the place is marked in this round.
+    bool Contains(std::size_t place) const {
+        return place < rounds.size() && rounds[place] == round;
+    }
+    // A place beyond Clear's bound (a grid that grew since) is made room for.
+    void Mark(std::size_t place) {
+        if (place >= rounds.size()) rounds.resize(place + 1, 0u);
+        rounds[place] = round;
+    }
 
 private:
     std::vector<std::uint32_t> rounds;  // by place: the round that marked it
