@@ -11,7 +11,9 @@
 #include "Data/CellSections.h"
 #include "Data/Point.h"
 
-class ICell {
+// Aligned so that the edges below never straddle two cache lines: walks read them for every
+// tile they reach.
+class alignas(32) ICell {
 public:
     virtual ~ICell() = default;
 
