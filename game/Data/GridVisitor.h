@@ -4,6 +4,8 @@
 //   auto region = visitor.GetRecursiveConnectedNeighborsOf(point, {forest});
 #pragma once
 
+#include <span>
+
 #include "Data/GridVisitorBase.h"
 #include "Data/HashGrid.h"
 
@@ -17,10 +19,15 @@ public:
     const HashGrid<TCell*>& Grid() const { return grid; }
 
 protected:
-    const ICell* FindCell(const Point& point) const override {
-        TCell* const* cell = grid.TryGet(point);
-        return cell ? *cell : nullptr;
+    void FindCells(std::span<const Point> points, const ICell** cells,
+                   std::size_t* places) const override {
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const auto found = grid.TryFind(points[i]);
+            cells[i] = found.payload ? *found.payload : nullptr;
+            places[i] = found.place;
+        }
     }
+    std::size_t Places() const override { return grid.Places(); }
 
 private:
     const HashGrid<TCell*>& grid;

@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "Data/ICell.h"
-#include "Data/PointMarks.h"
+#include "Data/PlaceMarks.h"
 #include "Definitions/CellSection.h"
 
 namespace Data {
@@ -29,29 +29,10 @@ int DirectionIndex(const Point& offset) {
     return indices[(offset.x + 1) * 3 + (offset.y + 1)];
 }
 
-int Opposite(int direction) { return direction < 3 ? direction + 3 : direction - 3; }
-int Clockwise(int direction) { return direction == 5 ? 0 : direction + 1; }
-int CounterClockwise(int direction) { return direction == 0 ? 5 : direction - 1; }
-bool Has(std::uint8_t edges, int direction) { return (edges >> direction) & 1u; }
-
-// A tile's sections by direction index, nullptr where it shows none (a tile's sections
-// are keyed by the six directions; a tile short of six entries shows nothing on the rest).
-using Sides = std::array<const CellSection*, 6>;
-
-Sides SidesOf(const ICell& cell) {
-    Sides sides{};
-    const std::vector<CellSectionEntry>& entries = cell.Sections().Entries();
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const CellSectionEntry& entry = entries[i];
-        // Tiles list their sections in direction order; anything else is looked up.
-        if (i < offsets.size() && entry.Key == offsets[i]) {
-            sides[i] = entry.Value;
-        } else if (const int direction = DirectionIndex(entry.Key); direction >= 0) {
-            sides[direction] = entry.Value;
-        }
-    }
-    return sides;
-}
+constexpr int Opposite(int direction) { return direction < 3 ? direction + 3 : direction - 3; }
+constexpr int Clockwise(int direction) { return direction == 5 ? 0 : direction + 1; }
+constexpr int CounterClockwise(int direction) { return direction == 0 ? 5 : direction - 1; }
+constexpr bool Has(std::uint8_t edges, int direction) { return (edges >> direction) & 1u; }
 
 // The section a tile shows in one direction, read without the other five.
 const CellSection* SideOf(const ICell& cell, int direction) {
@@ -63,19 +44,17 @@ const CellSection* SideOf(const ICell& cell, int direction) {
     return nullptr;
 }
 
-// The edges (a bit per direction) that show a section and, with a filter, its name.
-std::uint8_t PassingEdges(const Sides& sides, const CellSection* filter) {
-    std::uint8_t edges = 0;
-    for (int d = 0; d < 6; ++d)
-        if (sides[d] != nullptr && (filter == nullptr || filter->SameAs(sides[d])))
-            edges |= static_cast<std::uint8_t>(1u << d);
-    return edges;
+using Name = CellEdges::Name;
+
+// The edges (a bit per direction) that show a section and, with a filter (a name other
+// than none), the filter's name.
+std::uint8_t PassingEdges(const CellEdges& edges, Name filter) {
+    return filter == CellEdges::none ? edges.Shown() : edges.Showing(filter);
 }
 
 // Whether two facing edges continue one region that passes the filter.
-bool Joined(const CellSection* own, const CellSection* facing, const CellSection* filter) {
-    return own != nullptr && facing != nullptr && facing->SameAs(own) &&
-           (filter == nullptr || filter->SameAs(own));
+bool Joined(Name own, Name facing, Name filter) {
+    return own != CellEdges::none && facing == own && (filter == CellEdges::none || filter == own);
 }
 
 // Edges of a tile in the order a walk takes them.
@@ -83,11 +62,11 @@ struct Run {
     std::array<std::uint8_t, 6> edges{};
     std::uint8_t count = 0;
 
-    void Add(int direction) { edges[count++] = static_cast<std::uint8_t>(direction); }
+    constexpr void Add(int direction) { edges[count++] = static_cast<std::uint8_t>(direction); }
 };
 
 // Every edge of `showing`, in direction order.
-Run AllOf(std::uint8_t showing) {
+constexpr Run EveryEdgeOf(std::uint8_t showing) {
     Run run;
     for (int d = 0; d < 6; ++d)
         if (Has(showing, d)) run.Add(d);
@@ -96,7 +75,7 @@ Run AllOf(std::uint8_t showing) {
 
 // The arc of `showing` around the entered edge: the edge itself, the edges beside it
 // clockwise as long as they show the section, then those counter-clockwise.
-Run ArcAround(std::uint8_t showing, int entered) {
+constexpr Run ArcOf(std::uint8_t showing, int entered) {
     Run run;
     run.Add(entered);
     std::uint8_t taken = static_cast<std::uint8_t>(1u << entered);
@@ -108,6 +87,25 @@ Run ArcAround(std::uint8_t showing, int entered) {
     }
     return run;
 }
+
+// Both kinds of run for every set of edges, worked out once: a walk takes one for every
+// tile it reaches and looks it up instead of following the edges.
+constexpr std::array<Run, 64> everyEdgeRuns = [] {
+    std::array<Run, 64> runs{};
+    for (int showing = 0; showing < 64; ++showing)
+        runs[showing] = EveryEdgeOf(static_cast<std::uint8_t>(showing));
+    return runs;
+}();
+constexpr std::array<std::array<Run, 64>, 6> arcRuns = [] {
+    std::array<std::array<Run, 64>, 6> runs{};
+    for (int entered = 0; entered < 6; ++entered)
+        for (int showing = 0; showing < 64; ++showing)
+            runs[entered][showing] = ArcOf(static_cast<std::uint8_t>(showing), entered);
+    return runs;
+}();
+
+const Run& AllOf(std::uint8_t showing) { return everyEdgeRuns[showing]; }
+const Run& ArcAround(std::uint8_t showing, int entered) { return arcRuns[entered][showing]; }
 
 }  // namespace
 
@@ -128,7 +126,7 @@ struct GridVisitorBase::Scratch {
         Point point;
     };
 
-    PointMarks marks;
+    PlaceMarks marks;
     std::vector<Reached> reached;
     std::vector<Frame> frames;
 };
@@ -142,7 +140,8 @@ bool GridVisitorBase::AreConnected(const Point& point1, const Point& point2,
     const ICell* second = FindCell(point2);
     const int direction = DirectionIndex(point2 - point1);
     return first != nullptr && second != nullptr && direction >= 0 &&
-           Joined(SideOf(*first, direction), SideOf(*second, Opposite(direction)), query.Filter);
+           Joined(first->Edges().sides[direction], second->Edges().sides[Opposite(direction)],
+                  CellEdges::NameOf(query.Filter));
 }
 
 std::vector<NeighborData> GridVisitorBase::GetConnectedNeighborsOf(const Point& point,
@@ -158,11 +157,10 @@ std::vector<NeighborData> GridVisitorBase::GetConnectedNeighborsOf(const Point& 
 
 std::vector<Point> GridVisitorBase::EdgeRun(const ICell& cell, const Point& entered,
                                             const CellSection& section) {
-    const Sides sides = SidesOf(cell);
-    std::uint8_t showing = 0;
-    for (int d = 0; d < 6; ++d)
-        if (section.SameAs(sides[d])) showing |= static_cast<std::uint8_t>(1u << d);
-    const bool throughout = section.SameAs(cell.PassthroughFilter());
+    const CellEdges& edges = cell.Edges();
+    const Name name = CellEdges::NameOf(&section);
+    const std::uint8_t showing = edges.Showing(name);
+    const bool throughout = edges.passthrough == name;
     const int direction = DirectionIndex(entered);
     // An entry that is no edge of the tile has no neighbouring edges to run on to.
     if (!throughout && direction < 0) return {entered};
@@ -177,6 +175,8 @@ std::vector<NeighborData> GridVisitorBase::GetRecursiveConnectedNeighborsOf(
     std::vector<NeighborData> region;
     VisitRegion(point, query,
                 [&region](const Point& member, const ICell&, std::span<const Point> directions) {
+                    // Room for a small region at once rather than growing from one member.
+                    if (region.empty()) region.reserve(16);
                     region.push_back({member, {directions.begin(), directions.end()}});
                 });
     return region;
@@ -202,41 +202,52 @@ void GridVisitorBase::Walk(const Point& point, const GridVisitorQuery& query, Vi
     } lease{scratch, std::move(scratch)};
     if (!lease.held) lease.held = std::make_unique<Scratch>();
     Scratch& work = *lease.held;
-    work.marks.Clear();
+    work.marks.Clear(Places());
     work.reached.clear();
     work.frames.clear();
 
-    const CellSection* filter = query.Filter;
+    const Name filter = CellEdges::NameOf(query.Filter);
     const std::vector<Point>& starting = DirectionsOf(query);
     const std::vector<Point>& all = AllDirections();
 
     // Claims the neighbours of the tile at `at` through the edges of `leaving` (edges that
     // pass the filter) but `known` (an edge to a tile reached already, or -1) and hands
-    // each new member to the visit. With a filter, an edge that
-    // passes shows the filter's name, so the filter stands for it; without one the tile's
-    // own sections are compared.
+    // each new member to the visit. With a filter, an edge that passes shows the filter's
+    // name, so the filter stands for it; without one the tile's own sections are compared.
     auto claim = [&](const Point& at, const ICell& here, const Run& leaving, int known,
                      std::span<const Point> found) {
-        const Sides sides = filter == nullptr ? SidesOf(here) : Sides{};
-        const std::size_t first = work.reached.size();
+        const CellEdges& own = here.Edges();
+        // The neighbours it leaves towards, looked up together.
+        std::array<Point, 6> neighbors;
+        std::array<std::uint8_t, 6> towards;
+        std::size_t count = 0;
         for (std::uint8_t i = 0; i < leaving.count; ++i) {
             const int direction = leaving.edges[i];
             if (direction == known) continue;
-            const Point neighbor = at + offsets[direction];
-            if (work.marks.Contains(neighbor)) continue;
-            const ICell* there = FindCell(neighbor);
-            if (there == nullptr) continue;
+            neighbors[count] = at + offsets[direction];
+            towards[count++] = static_cast<std::uint8_t>(direction);
+        }
+        std::array<const ICell*, 6> cells;
+        std::array<std::size_t, 6> places;
+        FindCells({neighbors.data(), count}, cells.data(), places.data());
+        const std::size_t first = work.reached.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            const ICell* there = cells[i];
+            if (there == nullptr || work.marks.Contains(places[i])) continue;
+            const int direction = towards[i];
+            const Point& neighbor = neighbors[i];
+            const CellEdges& edges = there->Edges();
             const int entered = Opposite(direction);
-            const CellSection* own = filter != nullptr ? filter : sides[direction];
-            if (!Joined(own, SideOf(*there, entered), filter)) continue;
-            work.marks.Mark(neighbor);
-            const std::uint8_t onward = PassingEdges(SidesOf(*there), filter);
-            const Run run = filter == nullptr || filter->SameAs(there->PassthroughFilter())
+            const Name shown = filter != CellEdges::none ? filter : own.sides[direction];
+            if (!Joined(shown, edges.sides[entered], filter)) continue;
+            work.marks.Mark(places[i]);
+            const std::uint8_t onward = PassingEdges(edges, filter);
+            const Run run = filter == CellEdges::none || edges.passthrough == filter
                                 ? AllOf(onward)
                                 : ArcAround(onward, entered);
             work.reached.push_back({neighbor, there, run, entered});
             if (neighbor == point) continue;
-            if (filter == nullptr) {
+            if (filter == CellEdges::none) {
                 visit(context, neighbor, *there, found);
                 continue;
             }
@@ -249,7 +260,7 @@ void GridVisitorBase::Walk(const Point& point, const GridVisitorQuery& query, Vi
 
     // The start is left through the query's directions that pass; only a direction offset
     // can lead to a neighbour, and a repeated one finds nothing new.
-    const std::uint8_t passing = PassingEdges(SidesOf(*start), filter);
+    const std::uint8_t passing = PassingEdges(start->Edges(), filter);
     Run leavingStart;
     std::uint8_t listed = 0;
     for (const Point& direction : starting) {

@@ -1,5 +1,5 @@
 // The region walks of GridVisitor, written once for any kind of board: a derived class
-// only says which tile stands at a point (FindCell). Use GridVisitor<TCell> over a board's
+// only says which tiles stand at points (FindCells). Use GridVisitor<TCell> over a board's
 // HashGrid rather than this class.
 //   visitor.VisitRegion(point, {forest}, [&](const Point& p, const ICell& cell, auto dirs) {});
 #pragma once
@@ -52,10 +52,21 @@ public:
                                       const CellSection& section);
 
 protected:
-    // The tile at the point, or nullptr when the board holds none there.
-    virtual const ICell* FindCell(const Point& point) const = 0;
+    // The tiles at the points, cells[i] for points[i], nullptr where the board holds none,
+    // with the places the grid files them at (HashGrid::TryFind). A walk asks for all the
+    // neighbours it goes on to from a tile at once, so that their lookups run side by side.
+    virtual void FindCells(std::span<const Point> points, const ICell** cells,
+                           std::size_t* places) const = 0;
+    // The bound of the places FindCells gives.
+    virtual std::size_t Places() const = 0;
 
 private:
+    const ICell* FindCell(const Point& point) const {
+        const ICell* cell = nullptr;
+        std::size_t place = 0;
+        FindCells({&point, 1}, &cell, &place);
+        return cell;
+    }
     using Visitor = void (*)(void* context, const Point& member, const ICell& cell,
                              std::span<const Point> directions);
     void Walk(const Point& point, const GridVisitorQuery& query, Visitor visit, void* context);

@@ -58,10 +58,21 @@ public:
     const T& Get(std::int32_t x, std::int32_t y) const { return Get(Point(x, y)); }
 
     // The payload at the point, or null when the point is not present: one lookup.
-    const T* TryGet(const Point& point) const {
+    const T* TryGet(const Point& point) const { return TryFind(point).payload; }
+
+    // A lookup that also tells where the point is filed: a place below Places() that no
+    // other point holds and that stays the point's until the grid next changes. Walks that
+    // do not change the grid mark the points they reached by it.
+    struct Found {
+        const T* payload;  // null when the point is not present
+        std::size_t place;
+    };
+    Found TryFind(const Point& point) const {
         const Slot* found = FindSlot(point);
-        return found == nullptr ? nullptr : &found->entry->second;
+        if (found == nullptr) return {nullptr, 0};
+        return {&found->entry->second, static_cast<std::size_t>(found - slots.data())};
     }
+    std::size_t Places() const { return slots.size(); }
 
     // Whether the point is present; a present point with an empty payload counts.
     bool CellExists(const Point& point) const { return FindSlot(point) != nullptr; }

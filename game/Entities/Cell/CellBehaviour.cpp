@@ -15,11 +15,13 @@ CellBehaviour::CellBehaviour() : sections(DirectionKeys(), {}) {}
 void CellBehaviour::SetRawSections(std::vector<const CellSection*> value) {
     rawSections = std::move(value);
     sections = CellSections(DirectionKeys(), rawSections, cellRotation);
+    SectionsChanged();
 }
 
 void CellBehaviour::SetCellRotation(std::int32_t value) {
     cellRotation = value;
     sections.SetShiftAmount(value);
+    SectionsChanged();
 }
 
 Runtime::SceneObject* CellBehaviour::Model() {

@@ -33,10 +33,16 @@ public:
     std::vector<const CellSection*> SectionsByName() const;
 
     // Replaces the direction -> section map as it stands (used when a saved tile is rebuilt).
-    void SetSections(CellSections value) { sections = std::move(value); }
+    void SetSections(CellSections value) {
+        sections = std::move(value);
+        SectionsChanged();
+    }
     // Sets the authored sections and rebuilds Sections from them at the current rotation.
     void SetRawSections(std::vector<const CellSection*> value);
-    void SetPassthroughFilter(const CellSection* value) { passthroughFilter = value; }
+    void SetPassthroughFilter(const CellSection* value) {
+        passthroughFilter = value;
+        SectionsChanged();
+    }
 
     std::int32_t CellRotation() const { return cellRotation; }
     // Stores the rotation and turns Sections with it; the visible model is not turned here.

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <list>
 #include <random>
 #include <span>
 #include <vector>
 
 #include "Data/GridVisitor.h"
+#include "Entities/Cell/CellBehaviour.h"
 #include "support/AuthoredBoard.h"
 #include "support/TestCells.h"
 
@@ -165,11 +168,12 @@ TEST_F(GridVisitorTest, NeighborSectionsFaceThePointInDirectionOrder) {
 }
 
 // The region walk as the rules state it, kept plain (lists, linear searches, recursion,
-// names compared as strings), to hold the board's walk to the same members, order and
-// directions.
+// names compared as strings, every section read afresh from the tile), to hold the board's
+// walk to the same members, order and directions.
+template <typename TCell>
 class PlainWalk {
 public:
-    explicit PlainWalk(const Data::HashGrid<TestCell*>& grid) : grid(grid) {}
+    explicit PlainWalk(const Data::HashGrid<TCell*>& grid) : grid(grid) {}
 
     std::vector<NeighborData> Region(const Point& point, const GridVisitorQuery& query) {
         std::vector<NeighborData> visited;
@@ -193,7 +197,7 @@ private:
         return false;
     }
     const ICell* At(const Point& point) const {
-        TestCell* const* cell = grid.TryGet(point);
+        TCell* const* cell = grid.TryGet(point);
         return cell ? *cell : nullptr;
     }
     static std::vector<CellSectionEntry> Filtered(const ICell& cell, const CellSection* filter) {
@@ -269,8 +273,27 @@ private:
         }
     }
 
-    const Data::HashGrid<TestCell*>& grid;
+    const Data::HashGrid<TCell*>& grid;
 };
+
+// The walk compared with the plain one from every tile of a board, for every query kind.
+template <typename TCell>
+void ExpectPlainRegions(const Data::HashGrid<TCell*>& grid,
+                        const std::vector<GridVisitorQuery>& queries) {
+    GridVisitor<TCell> visitor(grid);
+    PlainWalk<TCell> plain(grid);
+    for (const auto& [point, cell] : grid) {
+        for (const GridVisitorQuery& query : queries) {
+            const auto expected = plain.Region(point, query);
+            const auto region = visitor.GetRecursiveConnectedNeighborsOf(point, query);
+            ASSERT_EQ(region.size(), expected.size()) << point.ToString();
+            for (std::size_t i = 0; i < region.size(); ++i) {
+                ASSERT_EQ(region[i].Point, expected[i].Point) << i;
+                ASSERT_EQ(region[i].Directions, expected[i].Directions) << i;
+            }
+        }
+    }
+}
 
 TEST(GridVisitorWalk, MatchesThePlainWalkOverRandomBoardsOfAuthoredTiles) {
     for (unsigned seed = 1; seed <= 6; ++seed) {
@@ -321,6 +344,66 @@ TEST(GridVisitorWalk, MatchesThePlainWalkOverRandomBoardsOfAuthoredTiles) {
         EXPECT_EQ(outer, expected);
         // A point beside the landscape holds no tile.
         EXPECT_TRUE(visitor.GetRecursiveConnectedNeighborsOf(landscape.outside, {}).empty());
+    }
+}
+
+// A placed tile is turned after it is put on the board, a saved one gets its sections as
+// they stand, a tile is replaced or taken away: every walk sees the board as it is then.
+TEST(GridVisitorWalk, FollowsTilesThatTurnOrChangeOnTheBoard) {
+    TestSections s;
+    const auto dir = [](int i) { return CellSection::Directions()[i]; };
+    std::list<CellBehaviour> tiles;
+    Data::HashGrid<CellBehaviour*> grid;
+    const auto make = [&](std::vector<const CellSection*> raw, int rotation) {
+        CellBehaviour& tile = tiles.emplace_back();
+        tile.SetRawSections(std::move(raw));
+        tile.SetCellRotation(rotation);
+        return &tile;
+    };
+    const auto put = [&](const Point& point, CellBehaviour* tile) {
+        tile->SetPoint(point);
+        grid.Put(point, tile);
+    };
+    // The centre shows a forest arc on edges 0 and 1, farmland on 3 and 4; each tile of the
+    // ring around it faces it with forest, and its neighbours in the ring with farmland.
+    CellBehaviour* centre = make({&s.forest, &s.forest, nullptr, &s.farm, &s.farm, nullptr}, 0);
+    put({0, 0}, centre);
+    for (int d = 0; d < 6; ++d)
+        put(dir(d), make({&s.forest, &s.farm, nullptr, nullptr, nullptr, &s.farm}, (d + 3) % 6));
+    CellBehaviour* replacement = make(std::vector<const CellSection*>(6, &s.farm), 0);
+
+    const std::vector<GridVisitorQuery> queries{{}, {&s.forest}, {&s.farm}};
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"the centre as put", [] {}},
+        {"turned on the board", [&] { centre->SetCellRotation(2); }},
+        {"given other authored sections",
+         [&] {
+             centre->SetRawSections({&s.farm, nullptr, &s.forest, &s.forest, nullptr, nullptr});
+         }},
+        {"given its sections as they stand",
+         [&] {
+             centre->SetSections(
+                 CellSections(TestCell::Directions(),
+                              {&s.forest, &s.farm, &s.forest, nullptr, &s.forest, &s.farm}));
+         }},
+        {"made to carry forest throughout", [&] { centre->SetPassthroughFilter(&s.forest); }},
+        {"replaced",
+         [&] {
+             put({0, 0}, replacement);
+         }},
+        {"taken away",
+         [&] {
+             grid.Remove({0, 0});
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.apply();
+        ExpectPlainRegions(grid, queries);
     }
 }
 

@@ -142,9 +142,18 @@ TEST(HashGridIndex, AgreesWithAPlainListThroughManyPutsAndRemovals) {
         ASSERT_EQ(grid.Count(), plain.size());
         std::vector<std::pair<Point, int>> listed(grid.begin(), grid.end());
         ASSERT_EQ(listed, plain) << step;
+        // Every present point has a place of its own, as walks that mark them expect.
+        std::vector<bool> placed(grid.Places(), false);
         for (int x = -21; x <= 20; ++x)
             for (int y = -21; y <= 20; ++y) {
                 const int* payload = grid.TryGet({x, y});
+                const auto found = grid.TryFind({x, y});
+                ASSERT_EQ(found.payload, payload);
+                if (payload != nullptr) {
+                    ASSERT_LT(found.place, placed.size());
+                    ASSERT_FALSE(placed[found.place]) << x << ":" << y;
+                    placed[found.place] = true;
+                }
                 auto entry = std::find_if(plain.begin(), plain.end(),
                                           [&](const auto& e) { return e.first == Point(x, y); });
                 ASSERT_EQ(payload != nullptr, entry != plain.end()) << x << ":" << y;
