@@ -119,8 +119,7 @@ bool TemplateFits::Fits(Answers& known, std::uint32_t kind, ICell& probe,
 
 void TemplateFits::Update(const Runtime::ObjectTemplate* cellTemplate, ICell& probe,
                           const FreeSlotCandidates& candidates, ICellPlaceRulesSystem& rules,
-                          Data::IGridVisitor& visitor, std::vector<Data::Point>& appear,
-                          std::vector<Data::Point>& leave) {
+                          Data::IGridVisitor& visitor, Changes& changes) {
     Answers& now = answers[cellTemplate];
     looked.clear();
     if (everything) {
@@ -151,7 +150,7 @@ void TemplateFits::Update(const Runtime::ObjectTemplate* cellTemplate, ICell& pr
                      change != 0; change &= change - 1) {
                     const std::uint32_t kind =
                         first + static_cast<std::uint32_t>(std::countr_zero(change));
-                    ShowKind(kind, Has(now.fits, kind), appear, leave);
+                    ShowKind(kind, Has(now.fits, kind), changes);
                 }
             }
         }
@@ -164,21 +163,22 @@ void TemplateFits::Update(const Runtime::ObjectTemplate* cellTemplate, ICell& pr
         auto at = entries.find(point);
         if (at == entries.end()) continue;
         const std::uint32_t kind = at->second.kind;
-        Show(*at, kind != Entry::noKind && Fits(now, kind, probe, rules), appear, leave);
+        Show(*at, kind != Entry::noKind && Fits(now, kind, probe, rules), changes);
     }
 }
 
-void TemplateFits::ShowKind(std::uint32_t kind, bool fits, std::vector<Data::Point>& appear,
-                            std::vector<Data::Point>& leave) {
-    for (Filed filed : pointsOfKind[kind]) Show(*filed, fits, appear, leave);
+void TemplateFits::ShowKind(std::uint32_t kind, bool fits, Changes& changes) {
+    for (Filed filed : pointsOfKind[kind]) Show(*filed, fits, changes);
 }
 
-void TemplateFits::Show(Entries::value_type& at, bool fits, std::vector<Data::Point>& appear,
-                        std::vector<Data::Point>& leave) {
+void TemplateFits::Show(Entries::value_type& at, bool fits, Changes& changes) {
     Entry& entry = at.second;
     if (fits != entry.shown) {
         entry.shown = fits;
-        (fits ? appear : leave).push_back(at.first);
+        if (fits)
+            changes.appear.push_back(at.first);
+        else
+            (entry.kind == Entry::noKind ? changes.gone : changes.leave).push_back(at.first);
     }
     if (!entry.shown && entry.kind == Entry::noKind) {
         const Data::Point point = at.first;

@@ -7,7 +7,7 @@
 // template changes, only the points of the kinds that the two templates answer differently
 // (found a word of kinds at a time). Update tells the caller which points to show and hide.
 //   fits.NoteChanged(placedPoint);   fits.NoteChanged(candidates.Changed());
-//   fits.Update(head, probe, candidates, rules, visitor, appear, leave);
+//   TemplateFits::Changes changes;   fits.Update(head, probe, candidates, rules, visitor, changes);
 #pragma once
 
 #include <array>
@@ -24,6 +24,17 @@
 
 class TemplateFits {
 public:
+    // What an Update changed: the points to show, the points to hide that are still
+    // candidates, and the shown points that are no longer candidates.
+    struct Changes {
+        std::vector<Data::Point> appear, leave, gone;
+        void Clear() {
+            appear.clear();
+            leave.clear();
+            gone.clear();
+        }
+    };
+
     // A tile was put at the point: the surroundings of the points beside it changed.
     void NoteChanged(const Data::Point& point);
     // These points became or stopped being candidates.
@@ -34,12 +45,11 @@ public:
     void ForgetShown();
 
     // Brings the shown points to the candidates where `cellTemplate` fits (`probe` stands in
-    // for a tile of it and is moved to the points the rules are asked about): `appear` gets
-    // the points to show, `leave` those to hide.
+    // for a tile of it and is moved to the points the rules are asked about), adding what
+    // changed to `changes`.
     void Update(const Runtime::ObjectTemplate* cellTemplate, ICell& probe,
                 const FreeSlotCandidates& candidates, ICellPlaceRulesSystem& rules,
-                Data::IGridVisitor& visitor, std::vector<Data::Point>& appear,
-                std::vector<Data::Point>& leave);
+                Data::IGridVisitor& visitor, Changes& changes);
     // Whether the point is among those shown.
     bool Shown(const Data::Point& point) const;
 
@@ -82,11 +92,9 @@ private:
     bool Fits(Answers& answers, std::uint32_t kind, ICell& probe, ICellPlaceRulesSystem& rules);
     // Shows or hides the point, telling the caller if that changes it; a point that is
     // neither a candidate nor shown is forgotten.
-    void Show(Entries::value_type& at, bool fits, std::vector<Data::Point>& appear,
-              std::vector<Data::Point>& leave);
+    void Show(Entries::value_type& at, bool fits, Changes& changes);
     // Shows or hides every point of the kind.
-    void ShowKind(std::uint32_t kind, bool fits, std::vector<Data::Point>& appear,
-                  std::vector<Data::Point>& leave);
+    void ShowKind(std::uint32_t kind, bool fits, Changes& changes);
 
     std::unordered_map<Surroundings, std::uint32_t, SurroundingsHash> kinds;
     // The candidates of each kind, and the kinds that have candidates.
