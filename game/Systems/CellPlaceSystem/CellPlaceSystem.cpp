@@ -11,6 +11,7 @@
 #include "Runtime/Core/TextForm.h"
 #include "Services/GameModeService.h"
 #include "Systems/CellPlaceSystem/ICellPlaceListener.h"
+#include "Systems/CellPlaceSystem/MouseClickListener.h"
 #include "Utils/Tween/Tween.h"
 
 namespace {
@@ -121,7 +122,25 @@ void CellPlaceSystem::RegenerateEmptyCells() {
     }
     changes.Clear();
     fits.Update(next.get(), probe, candidates, *cellPlaceRulesSystem, board.GridVisitor(), changes);
-    for (const Data::Point& point : changes.leave) Hide(point);
+    auto growth = std::make_shared<Growth>();
+    growth->members.reserve(changes.appear.size());
+    frame = {};
+    // A slot that leaves moves, still on, to an appearing point that holds a switched-off
+    // slot, and that slot takes the point left: the same points show and hide as if one
+    // slot were switched off and the other on, at the cost of two moves.
+    arriving.clear();
+    std::size_t nextAppearing = 0;
+    for (const Data::Point& point : changes.leave) {
+        Kept* from = KeptAt(point);
+        Kept* to = from && from->shown && from->slot ? NextSwitchedOff(nextAppearing) : nullptr;
+        if (to)
+            Exchange(*from, *to, *growth);
+        else
+            Hide(point);
+    }
+    arriving.insert(arriving.end(),
+                    changes.appear.begin() + static_cast<std::ptrdiff_t>(nextAppearing),
+                    changes.appear.end());
     for (const Data::Point& point : changes.gone) RemoveSlot(point);
     // Slots set out by hand stay only where the head fits.
     for (const Data::Point& point : madeByHand)
@@ -135,10 +154,7 @@ void CellPlaceSystem::RegenerateEmptyCells() {
             if (!candidates.Contains(point)) SwitchOff(point);
     }
 
-    auto growth = std::make_shared<Growth>();
-    growth->members.reserve(changes.appear.size());
-    frame = {};
-    for (const Data::Point& point : changes.appear) {
+    for (const Data::Point& point : arriving) {
         const Kept* at = KeptAt(point);
         if (!at || !at->shown) emptyCells.insert(&SetOutSlot(point, *growth));
     }
@@ -219,12 +235,36 @@ const Utils::PoolableObject& CellPlaceSystem::SlotPool() const {
     return *cellsDescriptor->PoolableEmptyCell();
 }
 
+// The record of the next appearing point, from `next` on, that holds a switched-off slot;
+// the points passed over are set out as usual.
+CellPlaceSystem::Kept* CellPlaceSystem::NextSwitchedOff(std::size_t& next) {
+    while (next < changes.appear.size()) {
+        const Data::Point& point = changes.appear[next++];
+        Kept* at = KeptAt(point);
+        if (at && !at->shown && at->slot) return at;
+        arriving.push_back(point);
+    }
+    return nullptr;
+}
+
+// The shown slot `from` moves to the point of the switched-off slot `to` and grows in there;
+// `to` stands at the point left, still off.
+void CellPlaceSystem::Exchange(Kept& from, Kept& to, Growth& growth) {
+    const Data::Point left = from.point;
+    from.point = to.point;
+    to.point = left;
+    slotAt.Put(from.point, IndexOf(from));
+    slotAt.Put(to.point, IndexOf(to));
+    Stand(to);
+    // The slot under a standing preview is off while shown.
+    from.slot->Owner().SetActive(true);
+    GrowAt(from, growth);
+}
+
 // A slot switched off at the point comes on again; any other point gets one from the pool.
 EmptyCellBehaviour& CellPlaceSystem::SetOutSlot(const Data::Point& point, Growth& growth) {
-    std::uint32_t index = 0;
     Kept* entry = KeptAt(point);
     if (entry && entry->slot) {
-        index = static_cast<std::uint32_t>(entry - kept.data());
         entry->shown = true;
         entry->slot->Owner().SetActive(true);
     } else {
@@ -232,19 +272,39 @@ EmptyCellBehaviour& CellPlaceSystem::SetOutSlot(const Data::Point& point, Growth
             entry->placed = false;
             slotAt.Erase(point);
         }
-        index = ObtainSlot();
+        const std::uint32_t index = ObtainSlot();
         entry = &kept[index];
         entry->point = point;
         entry->placed = true;
         entry->shown = true;
         slotAt.Put(point, index);
     }
-    EmptyCellBehaviour& slot = *entry->slot;
-    Runtime::SceneObject& object = slot.Owner();
-    // It moves now and grows; rays find it among the colliders that move until it stands.
-    if (Runtime::Collider* collider = entry->collider.Get()) collider->SetStill(false);
+    GrowAt(*entry, growth);
+    return *entry->slot;
+}
 
-    // Its world position is the centre of the cell on the board plane, with no rotation.
+std::uint32_t CellPlaceSystem::IndexOf(const Kept& entry) const {
+    return static_cast<std::uint32_t>(&entry - kept.data());
+}
+
+// The slot moves to its point now and grows in there; rays find it among the colliders that
+// move until it stands.
+void CellPlaceSystem::GrowAt(Kept& entry, Growth& growth) {
+    if (Runtime::Collider* collider = entry.collider.Get()) collider->SetStill(false);
+    Stand(entry);
+    entry.slot->Owner().SetLocalScale(Runtime::Vector3(1));
+    entry.growth = nextGrowth++;
+    growth.members.push_back({IndexOf(entry), entry.growth});
+}
+
+// The slot's world position is the centre of the cell of its point on the board plane, with no
+// rotation. A press on it at another point is no tap here.
+void CellPlaceSystem::Stand(Kept& entry) {
+    EmptyCellBehaviour& slot = *entry.slot;
+    const Data::Point& point = entry.point;
+    if (slot.Point() != point)
+        if (MouseClickListener* clicks = entry.clicks.Get()) clicks->CancelPress();
+    Runtime::SceneObject& object = slot.Owner();
     const Runtime::SceneObject* parent = object.Parent();
     if (!parent) {
         object.SetPosition(Board().CellToPixel(point));
@@ -258,10 +318,6 @@ EmptyCellBehaviour& CellPlaceSystem::SetOutSlot(const Data::Point& point, Growth
         object.SetLocalRotation(frame.rotation);
     }
     slot.SetPoint(point);
-    object.SetLocalScale(Runtime::Vector3(1));
-    entry->growth = nextGrowth++;
-    growth.members.push_back({index, entry->growth});
-    return slot;
 }
 
 // The record of the next object the pool hands out, made the first time it comes.
@@ -304,6 +360,7 @@ std::uint32_t CellPlaceSystem::ObtainSlot() {
     entry.slot = tapped;
     entry.listed = made;
     entry.collider = object.GetComponent<Runtime::Collider>();
+    entry.clicks = object.GetComponent<MouseClickListener>();
     entry.object = &object;
     entry.tap = handle;
     if (found != keptOf.end()) {

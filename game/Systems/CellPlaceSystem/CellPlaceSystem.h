@@ -39,6 +39,7 @@
 #include "Utils/PoolableObject.h"
 
 class GridBehaviour;
+class MouseClickListener;
 
 class CellPlaceSystem : public Core::System, public ICellPlaceSystem, public IEndGameListener {
 public:
@@ -94,6 +95,7 @@ private:
         std::uint64_t growth = 0;
         Runtime::Ref<Runtime::Collider> collider;
         Runtime::Ref<Runtime::SceneObject> object;
+        Runtime::Ref<MouseClickListener> clicks;
         Runtime::SubscriptionHandle tap = 0;
     };
     // Slots set out together grow under one tween; a slot that leaves, or grows again,
@@ -116,6 +118,11 @@ private:
     // The record of the slot at the point, shown or switched off, or null.
     Kept* KeptAt(const Data::Point& point);
     EmptyCellBehaviour& SetOutSlot(const Data::Point& point, Growth& growth);
+    Kept* NextSwitchedOff(std::size_t& next);
+    void Exchange(Kept& from, Kept& to, Growth& growth);
+    std::uint32_t IndexOf(const Kept& entry) const;
+    void GrowAt(Kept& entry, Growth& growth);
+    void Stand(Kept& entry);
     std::uint32_t ObtainSlot();
     void Release(Kept& entry);
     void RemoveSlot(const Data::Point& point);
@@ -136,6 +143,8 @@ private:
     // Points given a slot by MakeEmptyCell since the last rebuild.
     std::vector<Data::Point> madeByHand;
     TemplateFits::Changes changes;
+    // The appearing points that get a slot set out (not one moved there).
+    std::vector<Data::Point> arriving;
     std::int32_t totalCellsPlaced = 0;
     Runtime::Event<CellBehaviour*> onCellPlacedEvent;
 
