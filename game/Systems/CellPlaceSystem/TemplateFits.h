@@ -71,7 +71,8 @@ private:
         KindSet known, fits;
     };
     // A point that is a candidate (filed under its kind, at `place` in that kind's list),
-    // shown, or both.
+    // shown, or both. A filed point's showing is kept in its kind's list, where a change of
+    // template reads it for all the kind's points together; `shown` holds it otherwise.
     struct Entry {
         static constexpr std::uint32_t noKind = static_cast<std::uint32_t>(-1);
         std::uint32_t kind = noKind;
@@ -79,8 +80,11 @@ private:
         bool shown = false;
     };
     using Entries = std::unordered_map<Data::Point, Entry>;
-    // An entry of a candidate, where its kind's list finds it (entries do not move).
-    using Filed = Entries::value_type*;
+    // A candidate in its kind's list.
+    struct Filed {
+        Data::Point point;
+        bool shown;
+    };
 
     static bool Has(const KindSet& set, std::uint32_t kind);
     static void Set(KindSet& set, std::uint32_t kind, bool value);
@@ -89,10 +93,11 @@ private:
     void File(const Data::Point& point, const FreeSlotCandidates& candidates,
               Data::IGridVisitor& visitor);
     void Unfile(Entry& entry);
+    bool& ShownOf(Entry& entry);
     bool Fits(Answers& answers, std::uint32_t kind, ICell& probe, ICellPlaceRulesSystem& rules);
     // Shows or hides the point, telling the caller if that changes it; a point that is
     // neither a candidate nor shown is forgotten.
-    void Show(Entries::value_type& at, bool fits, Changes& changes);
+    void Show(Entries::iterator at, bool fits, Changes& changes);
     // Shows or hides every point of the kind.
     void ShowKind(std::uint32_t kind, bool fits, Changes& changes);
 
