@@ -5,9 +5,10 @@
 // changes only what changed: newly offered points get a slot that grows in, and the others
 // stay as they are. A slot whose point the rules still offer but the head does not fit is
 // switched off and kept at its point for a later head; slots of points no longer offered
-// go back to the pool. A tap on a slot previews the head there. It looks its collaborators up when
-// it is added to the engine, so the pool, the supply, the board, the preview and the rules must
-// come before it.
+// go back to the pool. A slot that leaves moves, still on, to an appearing point that keeps
+// a switched-off slot, and that slot takes the point left. A tap on a slot previews the
+// head there. It looks its collaborators up when it is added to the engine, so the pool, the
+// supply, the board, the preview and the rules must come before it.
 //   cellPlaceSystem.PlaceCellAt(*tile, 1, -1, 3);   cellPlaceSystem.RegenerateEmptyCells();
 #pragma once
 
