@@ -11,6 +11,7 @@
 #include "Runtime/Core/TextForm.h"
 #include "Services/GameModeService.h"
 #include "Systems/CellPlaceSystem/ICellPlaceListener.h"
+#include "Systems/CellPlaceSystem/MouseClickListener.h"
 #include "Utils/Tween/Tween.h"
 
 namespace {
@@ -36,10 +37,11 @@ void CellPlaceSystem::Initialize() { WatchBoard(); }
 void CellPlaceSystem::OnDestroyed() {
     if (GridBehaviour* board = watchedBoard.Get()) board->OnCellAdded.Unsubscribe(boardWatch);
     watchedBoard = nullptr;
-    for (auto& [object, entry] : kept)
+    for (Kept& entry : kept)
         if (EmptyCellBehaviour* slot = entry.slot.Get()) slot->OnCellPreview.Unsubscribe(entry.tap);
-    slotsAt.clear();
+    slotAt.Clear();
     kept.clear();
+    keptOf.clear();
 }
 
 GridBehaviour& CellPlaceSystem::Board() const {
@@ -84,9 +86,14 @@ void CellPlaceSystem::PlaceCellAt(CellBehaviour& cell, std::int32_t x, std::int3
         listener->OnPlaced();
 }
 
+CellPlaceSystem::Kept* CellPlaceSystem::KeptAt(const Data::Point& point) {
+    const std::uint32_t* index = slotAt.Find(point);
+    return index ? &kept[*index] : nullptr;
+}
+
 EmptyCellBehaviour* CellPlaceSystem::EmptyCellAt(const Data::Point& point) const {
-    auto found = slotsAt.find(point);
-    return found == slotsAt.end() || !found->second.shown ? nullptr : found->second.slot;
+    const std::uint32_t* index = slotAt.Find(point);
+    return index && kept[*index].shown ? kept[*index].slot.Get() : nullptr;
 }
 
 void CellPlaceSystem::RegenerateEmptyCells() {
@@ -113,11 +120,28 @@ void CellPlaceSystem::RegenerateEmptyCells() {
     } else {
         fits.NoteChanged(candidates.Changed());
     }
-    appearing.clear();
-    leaving.clear();
-    fits.Update(next.get(), probe, candidates, *cellPlaceRulesSystem, board.GridVisitor(),
-                appearing, leaving);
-    for (const Data::Point& point : leaving) SwitchOff(point);
+    changes.Clear();
+    fits.Update(next.get(), probe, candidates, *cellPlaceRulesSystem, board.GridVisitor(), changes);
+    auto growth = std::make_shared<Growth>();
+    growth->members.reserve(changes.appear.size());
+    frame = {};
+    // A slot that leaves moves, still on, to an appearing point that holds a switched-off
+    // slot, and that slot takes the point left: the same points show and hide as if one
+    // slot were switched off and the other on, at the cost of two moves.
+    arriving.clear();
+    std::size_t nextAppearing = 0;
+    for (const Data::Point& point : changes.leave) {
+        Kept* from = KeptAt(point);
+        Kept* to = from && from->shown && from->slot ? NextSwitchedOff(nextAppearing) : nullptr;
+        if (to)
+            Exchange(*from, *to, *growth);
+        else
+            Hide(point);
+    }
+    arriving.insert(arriving.end(),
+                    changes.appear.begin() + static_cast<std::ptrdiff_t>(nextAppearing),
+                    changes.appear.end());
+    for (const Data::Point& point : changes.gone) RemoveSlot(point);
     // Slots set out by hand stay only where the head fits.
     for (const Data::Point& point : madeByHand)
         if (!fits.Shown(point)) SwitchOff(point);
@@ -130,13 +154,9 @@ void CellPlaceSystem::RegenerateEmptyCells() {
             if (!candidates.Contains(point)) SwitchOff(point);
     }
 
-    auto growth = std::make_shared<Growth>();
-    growth->members.reserve(appearing.size());
-    frame = {};
-    for (const Data::Point& point : appearing) {
-        auto found = slotsAt.find(point);
-        if (found == slotsAt.end() || !found->second.shown)
-            emptyCells.insert(&SetOutSlot(point, found, *growth));
+    for (const Data::Point& point : arriving) {
+        const Kept* at = KeptAt(point);
+        if (!at || !at->shown) emptyCells.insert(&SetOutSlot(point, *growth));
     }
     Grow(std::move(growth));
 
@@ -146,48 +166,53 @@ void CellPlaceSystem::RegenerateEmptyCells() {
 }
 
 void CellPlaceSystem::DestroyEmptyCells() {
-    for (const auto& [point, at] : slotsAt) Release(at);
+    for (Kept& entry : kept)
+        if (entry.placed) Release(entry);
     emptyCells.clear();
-    slotsAt.clear();
+    slotAt.Clear();
     madeByHand.clear();
     fits.ForgetShown();
 }
 
 void CellPlaceSystem::RemoveSlot(const Data::Point& point) {
-    auto found = slotsAt.find(point);
-    if (found == slotsAt.end()) return;
-    Release(found->second);
-    slotsAt.erase(found);
+    Kept* entry = KeptAt(point);
+    if (!entry) return;
+    Release(*entry);
+    slotAt.Erase(point);
 }
 
-// Gives the slot back to the pool (unless something destroyed it) and forgets its point.
-void CellPlaceSystem::Release(const AtPoint& at) {
-    at.kept->at.reset();
-    emptyCells.erase(at.slot);
-    if (at.kept->slot) PutAway(*at.slot);
+// Gives the slot back to the pool (unless something destroyed it); the caller forgets its
+// point.
+void CellPlaceSystem::Release(Kept& entry) {
+    entry.placed = false;
+    entry.shown = false;
+    emptyCells.erase(entry.listed);
+    if (EmptyCellBehaviour* slot = entry.slot.Get())
+        objectsPool->ReturnToPool(slot->Owner(), SlotPool());
 }
 
 // A point the rules still offer keeps its slot, switched off; any other gives it back.
 void CellPlaceSystem::SwitchOff(const Data::Point& point) {
-    if (!candidates.Contains(point)) {
+    if (candidates.Contains(point))
+        Hide(point);
+    else
         RemoveSlot(point);
-        return;
-    }
-    auto found = slotsAt.find(point);
-    if (found == slotsAt.end() || !found->second.shown) return;
-    found->second.shown = false;
-    emptyCells.erase(found->second.slot);
-    if (found->second.kept->slot) found->second.slot->Owner().SetActive(false);
+}
+
+// Switches the point's slot off and keeps it there for a later head.
+void CellPlaceSystem::Hide(const Data::Point& point) {
+    Kept* entry = KeptAt(point);
+    if (!entry || !entry->shown) return;
+    entry->shown = false;
+    emptyCells.erase(entry->listed);
+    if (EmptyCellBehaviour* slot = entry->slot.Get()) slot->Owner().SetActive(false);
 }
 
 void CellPlaceSystem::PutAwayUnoffered() {
-    for (auto at = slotsAt.begin(); at != slotsAt.end();) {
-        if (at->second.shown || candidates.Contains(at->first)) {
-            ++at;
-            continue;
-        }
-        Release(at->second);
-        at = slotsAt.erase(at);
+    for (Kept& entry : kept) {
+        if (!entry.placed || entry.shown || candidates.Contains(entry.point)) continue;
+        Release(entry);
+        slotAt.Erase(entry.point);
     }
 }
 
@@ -198,7 +223,7 @@ Runtime::SceneObject& CellPlaceSystem::MakeEmptyCell(std::int32_t x, std::int32_
     madeByHand.push_back(point);
     auto growth = std::make_shared<Growth>();
     frame = {};
-    EmptyCellBehaviour& slot = SetOutSlot(point, slotsAt.end(), *growth);
+    EmptyCellBehaviour& slot = SetOutSlot(point, *growth);
     Grow(std::move(growth));
     emptyCells.insert(&slot);
     return slot.Owner();
@@ -210,35 +235,76 @@ const Utils::PoolableObject& CellPlaceSystem::SlotPool() const {
     return *cellsDescriptor->PoolableEmptyCell();
 }
 
-void CellPlaceSystem::PutAway(EmptyCellBehaviour& slot) {
-    objectsPool->ReturnToPool(slot.Owner(), SlotPool());
+// The record of the next appearing point, from `next` on, that holds a switched-off slot;
+// the points passed over are set out as usual.
+CellPlaceSystem::Kept* CellPlaceSystem::NextSwitchedOff(std::size_t& next) {
+    while (next < changes.appear.size()) {
+        const Data::Point& point = changes.appear[next++];
+        Kept* at = KeptAt(point);
+        if (at && !at->shown && at->slot) return at;
+        arriving.push_back(point);
+    }
+    return nullptr;
+}
+
+// The shown slot `from` moves to the point of the switched-off slot `to` and grows in there;
+// `to` stands at the point left, still off.
+void CellPlaceSystem::Exchange(Kept& from, Kept& to, Growth& growth) {
+    const Data::Point left = from.point;
+    from.point = to.point;
+    to.point = left;
+    slotAt.Put(from.point, IndexOf(from));
+    slotAt.Put(to.point, IndexOf(to));
+    Stand(to);
+    // The slot under a standing preview is off while shown.
+    from.slot->Owner().SetActive(true);
+    GrowAt(from, growth);
 }
 
 // A slot switched off at the point comes on again; any other point gets one from the pool.
-EmptyCellBehaviour& CellPlaceSystem::SetOutSlot(const Data::Point& point, SlotsAt::iterator at,
-                                                Growth& growth) {
-    Kept* entry = nullptr;
-    if (at != slotsAt.end()) {
-        if (at->second.kept->slot) {
-            entry = at->second.kept;
-            at->second.shown = true;
-            at->second.slot->Owner().SetActive(true);
-        } else {  // destroyed while switched off
-            at->second.kept->at.reset();
-            slotsAt.erase(at);
+EmptyCellBehaviour& CellPlaceSystem::SetOutSlot(const Data::Point& point, Growth& growth) {
+    Kept* entry = KeptAt(point);
+    if (entry && entry->slot) {
+        entry->shown = true;
+        entry->slot->Owner().SetActive(true);
+    } else {
+        if (entry) {  // destroyed while switched off
+            entry->placed = false;
+            slotAt.Erase(point);
         }
+        const std::uint32_t index = ObtainSlot();
+        entry = &kept[index];
+        entry->point = point;
+        entry->placed = true;
+        entry->shown = true;
+        slotAt.Put(point, index);
     }
-    if (!entry) {
-        entry = &ObtainSlot();
-        slotsAt.insert_or_assign(point, AtPoint{entry->slot.Get(), entry, true});
-    }
-    EmptyCellBehaviour& slot = *entry->slot;
-    Runtime::SceneObject& object = slot.Owner();
-    entry->at = point;
-    // It moves now and grows; rays find it among the colliders that move until it stands.
-    if (Runtime::Collider* collider = entry->collider.Get()) collider->SetStill(false);
+    GrowAt(*entry, growth);
+    return *entry->slot;
+}
 
-    // Its world position is the centre of the cell on the board plane, with no rotation.
+std::uint32_t CellPlaceSystem::IndexOf(const Kept& entry) const {
+    return static_cast<std::uint32_t>(&entry - kept.data());
+}
+
+// The slot moves to its point now and grows in there; rays find it among the colliders that
+// move until it stands.
+void CellPlaceSystem::GrowAt(Kept& entry, Growth& growth) {
+    if (Runtime::Collider* collider = entry.collider.Get()) collider->SetStill(false);
+    Stand(entry);
+    entry.slot->Owner().SetLocalScale(Runtime::Vector3(1));
+    entry.growth = nextGrowth++;
+    growth.members.push_back({IndexOf(entry), entry.growth});
+}
+
+// The slot's world position is the centre of the cell of its point on the board plane, with no
+// rotation. A press on it at another point is no tap here.
+void CellPlaceSystem::Stand(Kept& entry) {
+    EmptyCellBehaviour& slot = *entry.slot;
+    const Data::Point& point = entry.point;
+    if (slot.Point() != point)
+        if (MouseClickListener* clicks = entry.clicks.Get()) clicks->CancelPress();
+    Runtime::SceneObject& object = slot.Owner();
     const Runtime::SceneObject* parent = object.Parent();
     if (!parent) {
         object.SetPosition(Board().CellToPixel(point));
@@ -252,50 +318,59 @@ EmptyCellBehaviour& CellPlaceSystem::SetOutSlot(const Data::Point& point, SlotsA
         object.SetLocalRotation(frame.rotation);
     }
     slot.SetPoint(point);
-    object.SetLocalScale(Runtime::Vector3(1));
-    const std::uint64_t id = nextGrowth++;
-    *entry->growth = id;
-    growth.members.push_back({&object, entry->collider, object.Life(), entry->growth, id});
-    return slot;
 }
 
-CellPlaceSystem::Kept& CellPlaceSystem::ObtainSlot() {
+// The record of the next object the pool hands out, made the first time it comes.
+std::uint32_t CellPlaceSystem::ObtainSlot() {
     const Utils::PoolableObject& poolable = SlotPool();
     Runtime::SceneObject& object = objectsPool->Obtain(poolable);
-    auto entry = kept.find(&object);
-    if (entry != kept.end() && !entry->second.slot) {  // a destroyed copy's address again
-        if (entry->second.at) slotsAt.erase(*entry->second.at);
-        kept.erase(entry);
-        entry = kept.end();
+    auto found = keptOf.find(&object);
+    if (found != keptOf.end()) {
+        Kept& entry = kept[found->second];
+        if (!entry.slot) {  // a destroyed copy's address again: its record starts over
+            if (entry.placed) slotAt.Erase(entry.point);
+            entry.placed = entry.shown = false;
+        } else {
+            if (entry.placed) {
+                if (entry.shown)
+                    throw Runtime::InvalidOperationError(Runtime::Format(
+                        "The pool of {0} handed out a free slot still shown; free slots need a "
+                        "pool that grows",
+                        poolable.Name()));
+                // A pool that does not grow hands out switched-off slots too; their point
+                // loses them.
+                slotAt.Erase(entry.point);
+                entry.placed = false;
+            }
+            return found->second;
+        }
     }
-    if (entry != kept.end() && entry->second.at) {
-        auto placed = slotsAt.find(*entry->second.at);
-        if (placed != slotsAt.end() && placed->second.shown)
-            throw Runtime::InvalidOperationError(Runtime::Format(
-                "The pool of {0} handed out a free slot still shown; free slots need a pool that "
-                "grows",
-                poolable.Name()));
-        // A pool that does not grow hands out switched-off slots too; their point loses them.
-        if (placed != slotsAt.end()) slotsAt.erase(placed);
-        entry->second.at.reset();
+    EmptyCellBehaviour* made = object.GetComponent<EmptyCellBehaviour>();
+    if (!made)
+        throw Runtime::InvalidOperationError(
+            Runtime::Format("The pooled {0} is not a free slot", poolable.Name()));
+    // One tap subscription per slot object, however often the pool hands it out; a tap on a
+    // slot that is not offered now previews nothing.
+    Runtime::Ref<EmptyCellBehaviour> tapped(made);
+    const Runtime::SubscriptionHandle handle = made->OnCellPreview.Subscribe([this, tapped] {
+        EmptyCellBehaviour* target = tapped.Get();
+        if (target && emptyCells.contains(target)) cellPreviewSystem->PreviewCellAt(*target);
+    });
+    Kept entry;
+    entry.slot = tapped;
+    entry.listed = made;
+    entry.collider = object.GetComponent<Runtime::Collider>();
+    entry.clicks = object.GetComponent<MouseClickListener>();
+    entry.object = &object;
+    entry.tap = handle;
+    if (found != keptOf.end()) {
+        kept[found->second] = std::move(entry);
+        return found->second;
     }
-    if (entry == kept.end()) {
-        EmptyCellBehaviour* made = object.GetComponent<EmptyCellBehaviour>();
-        if (!made)
-            throw Runtime::InvalidOperationError(
-                Runtime::Format("The pooled {0} is not a free slot", poolable.Name()));
-        // One tap subscription per slot object, however often the pool hands it out; a tap
-        // on a slot that is not offered now previews nothing.
-        Runtime::Ref<EmptyCellBehaviour> tapped(made);
-        const Runtime::SubscriptionHandle handle = made->OnCellPreview.Subscribe([this, tapped] {
-            EmptyCellBehaviour* target = tapped.Get();
-            if (target && emptyCells.contains(target)) cellPreviewSystem->PreviewCellAt(*target);
-        });
-        entry =
-            kept.emplace(&object, Kept{tapped, handle, object.GetComponent<Runtime::Collider>()})
-                .first;
-    }
-    return entry->second;
+    const auto index = static_cast<std::uint32_t>(kept.size());
+    kept.push_back(std::move(entry));
+    keptOf.emplace(&object, index);
+    return index;
 }
 
 // One action tween of 0.4 s eased by the authored curve grows every slot of the rebuild;
@@ -305,15 +380,23 @@ void CellPlaceSystem::Grow(std::shared_ptr<Growth> growth) {
     if (growth->members.empty()) return;
     using Utils::Tween::Tween;
     auto curve = std::make_shared<const Utils::Curve>(emptyCellAnimation);
-    auto scale = [growth](float v) {
-        for (const Growth::Member& member : growth->members)
-            if (*member.alive && *member.current == member.id)
-                member.node->SetLocalScale(Runtime::Vector3(v));
+    // Each member still this growth's: its record, read through the system while it lives.
+    auto each = [system = Runtime::Ref<CellPlaceSystem>(this), growth](auto call) {
+        if (CellPlaceSystem* self = system.Get())
+            for (const Growth::Member& member : growth->members)
+                if (const Kept& entry = self->kept[member.kept]; entry.growth == member.id)
+                    call(entry);
     };
-    auto stand = [growth] {
-        for (const Growth::Member& member : growth->members)
-            if (*member.alive && *member.current == member.id)
-                if (Runtime::Collider* collider = member.collider.Get()) collider->SetStill(true);
+    auto scale = [each](float v) {
+        each([v](const Kept& entry) {
+            if (Runtime::SceneObject* object = entry.object.Get())
+                object->SetLocalScale(Runtime::Vector3(v));
+        });
+    };
+    auto stand = [each] {
+        each([](const Kept& entry) {
+            if (Runtime::Collider* collider = entry.collider.Get()) collider->SetStill(true);
+        });
     };
     Tween::Add(Tween::Sequence(
         Tween::Action(

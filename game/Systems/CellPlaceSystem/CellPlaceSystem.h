@@ -5,15 +5,15 @@
 // changes only what changed: newly offered points get a slot that grows in, and the others
 // stay as they are. A slot whose point the rules still offer but the head does not fit is
 // switched off and kept at its point for a later head; slots of points no longer offered
-// go back to the pool. A tap on a slot previews the head there. It looks its collaborators up when
-// it is added to the engine, so the pool, the supply, the board, the preview and the rules must
-// come before it.
+// go back to the pool. A slot that leaves moves, still on, to an appearing point that keeps
+// a switched-off slot, and that slot takes the point left. A tap on a slot previews the
+// head there. It looks its collaborators up when it is added to the engine, so the pool, the
+// supply, the board, the preview and the rules must come before it.
 //   cellPlaceSystem.PlaceCellAt(*tile, 1, -1, 3);   cellPlaceSystem.RegenerateEmptyCells();
 #pragma once
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -29,6 +29,7 @@
 #include "Systems/CellPlaceSystem/CellTemplateProbe.h"
 #include "Systems/CellPlaceSystem/FreeSlotCandidates.h"
 #include "Systems/CellPlaceSystem/ICellPlaceSystem.h"
+#include "Systems/CellPlaceSystem/PointTable.h"
 #include "Systems/CellPlaceSystem/TemplateFits.h"
 #include "Systems/CellPreviewSystem/ICellPreviewSystem.h"
 #include "Systems/CellsProviderSystem/ICellsProvider.h"
@@ -39,6 +40,7 @@
 #include "Utils/PoolableObject.h"
 
 class GridBehaviour;
+class MouseClickListener;
 
 class CellPlaceSystem : public Core::System, public ICellPlaceSystem, public IEndGameListener {
 public:
@@ -80,15 +82,28 @@ public:
     Runtime::Callbacks<> onCellPlaced;
 
 private:
+    // What is kept for each pooled slot object, from the first time the pool hands it out:
+    // its tap subscription, its collider, the number of its latest growth and where it
+    // stands. The turn reads these records, in one array, instead of the objects.
+    struct Kept {
+        Runtime::Ref<EmptyCellBehaviour> slot;
+        // The slot as EmptyCells holds it, also once it is destroyed.
+        EmptyCellBehaviour* listed = nullptr;
+        // The point it stands at, shown or switched off, while it is out of the pool.
+        Data::Point point;
+        bool placed = false;
+        bool shown = false;
+        std::uint64_t growth = 0;
+        Runtime::Ref<Runtime::Collider> collider;
+        Runtime::Ref<Runtime::SceneObject> object;
+        Runtime::Ref<MouseClickListener> clicks;
+        Runtime::SubscriptionHandle tap = 0;
+    };
     // Slots set out together grow under one tween; a slot that leaves, or grows again,
-    // is no longer this growth's.
+    // is no longer this growth's (its record holds a newer number).
     struct Growth {
         struct Member {
-            // The node with its life flag, read without locking on every frame.
-            Runtime::SceneObject* node;
-            Runtime::Ref<Runtime::Collider> collider;
-            std::shared_ptr<bool> alive;
-            std::shared_ptr<std::uint64_t> current;
+            std::uint32_t kept;
             std::uint64_t id;
         };
         std::vector<Member> members;
@@ -101,16 +116,19 @@ private:
     };
 
     GridBehaviour& Board() const;
-    struct Kept;
-    struct AtPoint;
-    using SlotsAt = std::unordered_map<Data::Point, AtPoint>;
-    // `at` is the point's entry among slotsAt, or the end when it has none.
-    EmptyCellBehaviour& SetOutSlot(const Data::Point& point, SlotsAt::iterator at, Growth& growth);
-    Kept& ObtainSlot();
-    void PutAway(EmptyCellBehaviour& slot);
-    void Release(const AtPoint& at);
+    // The record of the slot at the point, shown or switched off, or null.
+    Kept* KeptAt(const Data::Point& point);
+    EmptyCellBehaviour& SetOutSlot(const Data::Point& point, Growth& growth);
+    Kept* NextSwitchedOff(std::size_t& next);
+    void Exchange(Kept& from, Kept& to, Growth& growth);
+    std::uint32_t IndexOf(const Kept& entry) const;
+    void GrowAt(Kept& entry, Growth& growth);
+    void Stand(Kept& entry);
+    std::uint32_t ObtainSlot();
+    void Release(Kept& entry);
     void RemoveSlot(const Data::Point& point);
     void SwitchOff(const Data::Point& point);
+    void Hide(const Data::Point& point);
     void PutAwayUnoffered();
     void Grow(std::shared_ptr<Growth> growth);
     const Utils::PoolableObject& SlotPool() const;
@@ -125,7 +143,9 @@ private:
     std::unordered_set<EmptyCellBehaviour*> emptyCells;
     // Points given a slot by MakeEmptyCell since the last rebuild.
     std::vector<Data::Point> madeByHand;
-    std::vector<Data::Point> appearing, leaving;
+    TemplateFits::Changes changes;
+    // The appearing points that get a slot set out (not one moved there).
+    std::vector<Data::Point> arriving;
     std::int32_t totalCellsPlaced = 0;
     Runtime::Event<CellBehaviour*> onCellPlacedEvent;
 
@@ -135,24 +155,11 @@ private:
     TemplateFits fits;
     std::uint64_t candidatesRebuilds = 0;
     std::unique_ptr<CellTemplateProbe> probes;
-    // What is kept for each pooled slot object, made the first time it is handed out: its
-    // tap subscription, its collider and the number of its latest growth.
-    struct Kept {
-        Runtime::Ref<EmptyCellBehaviour> slot;
-        Runtime::SubscriptionHandle tap = 0;
-        Runtime::Ref<Runtime::Collider> collider;
-        std::shared_ptr<std::uint64_t> growth = std::make_shared<std::uint64_t>(0);
-        // The point it stands at, shown or switched off, while it is out of the pool.
-        std::optional<Data::Point> at = std::nullopt;
-    };
-    std::unordered_map<const Runtime::SceneObject*, Kept> kept;
-    // The slot object at each point, shown (among EmptyCells) or switched off.
-    struct AtPoint {
-        EmptyCellBehaviour* slot;
-        Kept* kept;
-        bool shown;
-    };
-    SlotsAt slotsAt;
+    // Every pooled slot object handed out so far, and the record of each.
+    std::vector<Kept> kept;
+    std::unordered_map<const Runtime::SceneObject*, std::uint32_t> keptOf;
+    // The record of the slot at each point, shown (among EmptyCells) or switched off.
+    PointTable<std::uint32_t> slotAt;
     std::uint64_t nextGrowth = 1;
     ParentFrame frame;
     Runtime::Ref<GridBehaviour> watchedBoard;

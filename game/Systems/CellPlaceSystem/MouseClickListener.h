@@ -12,6 +12,9 @@ class MouseClickListener : public Runtime::Component {
 public:
     void OnPointerDown(const Runtime::PointerEvent& event) override;
     void OnPointerUp(const Runtime::PointerEvent& event) override;
+    // Forgets a press in progress, so that its release invokes nothing (the free slot it
+    // was pressed on has moved to another cell).
+    void CancelPress() { pressed = false; }
 
     // Authored.
     Runtime::Callbacks<> onMouseDown;

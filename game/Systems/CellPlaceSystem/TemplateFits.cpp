@@ -52,12 +52,20 @@ void TemplateFits::ForgetShown() {
         at->second.shown = false;
         at = at->second.kind == Entry::noKind ? entries.erase(at) : std::next(at);
     }
+    for (auto& points : pointsOfKind)
+        for (Filed& filed : points) filed.shown = false;
     everything = true;
 }
 
 bool TemplateFits::Shown(const Data::Point& point) const {
     auto at = entries.find(point);
-    return at != entries.end() && at->second.shown;
+    if (at == entries.end()) return false;
+    const Entry& entry = at->second;
+    return entry.kind == Entry::noKind ? entry.shown : pointsOfKind[entry.kind][entry.place].shown;
+}
+
+bool& TemplateFits::ShownOf(Entry& entry) {
+    return entry.kind == Entry::noKind ? entry.shown : pointsOfKind[entry.kind][entry.place].shown;
 }
 
 // What the point's neighbours show, read from the board, as the number of its kind.
@@ -77,12 +85,14 @@ std::uint32_t TemplateFits::KindOf(const Data::Point& point, Data::IGridVisitor&
     return kind->second;
 }
 
-// Takes the entry's point out of its kind's list; the last point of the list fills the gap.
+// Takes the entry's point out of its kind's list, its showing back into the entry; the last
+// point of the list fills the gap.
 void TemplateFits::Unfile(Entry& entry) {
     std::vector<Filed>& points = pointsOfKind[entry.kind];
-    Filed moved = points.back();
+    entry.shown = points[entry.place].shown;
+    const Filed moved = points.back();
     points[entry.place] = moved;
-    moved->second.place = entry.place;
+    entries.find(moved.point)->second.place = entry.place;
     points.pop_back();
     if (points.empty()) Set(occupied, entry.kind, false);
     entry.kind = Entry::noKind;
@@ -102,7 +112,7 @@ void TemplateFits::File(const Data::Point& point, const FreeSlotCandidates& cand
     std::vector<Filed>& points = pointsOfKind[kind];
     at->second.kind = kind;
     at->second.place = static_cast<std::uint32_t>(points.size());
-    points.push_back(&*at);
+    points.push_back({point, at->second.shown});
     Set(occupied, kind, true);
 }
 
@@ -110,7 +120,7 @@ void TemplateFits::File(const Data::Point& point, const FreeSlotCandidates& cand
 bool TemplateFits::Fits(Answers& known, std::uint32_t kind, ICell& probe,
                         ICellPlaceRulesSystem& rules) {
     if (Has(known.known, kind)) return Has(known.fits, kind);
-    probe.SetPoint(pointsOfKind[kind].front()->first);
+    probe.SetPoint(pointsOfKind[kind].front().point);
     const bool fits = !rules.GetAvailableRotations(probe).empty();
     Set(known.known, kind, true);
     Set(known.fits, kind, fits);
@@ -119,13 +129,12 @@ bool TemplateFits::Fits(Answers& known, std::uint32_t kind, ICell& probe,
 
 void TemplateFits::Update(const Runtime::ObjectTemplate* cellTemplate, ICell& probe,
                           const FreeSlotCandidates& candidates, ICellPlaceRulesSystem& rules,
-                          Data::IGridVisitor& visitor, std::vector<Data::Point>& appear,
-                          std::vector<Data::Point>& leave) {
+                          Data::IGridVisitor& visitor, Changes& changes) {
     Answers& now = answers[cellTemplate];
     looked.clear();
     if (everything) {
-        for (auto& [point, entry] : entries) entry.kind = Entry::noKind;
-        for (auto& points : pointsOfKind) points.clear();
+        for (auto& [point, entry] : entries)
+            if (entry.kind != Entry::noKind) Unfile(entry);
         std::fill(occupied.begin(), occupied.end(), 0);
         for (const auto& [point, offers] : candidates.Points()) File(point, candidates, visitor);
         // Every candidate, and every shown point that no longer is one.
@@ -151,7 +160,7 @@ void TemplateFits::Update(const Runtime::ObjectTemplate* cellTemplate, ICell& pr
                      change != 0; change &= change - 1) {
                     const std::uint32_t kind =
                         first + static_cast<std::uint32_t>(std::countr_zero(change));
-                    ShowKind(kind, Has(now.fits, kind), appear, leave);
+                    ShowKind(kind, Has(now.fits, kind), changes);
                 }
             }
         }
@@ -164,24 +173,27 @@ void TemplateFits::Update(const Runtime::ObjectTemplate* cellTemplate, ICell& pr
         auto at = entries.find(point);
         if (at == entries.end()) continue;
         const std::uint32_t kind = at->second.kind;
-        Show(*at, kind != Entry::noKind && Fits(now, kind, probe, rules), appear, leave);
+        Show(at, kind != Entry::noKind && Fits(now, kind, probe, rules), changes);
     }
 }
 
-void TemplateFits::ShowKind(std::uint32_t kind, bool fits, std::vector<Data::Point>& appear,
-                            std::vector<Data::Point>& leave) {
-    for (Filed filed : pointsOfKind[kind]) Show(*filed, fits, appear, leave);
+void TemplateFits::ShowKind(std::uint32_t kind, bool fits, Changes& changes) {
+    for (Filed& filed : pointsOfKind[kind]) {
+        if (filed.shown == fits) continue;
+        filed.shown = fits;
+        (fits ? changes.appear : changes.leave).push_back(filed.point);
+    }
 }
 
-void TemplateFits::Show(Entries::value_type& at, bool fits, std::vector<Data::Point>& appear,
-                        std::vector<Data::Point>& leave) {
-    Entry& entry = at.second;
-    if (fits != entry.shown) {
-        entry.shown = fits;
-        (fits ? appear : leave).push_back(at.first);
+void TemplateFits::Show(Entries::iterator at, bool fits, Changes& changes) {
+    Entry& entry = at->second;
+    bool& shown = ShownOf(entry);
+    if (fits != shown) {
+        shown = fits;
+        if (fits)
+            changes.appear.push_back(at->first);
+        else
+            (entry.kind == Entry::noKind ? changes.gone : changes.leave).push_back(at->first);
     }
-    if (!entry.shown && entry.kind == Entry::noKind) {
-        const Data::Point point = at.first;
-        entries.erase(point);
-    }
+    if (!entry.shown && entry.kind == Entry::noKind) entries.erase(at);
 }

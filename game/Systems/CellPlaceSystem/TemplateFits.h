@@ -7,7 +7,7 @@
 // template changes, only the points of the kinds that the two templates answer differently
 // (found a word of kinds at a time). Update tells the caller which points to show and hide.
 //   fits.NoteChanged(placedPoint);   fits.NoteChanged(candidates.Changed());
-//   fits.Update(head, probe, candidates, rules, visitor, appear, leave);
+//   TemplateFits::Changes changes;   fits.Update(head, probe, candidates, rules, visitor, changes);
 #pragma once
 
 #include <array>
@@ -24,6 +24,17 @@
 
 class TemplateFits {
 public:
+    // What an Update changed: the points to show, the points to hide that are still
+    // candidates, and the shown points that are no longer candidates.
+    struct Changes {
+        std::vector<Data::Point> appear, leave, gone;
+        void Clear() {
+            appear.clear();
+            leave.clear();
+            gone.clear();
+        }
+    };
+
     // A tile was put at the point: the surroundings of the points beside it changed.
     void NoteChanged(const Data::Point& point);
     // These points became or stopped being candidates.
@@ -34,12 +45,11 @@ public:
     void ForgetShown();
 
     // Brings the shown points to the candidates where `cellTemplate` fits (`probe` stands in
-    // for a tile of it and is moved to the points the rules are asked about): `appear` gets
-    // the points to show, `leave` those to hide.
+    // for a tile of it and is moved to the points the rules are asked about), adding what
+    // changed to `changes`.
     void Update(const Runtime::ObjectTemplate* cellTemplate, ICell& probe,
                 const FreeSlotCandidates& candidates, ICellPlaceRulesSystem& rules,
-                Data::IGridVisitor& visitor, std::vector<Data::Point>& appear,
-                std::vector<Data::Point>& leave);
+                Data::IGridVisitor& visitor, Changes& changes);
     // Whether the point is among those shown.
     bool Shown(const Data::Point& point) const;
 
@@ -61,7 +71,8 @@ private:
         KindSet known, fits;
     };
     // A point that is a candidate (filed under its kind, at `place` in that kind's list),
-    // shown, or both.
+    // shown, or both. A filed point's showing is kept in its kind's list, where a change of
+    // template reads it for all the kind's points together; `shown` holds it otherwise.
     struct Entry {
         static constexpr std::uint32_t noKind = static_cast<std::uint32_t>(-1);
         std::uint32_t kind = noKind;
@@ -69,8 +80,11 @@ private:
         bool shown = false;
     };
     using Entries = std::unordered_map<Data::Point, Entry>;
-    // An entry of a candidate, where its kind's list finds it (entries do not move).
-    using Filed = Entries::value_type*;
+    // A candidate in its kind's list.
+    struct Filed {
+        Data::Point point;
+        bool shown;
+    };
 
     static bool Has(const KindSet& set, std::uint32_t kind);
     static void Set(KindSet& set, std::uint32_t kind, bool value);
@@ -79,14 +93,13 @@ private:
     void File(const Data::Point& point, const FreeSlotCandidates& candidates,
               Data::IGridVisitor& visitor);
     void Unfile(Entry& entry);
+    bool& ShownOf(Entry& entry);
     bool Fits(Answers& answers, std::uint32_t kind, ICell& probe, ICellPlaceRulesSystem& rules);
     // Shows or hides the point, telling the caller if that changes it; a point that is
     // neither a candidate nor shown is forgotten.
-    void Show(Entries::value_type& at, bool fits, std::vector<Data::Point>& appear,
-              std::vector<Data::Point>& leave);
+    void Show(Entries::iterator at, bool fits, Changes& changes);
     // Shows or hides every point of the kind.
-    void ShowKind(std::uint32_t kind, bool fits, std::vector<Data::Point>& appear,
-                  std::vector<Data::Point>& leave);
+    void ShowKind(std::uint32_t kind, bool fits, Changes& changes);
 
     std::unordered_map<Surroundings, std::uint32_t, SurroundingsHash> kinds;
     // The candidates of each kind, and the kinds that have candidates.

@@ -156,6 +156,22 @@ void World::SetUpdating(Component& component, bool updating) {
 }
 
 void World::Activate(Component& component) {
+    // A component switched on again (a pooled copy handed out) has started already: it
+    // needs only its OnEnabled, and no reference to outlive the call.
+    if (component.started) {
+        if (component.enabled && !component.enabledCalled && component.owner->ActiveInHierarchy() &&
+            !component.IsDestroyPending()) {
+            component.enabledCalled = true;
+            component.OnEnabled();
+        }
+        return;
+    }
+    FirstActivation(component);
+}
+
+// A component not started yet: created first if need be (or held while life calls are
+// held), then switched on, with its OnStarted queued.
+void World::FirstActivation(Component& component) {
     if (holdDepth > 0 && !component.created) {
         held.emplace_back(&component);
         return;
@@ -169,12 +185,6 @@ void World::Activate(Component& component) {
     if (component.enabled && !component.enabledCalled && component.owner->ActiveInHierarchy() &&
         !component.IsDestroyPending()) {
         component.enabledCalled = true;
-        // A component switched on again (a pooled copy handed out) has started already and
-        // needs no reference to outlive its call.
-        if (component.started) {
-            component.OnEnabled();
-            return;
-        }
         Ref<Component> alive(&component);
         component.OnEnabled();
         if (alive && !component.started) pendingStarts.push_back(alive);
@@ -209,6 +219,7 @@ void World::ApplyActivation(SceneObject& object, bool parentActive) {
 }
 
 void World::FreeEnded() {
+    if (endedComponents.empty() && endedObjects.empty()) return;
     // Destructors may end more; what they end now is freed at once.
     std::vector<std::unique_ptr<Component>> components;
     components.swap(endedComponents);

@@ -136,6 +136,7 @@ private:
     World();
     void Clear();
     void Activate(Component& component);
+    void FirstActivation(Component& component);
     void Deactivate(Component& component);
     void WalkActivation(SceneObject& object, bool parentActive);
     void FreeEnded();

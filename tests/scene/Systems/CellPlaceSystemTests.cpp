@@ -6,6 +6,7 @@
 #include "Runtime/Physics/Collider.h"
 #include "Systems/CellPlaceSystem/FreeSlotCandidates.h"
 #include "Systems/CellPlaceSystem/ICellPlaceListener.h"
+#include "Systems/CellPlaceSystem/MouseClickListener.h"
 #include "support/TurnScene.h"
 
 using Data::Point;
@@ -215,6 +216,59 @@ TEST_F(CellPlaceSystemTest, RebuildsAroundTheNewTileMatchAskingEveryTile) {
                 << "turn " << turn;
         }
     }
+}
+
+// A turn may hand the slot of a point that leaves to a point that appears; a press on it
+// before the turn is then no tap where it stands now. A press on a slot that stays is.
+TEST_F(CellPlaceSystemTest, APressBeforeATurnIsNoTapWhereTheSlotMovedTo) {
+    slotTemplate = std::make_shared<Runtime::ObjectTemplate>("Empty Cell", [](SceneObject& root) {
+        auto& slot = root.AddComponent<EmptyCellBehaviour>();
+        root.AddComponent<Runtime::HexPrismCollider>();
+        root.AddComponent<MouseClickListener>().onMouseUp.Add(
+            [target = Runtime::Ref<EmptyCellBehaviour>(&slot)] {
+                if (target) target->CallPreviewEvent();
+            });
+    });
+    descriptor->poolableEmptyCell =
+        std::make_shared<Utils::PoolableObject>("Empty Cell", slotTemplate);
+    ordinary = {Tile("Farm", All(s.farm)), Tile("River", OneEdge(s.river)),
+                Tile("Road", {&s.road, nullptr, &s.road, &s.forest, nullptr, &s.house})};
+    Start();
+    PlaceFirstTile();
+    auto clicks = [](EmptyCellBehaviour* slot) {
+        return slot->Owner().GetComponent<MouseClickListener>();
+    };
+    const Runtime::PointerEvent pointer{{0, 0}, {0, 0}, 0};
+    int moved = 0;
+    for (int turn = 0; turn < 60; ++turn) {
+        std::vector<std::pair<EmptyCellBehaviour*, Point>> pressed;
+        for (EmptyCellBehaviour* slot : place->EmptyCells()) {
+            pressed.emplace_back(slot, slot->Point());
+            clicks(slot)->OnPointerDown(pointer);
+        }
+        const std::vector<Point> slots = Sorted(SlotPoints());
+        const Point at = slots[static_cast<std::size_t>(
+            Runtime::Random::Range(0, static_cast<int>(slots.size())))];
+        CellBehaviour* cell = factory->MakeCell(provider->PopCell());
+        cell->SetPoint(at);
+        place->PlaceCellAt(*cell, at.x, at.y, rules->GetAvailableRotations(*cell).front());
+        place->RegenerateEmptyCells();
+        for (const auto& [slot, pressedAt] : pressed) {
+            if (!slot->Owner().ActiveInHierarchy() || slot->Point() == pressedAt) continue;
+            ++moved;
+            int taps = 0;
+            const auto counting = slot->OnCellPreview.Subscribe([&taps] { ++taps; });
+            clicks(slot)->OnPointerUp(pointer);
+            slot->OnCellPreview.Unsubscribe(counting);
+            EXPECT_EQ(taps, 0) << "turn " << turn << ", pressed at " << pressedAt.ToString();
+        }
+        ASSERT_FALSE(place->EmptyCells().empty());
+    }
+    EXPECT_GT(moved, 0) << "no slot moved to another point";
+    EmptyCellBehaviour* staying = *place->EmptyCells().begin();
+    clicks(staying)->OnPointerDown(pointer);
+    clicks(staying)->OnPointerUp(pointer);
+    EXPECT_TRUE(preview->HasPreview());
 }
 
 // Tiles that reach the board without the placement system (straight into the grid) are
