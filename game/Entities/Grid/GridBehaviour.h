@@ -40,8 +40,8 @@ public:
     // while the grid changes only at its point and the tile there joins the same
     // neighbours: the preview's outlines, the score, the achievements and a new quest's first
     // count, asked before and after the tile is placed, share one walk. The list stays valid
-    // until the grid changes elsewhere. Tiles on the board do not turn (a placement turns its
-    // tile before anything walks), so a Put or Remove is every change.
+    // until the grid changes elsewhere. A tile on the board turns only as it is placed,
+    // right after it is put and before anything walks, so a Put or Remove is every change.
     const std::vector<RegionMember>& RegionThrough(const Data::Point& point,
                                                    const CellSection& section);
 
