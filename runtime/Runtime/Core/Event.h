@@ -1,8 +1,11 @@
 // Multicast event: Subscribe returns a handle, Unsubscribe takes it back, Raise calls the
-// handlers in subscription order. The handler list is replaced as a whole on every change, so
-// a handler may subscribe or unsubscribe while being raised (in effect from the next Raise).
+// handlers in subscription order. A Raise walks the list as it was when it began: a change
+// made while it runs goes to a new list (in effect from the next Raise), so a handler may
+// subscribe or unsubscribe while being raised. A change with no Raise running edits the list
+// in place, so an event with many handlers costs no copy of them per change.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -20,18 +23,19 @@ public:
 
     SubscriptionHandle Subscribe(Handler handler) {
         SubscriptionHandle handle = ++lastHandle;
-        auto next = std::make_shared<List>(*handlers);
-        next->push_back({handle, std::move(handler)});
-        handlers = std::move(next);
+        Editable().push_back({handle, std::move(handler)});
         return handle;
     }
 
     // Removes the handler that Subscribe returned this handle for; unknown handles do nothing.
     void Unsubscribe(SubscriptionHandle handle) {
-        auto next = std::make_shared<List>();
-        for (const auto& entry : *handlers)
-            if (entry.handle != handle) next->push_back(entry);
-        handlers = std::move(next);
+        const auto found =
+            std::find_if(handlers->begin(), handlers->end(),
+                         [handle](const Entry& entry) { return entry.handle == handle; });
+        if (found == handlers->end()) return;
+        const auto index = found - handlers->begin();
+        List& list = Editable();
+        list.erase(list.begin() + index);
     }
 
     void Raise(Args... args) const {
@@ -50,7 +54,14 @@ private:
     };
     using List = std::vector<Entry>;
 
-    std::shared_ptr<const List> handlers = std::make_shared<List>();
+    // The list to change: this one, unless a Raise is walking it (it holds a second
+    // reference), in which case a copy takes its place.
+    List& Editable() {
+        if (handlers.use_count() > 1) handlers = std::make_shared<List>(*handlers);
+        return *handlers;
+    }
+
+    std::shared_ptr<List> handlers = std::make_shared<List>();
     inline static std::atomic<SubscriptionHandle> lastHandle{0};
 };
 

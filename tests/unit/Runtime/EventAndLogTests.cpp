@@ -35,6 +35,36 @@ TEST(Event, SubscribingDuringRaiseTakesEffectNextRaise) {
     EXPECT_EQ(late, 1);
 }
 
+TEST(Event, AHandlerTakenOutDuringARaiseStillRunsInThatRaiseOnly) {
+    Event<> event;
+    std::vector<std::string> calls;
+    SubscriptionHandle second = 0;
+    event.Subscribe([&] {
+        calls.push_back("first");
+        event.Unsubscribe(second);
+    });
+    second = event.Subscribe([&] { calls.push_back("second"); });
+    event.Subscribe([&] { calls.push_back("third"); });
+    event.Raise();
+    event.Raise();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "third", "first", "third"}));
+}
+
+TEST(Event, ACopyKeepsItsOwnHandlers) {
+    Event<> original;
+    int a = 0, b = 0;
+    const SubscriptionHandle handle = original.Subscribe([&] { ++a; });
+    Event<> copy = original;
+    copy.Subscribe([&] { ++b; });
+    original.Unsubscribe(handle);
+    original.Raise();
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(b, 0);
+    copy.Raise();
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 1);
+}
+
 TEST(Callbacks, InvokesEveryAuthoredCallbackInOrder) {
     Callbacks<int> callbacks;
     std::vector<int> seen;
