@@ -1,6 +1,6 @@
 // The sparse board: a map from Point to a payload (a tile), enumerated in insertion order.
 // Put, Get, CellExists and Remove take constant time; a replaced payload keeps its place.
-// The entries live in a list (they never move); an open-addressed index finds them.
+// The entries live in a list (they never move); a PointTable finds them.
 //   Data::HashGrid<ICell*> grid;  grid.Put({0, 0}, cell);  for (auto& [point, cell] : grid) ...
 #pragma once
 
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Data/Point.h"
+#include "Data/PointTable.h"
 #include "Runtime/Core/Errors.h"
 #include "Runtime/Core/Event.h"
 #include "Runtime/Core/TextForm.h"
@@ -41,11 +42,11 @@ public:
 
     // Stores the payload at the point, replacing any payload there, then raises OnAdded.
     void Put(const Point& point, T payload) {
-        if (Slot* found = FindSlot(point)) {
+        if (Filed* found = index.Find(point)) {
             found->entry->second = std::move(payload);
         } else {
             entries.emplace_back(point, std::move(payload));
-            Insert(Slot{point, nextOrder++, std::prev(entries.end())});
+            index.Put(point, Filed{nextOrder++, std::prev(entries.end())});
         }
         Changed(point);
         OnAdded.Raise();
@@ -68,20 +69,20 @@ public:
         std::size_t place;
     };
     Found TryFind(const Point& point) const {
-        const Slot* found = FindSlot(point);
-        if (found == nullptr) return {nullptr, 0};
-        return {&found->entry->second, static_cast<std::size_t>(found - slots.data())};
+        const std::size_t place = index.PlaceOf(point);
+        if (place == index.None) return {nullptr, 0};
+        return {&index.At(place).entry->second, place};
     }
-    std::size_t Places() const { return slots.size(); }
+    std::size_t Places() const { return index.Places(); }
 
     // Whether the point is present; a present point with an empty payload counts.
-    bool CellExists(const Point& point) const { return FindSlot(point) != nullptr; }
+    bool CellExists(const Point& point) const { return index.Find(point) != nullptr; }
     bool CellExists(std::int32_t x, std::int32_t y) const { return CellExists(Point(x, y)); }
 
     // Whether the payload at a present point is empty (null); an absent point is an
     // InvalidOperationError.
     bool CellEmpty(const Point& point) const {
-        const Slot* found = FindSlot(point);
+        const Filed* found = index.Find(point);
         if (found == nullptr)
             throw Runtime::InvalidOperationError(
                 Runtime::Format("Cell at {0}:{1} does not exist", point.x, point.y));
@@ -105,10 +106,10 @@ public:
 
     // Removes the point if present; an absent point is ignored.
     void Remove(const Point& point) {
-        Slot* found = FindSlot(point);
+        const Filed* found = index.Find(point);
         if (found == nullptr) return;
         entries.erase(found->entry);
-        Erase(static_cast<std::size_t>(found - slots.data()));
+        index.Erase(point);
         Changed(point);
     }
 
@@ -152,17 +153,17 @@ public:
         };
 
         Iterator begin() const {
-            std::array<const Slot*, 6> slots{};
+            std::array<const Filed*, 6> filed{};
             std::size_t count = 0;
             for (const Point& neighbor : GetNeighborPoints(center)) {
-                if (const Slot* found = grid->FindSlot(neighbor)) slots[count++] = found;
+                if (const Filed* found = grid->index.Find(neighbor)) filed[count++] = found;
             }
             // Insertion order among at most six neighbours: a plain insertion sort.
             for (std::size_t i = 1; i < count; ++i)
-                for (std::size_t j = i; j > 0 && slots[j]->order < slots[j - 1]->order; --j)
-                    std::swap(slots[j], slots[j - 1]);
+                for (std::size_t j = i; j > 0 && filed[j]->order < filed[j - 1]->order; --j)
+                    std::swap(filed[j], filed[j - 1]);
             Iterator iterator;
-            for (std::size_t i = 0; i < count; ++i) iterator.found[i] = &*slots[i]->entry;
+            for (std::size_t i = 0; i < count; ++i) iterator.found[i] = &*filed[i]->entry;
             iterator.count = count;
             return iterator;
         }
@@ -176,67 +177,19 @@ public:
     };
 
 private:
-    // A point of the index, when it was first put (its place in the order, from 1; 0
-    // marks a free slot) and where its entry lives.
-    struct Slot {
-        Point point;
-        std::uint64_t order = 0;
-        iterator entry{};
+    // Where a point's entry lives and when the point was first put (its place in the
+    // order).
+    struct Filed {
+        std::uint64_t order;
+        iterator entry;
     };
 
-    const Slot& Find(const Point& point) const {
-        const Slot* found = FindSlot(point);
+    const Filed& Find(const Point& point) const {
+        const Filed* found = index.Find(point);
         if (found == nullptr)
             throw Runtime::KeyNotFoundError(
                 Runtime::Format("The grid has no cell at {0}:{1}", point.x, point.y));
         return *found;
-    }
-
-    std::size_t Home(const Point& point) const {
-        return static_cast<std::size_t>(point.Spread() >> 32) & (slots.size() - 1);
-    }
-    std::size_t After(std::size_t slot) const { return (slot + 1) & (slots.size() - 1); }
-
-    // Linear probing from the point's home slot up to the first free one.
-    const Slot* FindSlot(const Point& point) const {
-        if (slots.empty()) return nullptr;
-        for (std::size_t i = Home(point);; i = After(i)) {
-            const Slot& slot = slots[i];
-            if (slot.order == 0) return nullptr;
-            if (slot.point == point) return &slot;
-        }
-    }
-    Slot* FindSlot(const Point& point) {
-        return const_cast<Slot*>(std::as_const(*this).FindSlot(point));
-    }
-
-    // Files a point that is not in the index yet. The index stays at most half full, so
-    // that looking up an absent point (a walk's edge of the board) stops after a few slots.
-    void Insert(const Slot& added) {
-        if (entries.size() * 2 > slots.size()) {
-            std::vector<Slot> old(slots.empty() ? 16 : slots.size() * 2);
-            old.swap(slots);
-            for (const Slot& slot : old)
-                if (slot.order != 0) Insert(slot);
-        }
-        std::size_t i = Home(added.point);
-        while (slots[i].order != 0) i = After(i);
-        slots[i] = added;
-    }
-
-    // Frees a slot, moving later slots of its probe run back so that every point stays
-    // reachable from its home without markers of removed points.
-    void Erase(std::size_t freed) {
-        for (std::size_t next = After(freed); slots[next].order != 0; next = After(next)) {
-            const std::size_t home = Home(slots[next].point);
-            // The slot may move back when its home does not lie in (freed, next].
-            const bool stays =
-                freed <= next ? (freed < home && home <= next) : (freed < home || home <= next);
-            if (stays) continue;
-            slots[freed] = slots[next];
-            freed = next;
-        }
-        slots[freed] = Slot{};
     }
 
     static bool IsEmpty(const T& payload) {
@@ -252,7 +205,7 @@ private:
     }
 
     std::list<Entry> entries;
-    std::vector<Slot> slots;  // a power of two long
+    PointTable<Filed> index;
     std::uint64_t nextOrder = 1;
     std::uint64_t changes = 0;
     // The changes since Changes() was runStart were all at runPoint.

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Core/System.h"
+#include "Data/PointTable.h"
 #include "Definitions/CellsDefinitions.h"
 #include "Runtime/Core/Callbacks.h"
 #include "Runtime/Core/Event.h"
@@ -29,7 +30,6 @@
 #include "Systems/CellPlaceSystem/CellTemplateProbe.h"
 #include "Systems/CellPlaceSystem/FreeSlotCandidates.h"
 #include "Systems/CellPlaceSystem/ICellPlaceSystem.h"
-#include "Systems/CellPlaceSystem/PointTable.h"
 #include "Systems/CellPlaceSystem/TemplateFits.h"
 #include "Systems/CellPreviewSystem/ICellPreviewSystem.h"
 #include "Systems/CellsProviderSystem/ICellsProvider.h"
@@ -159,7 +159,7 @@ private:
     std::vector<Kept> kept;
     std::unordered_map<const Runtime::SceneObject*, std::uint32_t> keptOf;
     // The record of the slot at each point, shown (among EmptyCells) or switched off.
-    PointTable<std::uint32_t> slotAt;
+    Data::PointTable<std::uint32_t> slotAt;
     std::uint64_t nextGrowth = 1;
     ParentFrame frame;
     Runtime::Ref<GridBehaviour> watchedBoard;

@@ -3,6 +3,7 @@
 // neighbouring entries however many points there are, where a node-based map reads a
 // bucket and a node elsewhere in memory. Erasing moves the later entries of its run back,
 // so nothing is left behind for lookups to step over.
+// The board's grid finds its points through one, and so do the free slots.
 //   PointTable<std::uint32_t> index;   index.Put(p, 7);
 //   if (std::uint32_t* found = index.Find(p)) ...;   index.Erase(p);
 #pragma once
@@ -13,24 +14,40 @@
 
 #include "Data/Point.h"
 
+namespace Data {
+
 template <typename T>
 class PointTable {
 public:
-    // The value at the point, or null when it has none.
-    T* Find(const Data::Point& point) {
-        if (count == 0) return nullptr;
+    static constexpr std::size_t None = static_cast<std::size_t>(-1);
+
+    // Where the point's value is filed: a place below Places() that no other point holds
+    // and that stays the point's until the table next changes; None when it has no value.
+    std::size_t PlaceOf(const Point& point) const {
+        if (count == 0) return None;
         for (std::size_t i = Home(point);; i = Next(i)) {
-            Entry& entry = entries[i];
-            if (!entry.used) return nullptr;
-            if (entry.point == point) return &entry.value;
+            const Entry& entry = entries[i];
+            if (!entry.used) return None;
+            if (entry.point == point) return i;
         }
     }
-    const T* Find(const Data::Point& point) const {
-        return const_cast<PointTable*>(this)->Find(point);
+    std::size_t Places() const { return entries.size(); }
+    // The value filed at a place PlaceOf gave.
+    T& At(std::size_t place) { return entries[place].value; }
+    const T& At(std::size_t place) const { return entries[place].value; }
+
+    // The value at the point, or null when it has none.
+    T* Find(const Point& point) {
+        const std::size_t place = PlaceOf(point);
+        return place == None ? nullptr : &entries[place].value;
+    }
+    const T* Find(const Point& point) const {
+        const std::size_t place = PlaceOf(point);
+        return place == None ? nullptr : &entries[place].value;
     }
 
     // Stores the value at the point, replacing any value there.
-    void Put(const Data::Point& point, T value) {
+    void Put(const Point& point, T value) {
         if (T* found = Find(point)) {
             *found = std::move(value);
             return;
@@ -41,7 +58,7 @@ public:
     }
 
     // Forgets the point's value; false when it had none.
-    bool Erase(const Data::Point& point) {
+    bool Erase(const Point& point) {
         if (count == 0) return false;
         std::size_t hole = Home(point);
         for (;; hole = Next(hole)) {
@@ -70,12 +87,12 @@ public:
 
 private:
     struct Entry {
-        Data::Point point;
+        Point point;
         T value{};
         bool used = false;
     };
 
-    std::size_t Home(const Data::Point& point) const {
+    std::size_t Home(const Point& point) const {
         return static_cast<std::size_t>(point.Spread() >> 32) & (entries.size() - 1);
     }
     std::size_t Next(std::size_t i) const { return (i + 1) & (entries.size() - 1); }
@@ -83,7 +100,7 @@ private:
     std::size_t Distance(std::size_t from, std::size_t to) const {
         return (to - from) & (entries.size() - 1);
     }
-    void Place(const Data::Point& point, T value) {
+    void Place(const Point& point, T value) {
         std::size_t i = Home(point);
         while (entries[i].used) i = Next(i);
         entries[i] = Entry{point, std::move(value), true};
@@ -98,3 +115,5 @@ private:
     std::vector<Entry> entries;
     std::size_t count = 0;
 };
+
+}  // namespace Data

@@ -3,9 +3,10 @@
 #include <random>
 #include <unordered_map>
 
-#include "Systems/CellPlaceSystem/PointTable.h"
+#include "Data/PointTable.h"
 
 using Data::Point;
+using Data::PointTable;
 
 namespace {
 
