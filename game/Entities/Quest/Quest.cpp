@@ -122,7 +122,7 @@ QuestRegion* Quest::KeptRegion() {
     const auto& grid = board.Grid();
     const bool placed = grid.CellExists(tile.Point()) && grid.Get(tile.Point()) == &tile;
     if (section == nullptr || !placed) return nullptr;
-    region.Update(board, tile, *section, Required(cellPlaceRulesSystem, "placement rules"));
+    region.Update(board, tile, *section);
     return &region;
 }
 

@@ -1,6 +1,7 @@
 #include "Entities/Quest/QuestRegion.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Data/GridVisitorBase.h"
 #include "Data/GridVisitorQuery.h"
@@ -34,11 +35,10 @@ void InsertAt(std::array<T, N>& items, std::uint8_t& count, std::size_t place, T
 
 }  // namespace
 
-// What a step of the walk works with: the board, its walks and the placement rules.
+// What a step of the walk works with: the board and its walks.
 struct QuestRegion::Walker {
     GridBehaviour& board;
     const CellSection& section;
-    ICellPlaceRulesSystem& rules;
     Data::GridVisitorQuery query{&section};
 
     const CellBehaviour* TileAt(const Data::Point& point) const {
@@ -85,8 +85,8 @@ void QuestRegion::AddOpenPoints(const ICell& tile, std::uint8_t through, const C
 }
 
 void QuestRegion::Update(GridBehaviour& onBoard, const CellBehaviour& tile,
-                         const CellSection& regionSection, ICellPlaceRulesSystem& rules) {
-    Walker walker{onBoard, regionSection, rules};
+                         const CellSection& regionSection) {
+    Walker walker{onBoard, regionSection};
     if (board != &onBoard || questTile != &tile || section != &regionSection || members.empty() ||
         !(members[0].point == tile.Point())) {
         board = &onBoard;
@@ -129,24 +129,20 @@ QuestRegion::Index QuestRegion::Add(Walker& walker, Index finder, const Data::Po
                  Data::GridVisitorBase::EdgeRun(tile, entered, **tile.Sections().Find(entered)))
                 member.through[member.throughCount++] = DirectionNumber(edge);
         }
-        // A point that holds a tile is never free: a tile whose edges of the section all face
-        // tiles has no open point, and the rules need not be asked.
-        std::uint8_t through = 0;
-        bool facesAnEmptyPoint = false;
+        // An edge of the section that faces a point the board holds no tile at is open (the
+        // placement rules call such a point free); one that faces a tile may be joined to it.
         for (std::size_t edge = 0; edge < member.throughCount; ++edge) {
             const std::uint8_t number = member.through[edge];
             const Data::Point beside = point + Direction(number);
-            through |= Bit(number);
             if (walker.TileAt(beside) == nullptr) {
                 const CellSection* const* shown = tile.Sections().Find(Direction(number));
-                facesAnEmptyPoint =
-                    facesAnEmptyPoint || (shown && *shown && (*shown)->SameAs(&walker.section));
+                if (shown && *shown && (*shown)->SameAs(&walker.section))
+                    member.open |= Bit(number);
             } else if ((finder != NoFinder && beside == members[finder].point) ||
                        walker.Joined(point, beside)) {
                 member.joined |= Bit(number);  // the edge it came in by is joined
             }
         }
-        if (facesAnEmptyPoint) member.open = OpenEdges(tile, through, walker.section, walker.rules);
     }
     member.point = point;
     member.finder = finder;
@@ -165,21 +161,16 @@ QuestRegion::Index QuestRegion::Add(Walker& walker, Index finder, const Data::Po
 void QuestRegion::Walk(Walker& walker) {
     members.clear();
     memberAt.clear();
-    discovery.clear();
     Add(walker, NoFinder, questTile->Point());
     std::vector<std::pair<Index, Index>> steps;
-    StepOn(walker, 0, steps, 0);
+    StepOn(walker, 0, steps);
 }
 
-void QuestRegion::StepOn(Walker& walker, Index first, std::vector<std::pair<Index, Index>>& steps,
-                         Index count) {
+void QuestRegion::StepOn(Walker& walker, Index first, std::vector<std::pair<Index, Index>>& steps) {
     // Each step first claims every joined tile beside it that no step has found yet, in the
-    // order of its edges, and only then steps into the first of them: depth first. So the
-    // claims join the discovery order in the order they are made.
+    // order of its edges, and only then steps into the first of them: depth first.
     auto stepInto = [&](Index index) {
         const Data::Point at = members[index].point;
-        members[index].step = count++;
-        members[index].firstFound = static_cast<Index>(discovery.size());
         // By index: adding members moves them.
         for (std::size_t edge = 0; edge < members[index].throughCount; ++edge) {
             const std::uint8_t number = members[index].through[edge];
@@ -191,36 +182,59 @@ void QuestRegion::StepOn(Walker& walker, Index first, std::vector<std::pair<Inde
             const Index found = Add(walker, index, next);
             Member& member = members[index];
             member.found[member.foundCount++] = found;
-            discovery.push_back(found);
         }
         steps.emplace_back(index, 0);
     };
     stepInto(first);
     while (!steps.empty()) {
         const auto [index, next] = steps.back();
-        Member& member = members[index];
+        const Member& member = members[index];
         if (next == member.foundCount) {
-            member.stepsInside = count - member.step;
             steps.pop_back();
             continue;
         }
         ++steps.back().second;
         stepInto(member.found[next]);
     }
-    CollectOpenPoints();
+    CollectOpenPoints(NumberSteps());
+}
+
+std::vector<QuestRegion::Index> QuestRegion::NumberSteps() {
+    // Each member takes two numbers, its step and the end of the steps below it, spread
+    // evenly over the whole range so that many tiles can be slotted in between.
+    const Step gap = std::numeric_limits<Step>::max() / (2 * members.size() + 1);
+    Step next = gap;
+    std::vector<Index> found;
+    found.reserve(members.size());
+    std::vector<std::pair<Index, Index>> steps{{0, 0}};
+    members[0].step = next;
+    next += gap;
+    while (!steps.empty()) {
+        auto& [index, claim] = steps.back();
+        Member& member = members[index];
+        if (claim == 0)
+            found.insert(found.end(), member.found.begin(),
+                         member.found.begin() + member.foundCount);
+        if (claim == member.foundCount) {
+            member.stepsEnd = next;
+            next += gap;
+            steps.pop_back();
+            continue;
+        }
+        const Index below = member.found[claim++];
+        members[below].step = next;
+        next += gap;
+        steps.emplace_back(below, 0);
+    }
+    return found;
 }
 
 void QuestRegion::Claim(Index added, Index place) {
     Member& finder = members[members[added].finder];
-    const Index finderStep = finder.step;
     InsertAt(finder.found, finder.foundCount, place, added);
-    discovery.insert(discovery.begin() + static_cast<std::ptrdiff_t>(finder.firstFound + place),
-                     added);
-    for (Member& member : members)
-        if (member.step > finderStep) ++member.firstFound;
 }
 
-void QuestRegion::WalkOnFrom(Walker& walker, Index added, Index place, Index stepAt) {
+void QuestRegion::WalkOnFrom(Walker& walker, Index added, Index place, Step stepAt) {
     // The walk is the same as before up to the step into the new tile: every tile claimed
     // by an earlier step keeps its finder and its edges, and the steps before stay as they
     // were. What the later steps claimed is let go and claimed again by walking on.
@@ -250,10 +264,6 @@ void QuestRegion::WalkOnFrom(Walker& walker, Index added, Index place, Index ste
         for (std::size_t claim = 0; claim < member.foundCount; ++claim)
             member.found[claim] = renumbered[member.found[claim]];
     }
-    std::erase_if(discovery, [&](Index& index) {
-        index = renumbered[index];
-        return index == NoFinder;
-    });
     added = renumbered[added];
     Claim(added, place);
     // The steps still open when the walk steps into the new tile: its finder and the
@@ -267,7 +277,7 @@ void QuestRegion::WalkOnFrom(Walker& walker, Index added, Index place, Index ste
             static_cast<Index>(std::find(claims, claims + above.foundCount, below) - claims) + 1);
     }
     std::reverse(steps.begin(), steps.end());
-    StepOn(walker, added, steps, stepAt);
+    StepOn(walker, added, steps);
     // The tiles let go and not found again have left the region.
     for (const LetGo& tile : letGo) {
         auto at = memberAt.find(tile.member.point);
@@ -313,8 +323,10 @@ void QuestRegion::Extend(Walker& walker, const Data::Point& point) {
     };
     Index place = 0;
     while (place < from.foundCount && edgeOf(from.found[place]) < edge) ++place;
-    const Index stepAt =
-        place < from.foundCount ? members[from.found[place]].step : from.step + from.stepsInside;
+    const Step stepAt = place < from.foundCount ? members[from.found[place]].step : from.stepsEnd;
+    // The step just before it: the finder's own, or the end of the steps below the claim
+    // before.
+    const Step stepBefore = place == 0 ? from.step : members[from.found[place - 1]].stepsEnd;
 
     // When its step claims nothing (every tile it is joined to on its way through was found
     // by an earlier step), the walk goes on as before. Otherwise it goes on differently from
@@ -331,28 +343,26 @@ void QuestRegion::Extend(Walker& walker, const Data::Point& point) {
         WalkOnFrom(walker, index, place, stepAt);
         return;
     }
-    // It joins: its finder claims it in its place, its step comes at stepAt, and the steps
-    // after move on by one.
+    // It joins: its finder claims it in its place, and its step comes between the steps
+    // before and at stepAt (all steps are numbered again when there is no room left).
     Claim(index, place);
-    Index firstFound = static_cast<Index>(discovery.size());
-    for (Index other = 0; other < index; ++other) {
-        Member& member = members[other];
-        if (member.step >= stepAt) ++member.step;
-        if (member.step == stepAt + 1) firstFound = member.firstFound;
+    const Step room = stepAt - stepBefore;
+    if (room >= 3) {
+        members[index].step = stepBefore + room / 3;
+        members[index].stepsEnd = stepBefore + room / 3 * 2;
+    } else {
+        NumberSteps();
     }
-    members[index].step = stepAt;
-    members[index].firstFound = firstFound;
-    for (Index above = finder; above != NoFinder; above = members[above].finder)
-        ++members[above].stepsInside;
     TakeOpenPoint(point, index);
 }
 
-std::size_t QuestRegion::DiscoveryRank(Index member) const {
-    if (member == 0) return discovery.size();  // the quest tile's points come last
+std::pair<QuestRegion::Step, std::size_t> QuestRegion::DiscoveryRank(Index member) const {
+    // The quest tile's points come last.
+    if (member == 0) return {std::numeric_limits<Step>::max(), 0};
     const Member& finder = members[members[member].finder];
     const auto claims = finder.found.begin();
-    return finder.firstFound +
-           static_cast<std::size_t>(std::find(claims, claims + finder.foundCount, member) - claims);
+    return {finder.step, static_cast<std::size_t>(
+                             std::find(claims, claims + finder.foundCount, member) - claims)};
 }
 
 void QuestRegion::TakeOpenPoint(const Data::Point& filled, Index added) {
@@ -368,7 +378,7 @@ void QuestRegion::TakeOpenPoint(const Data::Point& filled, Index added) {
     if (added == NoFinder) return;
     // The new member's points stand where it stands in the discovery order, unless a member
     // found before it already brought them.
-    const std::size_t rank = DiscoveryRank(added);
+    const auto rank = DiscoveryRank(added);
     std::size_t place = 0;
     while (place < openPoints.size() && DiscoveryRank(openOwners[place]) < rank) ++place;
     for (std::size_t number = 0; number < 6; ++number) {
@@ -393,7 +403,7 @@ bool QuestRegion::MayChangeAt(const Data::Point& point) const {
     return false;
 }
 
-void QuestRegion::CollectOpenPoints() {
+void QuestRegion::CollectOpenPoints(const std::vector<Index>& found) {
     openPoints.clear();
     openOwners.clear();
     std::unordered_set<Data::Point> seen;
@@ -406,6 +416,6 @@ void QuestRegion::CollectOpenPoints() {
             openOwners.push_back(index);
         }
     };
-    for (Index index : discovery) addFrom(index);
+    for (Index index : found) addFrom(index);
     addFrom(0);
 }

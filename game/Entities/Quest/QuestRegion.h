@@ -3,7 +3,7 @@
 // points, exactly as a fresh region walk finds them. Update takes in a tile put on one of
 // its open points: slotted into the tree where its step claims nothing, otherwise the walk
 // kept up to its step and walked on from there; after several such tiles it walks afresh.
-//   region.Update(board, questTile, forest, rules);  region.Size();  region.OpenPoints();
+//   region.Update(board, questTile, forest);  region.Size();  region.OpenPoints();
 #pragma once
 
 #include <array>
@@ -26,8 +26,7 @@ class QuestRegion {
 public:
     // Makes the region that of the board as it is now: brought on from the last time when
     // that was on this board for the same tile and section, walked afresh otherwise.
-    void Update(GridBehaviour& board, const CellBehaviour& questTile, const CellSection& section,
-                ICellPlaceRulesSystem& rules);
+    void Update(GridBehaviour& board, const CellBehaviour& questTile, const CellSection& section);
     // The other tiles of the region; the quest tile is not counted.
     std::size_t Size() const { return members.empty() ? 0 : members.size() - 1; }
     // The free points faced by an edge of the region that shows the section, each once: the
@@ -51,13 +50,16 @@ public:
 private:
     using Index = std::uint32_t;
     static constexpr Index NoFinder = static_cast<Index>(-1);
+    // When the walk stepped into a member, as a number that only compares: the numbers
+    // leave room between them, so a tile slotted in takes one between its neighbours' and
+    // every other member keeps its own.
+    using Step = std::uint64_t;
     // One tile of the walk. The quest tile is members[0]: it leaves in all six directions.
     struct Member {
         Data::Point point;
         Index finder = NoFinder;       // the member whose step found this one
-        Index step = 0;                // when the walk stepped into it, from 0
-        Index stepsInside = 1;         // its own step and those into the members below it
-        Index firstFound = 0;          // where its claims start in the discovery order
+        Step step = 0;                 // its step
+        Step stepsEnd = 0;             // after the steps into the members below it
         std::array<Index, 6> found{};  // the members this one found, in order
         // The edges through which the region runs here, as direction numbers, in the order
         // the walk leaves through them.
@@ -77,26 +79,28 @@ private:
 
     void Walk(Walker& walker);
     // Steps into member `first` and walks on until the steps still open in `steps` (each
-    // member with the next of its claims to step into, innermost last) are done, `count`
-    // steps having been made before; then collects the open points.
-    void StepOn(Walker& walker, Index first, std::vector<std::pair<Index, Index>>& steps,
-                Index count);
+    // member with the next of its claims to step into, innermost last) are done; then
+    // numbers the steps and collects the open points.
+    void StepOn(Walker& walker, Index first, std::vector<std::pair<Index, Index>>& steps);
+    // Numbers every member's steps afresh, evenly spread, in the walk's order; gives the
+    // members but the quest tile in the order they were found.
+    std::vector<Index> NumberSteps();
     // Takes in the tile newly put at the point, as a walk of the board with that tile would.
     void Extend(Walker& walker, const Data::Point& point);
     // The walk as it goes on from the step into member `added`, which its finder claims as
-    // its claim number `place` and steps into as step `stepAt`: everything claimed by the
-    // steps before stays, the rest is walked again.
-    void WalkOnFrom(Walker& walker, Index added, Index place, Index stepAt);
-    // The finder of member `added` claims it as its claim number `place`: the claims of the
-    // steps after the finder's come one later in the discovery order.
+    // its claim number `place` and steps into just before step `stepAt`: everything claimed
+    // by the steps before stays, the rest is walked again.
+    void WalkOnFrom(Walker& walker, Index added, Index place, Step stepAt);
+    // The finder of member `added` claims it as its claim number `place`.
     void Claim(Index added, Index place);
     // Makes the tile at the point a member found by `finder`: its edges, the free points and
     // tiles they face, taken over from what a walk on let go where that is the same.
     Index Add(Walker& walker, Index finder, const Data::Point& point);
-    void CollectOpenPoints();
-    // Where the member stands in the order the open points follow: the discovery order,
-    // the quest tile last.
-    std::size_t DiscoveryRank(Index member) const;
+    // The open points of the members in `found` order, then the quest tile's.
+    void CollectOpenPoints(const std::vector<Index>& found);
+    // Where the member stands in the order the open points follow: the discovery order (by
+    // its finder's step, then among the finder's claims), the quest tile last.
+    std::pair<Step, std::size_t> DiscoveryRank(Index member) const;
     // Brings the open points up to date after a tile was put at `filled`, which joined the
     // region as member `added` (NoFinder: it did not join).
     void TakeOpenPoint(const Data::Point& filled, Index added);
@@ -114,7 +118,6 @@ private:
     // The box round the members' points: a point beyond it by more than a step is beside
     // none of them.
     Data::Point low, high;
-    std::vector<Index> discovery;  // members but the quest tile, in the order found
     std::vector<Data::Point> openPoints;
     std::vector<Index> openOwners;  // for each open point, the first member that faces it
 };

@@ -145,6 +145,19 @@ TEST_F(QuestTest, ATileReachingARegionTileEarlierThroughAnotherArcCutsOffWhatLay
     EXPECT_FALSE(quest.MayChangeAt({3, 2}));
 }
 
+// Every tile of a long chain is slotted in below the one before, each time into less room
+// between the steps around it, until the steps have to be numbered again.
+TEST_F(QuestTest, AChainGrownAtItsFarEndKeepsTheCountAndOpenPointsOfAWalk) {
+    Start();
+    Quest& quest = QuestOf(Place({0, 0}, All(s.forest), Descriptor("Long Forest", s.forest, 200)));
+    for (int x = 1; x <= 100; ++x) {
+        Place({x, 0}, All(s.forest));
+        ASSERT_EQ(quest.LeftCellsNow(), quest.CalculateLeftCells()) << "tile " << x;
+        ASSERT_EQ(quests->OpenPoints(quest), quest.OpenPoints()) << "tile " << x;
+    }
+    EXPECT_EQ(quest.LeftCellsNow(), 100);
+}
+
 TEST_F(QuestTest, APlacementThatFillsAndClosesARegionCompletesTheQuest) {
     Start();
     Quest& quest = QuestOf(Place({0, 0}, Only(s.forest, {2}), Descriptor("Small", s.forest, 1)));
