@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 #include "Core/EngineBehaviour.h"
 #include "Definitions/CellSection.h"
@@ -146,13 +145,13 @@ std::vector<Data::Point> Quest::OpenPointsOf(const std::vector<Data::NeighborDat
     ICellPlaceRulesSystem& rules = Required(cellPlaceRulesSystem, "placement rules");
     std::vector<Data::Point> open;
     if (wanted == nullptr) return open;
-    std::unordered_set<Data::Point> seen;
     const auto& grid = Grid().Grid();
     for (const Data::NeighborData& member : found)
         QuestRegion::AddOpenPoints(*grid.Get(member.Point), QuestRegion::Edges(member.Directions),
-                                   *wanted, rules, open, seen);
+                                   *wanted, rules, open);
     // Every edge of the quest tile that shows the section counts.
-    QuestRegion::AddOpenPoints(tile, QuestRegion::AllEdges, *wanted, rules, open, seen);
+    QuestRegion::AddOpenPoints(tile, QuestRegion::AllEdges, *wanted, rules, open);
+    QuestRegion::SortPoints(open);
     return open;
 }
 

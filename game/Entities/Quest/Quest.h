@@ -59,7 +59,7 @@ public:
     // True when no edge of the region that shows the quest's section faces a free point.
     bool IsFailed();
     // The free points faced by an edge of the region that shows the quest's section, each
-    // once, in the order the region finds them; the quest has failed when there are none.
+    // once, in point order (x, then y); the quest has failed when there are none.
     // A tile placed anywhere else leaves the region and these points as they are.
     std::vector<Data::Point> OpenPoints();
     // What the region says now: the tiles still missing and the open points, just as

@@ -75,13 +75,15 @@ std::uint8_t OpenEdges(const ICell& tile, std::uint8_t through, const CellSectio
 }  // namespace
 
 void QuestRegion::AddOpenPoints(const ICell& tile, std::uint8_t through, const CellSection& section,
-                                ICellPlaceRulesSystem& rules, std::vector<Data::Point>& open,
-                                std::unordered_set<Data::Point>& seen) {
+                                ICellPlaceRulesSystem& rules, std::vector<Data::Point>& open) {
     const std::uint8_t edges = OpenEdges(tile, through, section, rules);
-    for (std::size_t number = 0; number < 6; ++number) {
-        const Data::Point place = tile.Point() + Direction(number);
-        if ((edges & Bit(number)) != 0 && seen.insert(place).second) open.push_back(place);
-    }
+    for (std::size_t number = 0; number < 6; ++number)
+        if ((edges & Bit(number)) != 0) open.push_back(tile.Point() + Direction(number));
+}
+
+void QuestRegion::SortPoints(std::vector<Data::Point>& points) {
+    std::sort(points.begin(), points.end(), InPointOrder);
+    points.erase(std::unique(points.begin(), points.end()), points.end());
 }
 
 void QuestRegion::Update(GridBehaviour& onBoard, const CellBehaviour& tile,
@@ -196,25 +198,21 @@ void QuestRegion::StepOn(Walker& walker, Index first, std::vector<std::pair<Inde
         ++steps.back().second;
         stepInto(member.found[next]);
     }
-    CollectOpenPoints(NumberSteps());
+    NumberSteps();
+    CollectOpenPoints();
 }
 
-std::vector<QuestRegion::Index> QuestRegion::NumberSteps() {
+void QuestRegion::NumberSteps() {
     // Each member takes two numbers, its step and the end of the steps below it, spread
     // evenly over the whole range so that many tiles can be slotted in between.
     const Step gap = std::numeric_limits<Step>::max() / (2 * members.size() + 1);
     Step next = gap;
-    std::vector<Index> found;
-    found.reserve(members.size());
     std::vector<std::pair<Index, Index>> steps{{0, 0}};
     members[0].step = next;
     next += gap;
     while (!steps.empty()) {
         auto& [index, claim] = steps.back();
         Member& member = members[index];
-        if (claim == 0)
-            found.insert(found.end(), member.found.begin(),
-                         member.found.begin() + member.foundCount);
         if (claim == member.foundCount) {
             member.stepsEnd = next;
             next += gap;
@@ -226,7 +224,6 @@ std::vector<QuestRegion::Index> QuestRegion::NumberSteps() {
         next += gap;
         steps.emplace_back(below, 0);
     }
-    return found;
 }
 
 void QuestRegion::Claim(Index added, Index place) {
@@ -356,41 +353,18 @@ void QuestRegion::Extend(Walker& walker, const Data::Point& point) {
     TakeOpenPoint(point, index);
 }
 
-std::pair<QuestRegion::Step, std::size_t> QuestRegion::DiscoveryRank(Index member) const {
-    // The quest tile's points come last.
-    if (member == 0) return {std::numeric_limits<Step>::max(), 0};
-    const Member& finder = members[members[member].finder];
-    const auto claims = finder.found.begin();
-    return {finder.step, static_cast<std::size_t>(
-                             std::find(claims, claims + finder.foundCount, member) - claims)};
-}
-
 void QuestRegion::TakeOpenPoint(const Data::Point& filled, Index added) {
-    auto erase = [this](std::size_t at) {
-        openPoints.erase(openPoints.begin() + static_cast<std::ptrdiff_t>(at));
-        openOwners.erase(openOwners.begin() + static_cast<std::ptrdiff_t>(at));
+    auto at = [this](const Data::Point& point) {
+        return std::lower_bound(openPoints.begin(), openPoints.end(), point, InPointOrder);
     };
-    auto find = [this](const Data::Point& point) {
-        return static_cast<std::size_t>(std::find(openPoints.begin(), openPoints.end(), point) -
-                                        openPoints.begin());
-    };
-    if (const std::size_t at = find(filled); at < openPoints.size()) erase(at);
+    if (auto place = at(filled); place != openPoints.end() && *place == filled)
+        openPoints.erase(place);
     if (added == NoFinder) return;
-    // The new member's points stand where it stands in the discovery order, unless a member
-    // found before it already brought them.
-    const auto rank = DiscoveryRank(added);
-    std::size_t place = 0;
-    while (place < openPoints.size() && DiscoveryRank(openOwners[place]) < rank) ++place;
     for (std::size_t number = 0; number < 6; ++number) {
         if ((members[added].open & Bit(number)) == 0) continue;
         const Data::Point point = members[added].point + Direction(number);
-        if (const std::size_t at = find(point); at < openPoints.size()) {
-            if (at < place) continue;
-            erase(at);
-        }
-        openPoints.insert(openPoints.begin() + static_cast<std::ptrdiff_t>(place), point);
-        openOwners.insert(openOwners.begin() + static_cast<std::ptrdiff_t>(place), added);
-        ++place;
+        if (auto place = at(point); place == openPoints.end() || !(*place == point))
+            openPoints.insert(place, point);
     }
 }
 
@@ -403,19 +377,11 @@ bool QuestRegion::MayChangeAt(const Data::Point& point) const {
     return false;
 }
 
-void QuestRegion::CollectOpenPoints(const std::vector<Index>& found) {
+void QuestRegion::CollectOpenPoints() {
     openPoints.clear();
-    openOwners.clear();
-    std::unordered_set<Data::Point> seen;
-    auto addFrom = [&](Index index) {
-        const Member& member = members[index];
-        for (std::size_t number = 0; number < 6; ++number) {
-            const Data::Point point = member.point + Direction(number);
-            if ((member.open & Bit(number)) == 0 || !seen.insert(point).second) continue;
-            openPoints.push_back(point);
-            openOwners.push_back(index);
-        }
-    };
-    for (Index index : found) addFrom(index);
-    addFrom(0);
+    for (const Member& member : members)
+        for (std::size_t number = 0; number < 6; ++number)
+            if ((member.open & Bit(number)) != 0)
+                openPoints.push_back(member.point + Direction(number));
+    SortPoints(openPoints);
 }

@@ -10,7 +10,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -29,23 +28,27 @@ public:
     void Update(GridBehaviour& board, const CellBehaviour& questTile, const CellSection& section);
     // The other tiles of the region; the quest tile is not counted.
     std::size_t Size() const { return members.empty() ? 0 : members.size() - 1; }
-    // The free points faced by an edge of the region that shows the section, each once: the
-    // region's tiles in the order the walk finds them, then the quest tile.
+    // The free points faced by an edge of the region that shows the section, each once, in
+    // point order (InPointOrder).
     const std::vector<Data::Point>& OpenPoints() const { return openPoints; }
     // Whether a tile put at the point may change the region: the point is beside one of
     // its tiles as it was when last brought up to date (or it was never made). A tile
     // anywhere else leaves it as it is.
     bool MayChangeAt(const Data::Point& point) const;
 
+    // The order open points are given in: by x, then by y.
+    static bool InPointOrder(const Data::Point& a, const Data::Point& b) {
+        return a.x != b.x ? a.x < b.x : a.y < b.y;
+    }
     // The edges as a mask, bit i standing for direction i (CellSection::Directions()).
     static constexpr std::uint8_t AllEdges = 0x3F;
     static std::uint8_t Edges(const std::vector<Data::Point>& directions);
     // Appends to `open` the free points beside `tile` faced by one of its edges in `through`
-    // that shows the section, in direction order, each point once in `seen` (which keeps
-    // them).
+    // that shows the section, in direction order.
     static void AddOpenPoints(const ICell& tile, std::uint8_t through, const CellSection& section,
-                              ICellPlaceRulesSystem& rules, std::vector<Data::Point>& open,
-                              std::unordered_set<Data::Point>& seen);
+                              ICellPlaceRulesSystem& rules, std::vector<Data::Point>& open);
+    // Puts the points in point order, each once.
+    static void SortPoints(std::vector<Data::Point>& points);
 
 private:
     using Index = std::uint32_t;
@@ -82,9 +85,8 @@ private:
     // member with the next of its claims to step into, innermost last) are done; then
     // numbers the steps and collects the open points.
     void StepOn(Walker& walker, Index first, std::vector<std::pair<Index, Index>>& steps);
-    // Numbers every member's steps afresh, evenly spread, in the walk's order; gives the
-    // members but the quest tile in the order they were found.
-    std::vector<Index> NumberSteps();
+    // Numbers every member's steps afresh, evenly spread, in the walk's order.
+    void NumberSteps();
     // Takes in the tile newly put at the point, as a walk of the board with that tile would.
     void Extend(Walker& walker, const Data::Point& point);
     // The walk as it goes on from the step into member `added`, which its finder claims as
@@ -96,11 +98,7 @@ private:
     // Makes the tile at the point a member found by `finder`: its edges, the free points and
     // tiles they face, taken over from what a walk on let go where that is the same.
     Index Add(Walker& walker, Index finder, const Data::Point& point);
-    // The open points of the members in `found` order, then the quest tile's.
-    void CollectOpenPoints(const std::vector<Index>& found);
-    // Where the member stands in the order the open points follow: the discovery order (by
-    // its finder's step, then among the finder's claims), the quest tile last.
-    std::pair<Step, std::size_t> DiscoveryRank(Index member) const;
+    void CollectOpenPoints();
     // Brings the open points up to date after a tile was put at `filled`, which joined the
     // region as member `added` (NoFinder: it did not join).
     void TakeOpenPoint(const Data::Point& filled, Index added);
@@ -118,6 +116,5 @@ private:
     // The box round the members' points: a point beyond it by more than a step is beside
     // none of them.
     Data::Point low, high;
-    std::vector<Data::Point> openPoints;
-    std::vector<Index> openOwners;  // for each open point, the first member that faces it
+    std::vector<Data::Point> openPoints;  // in point order
 };
