@@ -1,6 +1,7 @@
 #include "Entities/Quest/QuestRegion.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "Data/GridVisitorBase.h"
@@ -40,6 +41,7 @@ struct QuestRegion::Walker {
     GridBehaviour& board;
     const CellSection& section;
     Data::GridVisitorQuery query{&section};
+    std::vector<Index> fresh;  // the members whose edges were read from the board
 
     const CellBehaviour* TileAt(const Data::Point& point) const {
         CellBehaviour* const* tile = board.Grid().TryGet(point);
@@ -88,7 +90,7 @@ void QuestRegion::SortPoints(std::vector<Data::Point>& points) {
 
 void QuestRegion::Update(GridBehaviour& onBoard, const CellBehaviour& tile,
                          const CellSection& regionSection) {
-    Walker walker{onBoard, regionSection};
+    Walker walker{onBoard, regionSection, {&regionSection}, {}};
     if (board != &onBoard || questTile != &tile || section != &regionSection || members.empty() ||
         !(members[0].point == tile.Point())) {
         board = &onBoard;
@@ -118,7 +120,9 @@ QuestRegion::Index QuestRegion::Add(Walker& walker, Index finder, const Data::Po
     if (at != memberAt.end() && (at->second & LetGoFlag) != 0 && finder != NoFinder &&
         letGo[at->second & ~LetGoFlag].finder == members[finder].point) {
         member = letGo[at->second & ~LetGoFlag].member;
+        letGo[at->second & ~LetGoFlag].foundAgain = true;
     } else {
+        walker.fresh.push_back(index);
         const CellBehaviour& tile = *walker.TileAt(point);
         if (finder == NoFinder) {
             for (std::uint8_t number = 0; number < 6; ++number) member.through[number] = number;
@@ -165,13 +169,28 @@ void QuestRegion::Walk(Walker& walker) {
     memberAt.clear();
     Add(walker, NoFinder, questTile->Point());
     std::vector<std::pair<Index, Index>> steps;
-    StepOn(walker, 0, steps);
+    StepOn(walker, 0, steps, 0);
+    CollectOpenPoints();
 }
 
-void QuestRegion::StepOn(Walker& walker, Index first, std::vector<std::pair<Index, Index>>& steps) {
+void QuestRegion::StepOn(Walker& walker, Index first, std::vector<std::pair<Index, Index>>& steps,
+                         Step after) {
+    // The steps from here on come last in the walk: they are numbered one after another
+    // with room for twice as many members as there are (and all numbered again in the rare
+    // case that that is not enough).
+    const Step last = std::numeric_limits<Step>::max();
+    const Step gap = (last - after) / (4 * (members.size() + letGo.size()) + 2 * steps.size() + 8);
+    Step next = after;
+    bool room = true;
+    auto number = [&] {
+        room = room && last - next > gap;
+        next += room ? gap : 0;
+        return next;
+    };
     // Each step first claims every joined tile beside it that no step has found yet, in the
     // order of its edges, and only then steps into the first of them: depth first.
     auto stepInto = [&](Index index) {
+        members[index].step = number();
         const Data::Point at = members[index].point;
         // By index: adding members moves them.
         for (std::size_t edge = 0; edge < members[index].throughCount; ++edge) {
@@ -189,27 +208,36 @@ void QuestRegion::StepOn(Walker& walker, Index first, std::vector<std::pair<Inde
     };
     stepInto(first);
     while (!steps.empty()) {
-        const auto [index, next] = steps.back();
-        const Member& member = members[index];
-        if (next == member.foundCount) {
+        const auto [index, claim] = steps.back();
+        Member& member = members[index];
+        if (claim == member.foundCount) {
+            member.stepsEnd = number();
             steps.pop_back();
             continue;
         }
         ++steps.back().second;
-        stepInto(member.found[next]);
+        stepInto(member.found[claim]);
     }
-    NumberSteps();
-    CollectOpenPoints();
+    if (!room) NumberAllSteps();
 }
 
-void QuestRegion::NumberSteps() {
+void QuestRegion::NumberAllSteps() {
+    NumberSteps(0, members.size(), 0, std::numeric_limits<Step>::max());
+}
+
+bool QuestRegion::NumberSteps(Index top, std::size_t count, Step after, Step before) {
     // Each member takes two numbers, its step and the end of the steps below it, spread
-    // evenly over the whole range so that many tiles can be slotted in between.
-    const Step gap = std::numeric_limits<Step>::max() / (2 * members.size() + 1);
-    Step next = gap;
-    std::vector<std::pair<Index, Index>> steps{{0, 0}};
-    members[0].step = next;
+    // evenly so that many tiles can be slotted in between.
+    const Step gap = (before - after) / (2 * count + 1);
+    if (gap == 0) return false;
+    Step next = after + gap;
+    members[top].step = next;
     next += gap;
+    std::vector<std::pair<Index, Index>> steps;
+    if (members[top].foundCount > 0)
+        steps.emplace_back(top, 0);
+    else
+        members[top].stepsEnd = next;
     while (!steps.empty()) {
         auto& [index, claim] = steps.back();
         Member& member = members[index];
@@ -224,6 +252,7 @@ void QuestRegion::NumberSteps() {
         next += gap;
         steps.emplace_back(below, 0);
     }
+    return true;
 }
 
 void QuestRegion::Claim(Index added, Index place) {
@@ -231,7 +260,7 @@ void QuestRegion::Claim(Index added, Index place) {
     InsertAt(finder.found, finder.foundCount, place, added);
 }
 
-void QuestRegion::WalkOnFrom(Walker& walker, Index added, Index place, Step stepAt) {
+void QuestRegion::WalkOnFrom(Walker& walker, Index added, Index place, Step after, Step stepAt) {
     // The walk is the same as before up to the step into the new tile: every tile claimed
     // by an earlier step keeps its finder and its edges, and the steps before stay as they
     // were. What the later steps claimed is let go and claimed again by walking on.
@@ -274,13 +303,56 @@ void QuestRegion::WalkOnFrom(Walker& walker, Index added, Index place, Step step
             static_cast<Index>(std::find(claims, claims + above.foundCount, below) - claims) + 1);
     }
     std::reverse(steps.begin(), steps.end());
-    StepOn(walker, added, steps);
+    walker.fresh.clear();
+    StepOn(walker, added, steps, after);
     // The tiles let go and not found again have left the region.
     for (const LetGo& tile : letGo) {
         auto at = memberAt.find(tile.member.point);
         if ((at->second & LetGoFlag) != 0) memberAt.erase(at);
     }
+    ReplaceOpenPoints(added, walker.fresh);
     letGo.clear();
+}
+
+void QuestRegion::ReplaceOpenPoints(Index added, const std::vector<Index>& fresh) {
+    std::vector<Data::Point> gone, come;
+    for (const LetGo& tile : letGo)
+        if (!tile.foundAgain)
+            for (std::size_t number = 0; number < 6; ++number)
+                if ((tile.member.open & Bit(number)) != 0)
+                    gone.push_back(tile.member.point + Direction(number));
+    auto addFrom = [&](Index index) {
+        for (std::size_t number = 0; number < 6; ++number)
+            if ((members[index].open & Bit(number)) != 0)
+                come.push_back(members[index].point + Direction(number));
+    };
+    addFrom(added);
+    for (Index index : fresh) addFrom(index);
+    // More changes than points: all points collected again.
+    if (gone.size() + come.size() > openPoints.size()) {
+        CollectOpenPoints();
+        return;
+    }
+    // The new tile's point is not free any more.
+    gone.push_back(members[added].point);
+    auto facedByAMember = [&](const Data::Point& point) {
+        for (std::size_t number = 0; number < 6; ++number) {
+            auto found = memberAt.find(point + Direction(number));
+            if (found != memberAt.end() &&
+                (members[found->second].open & Bit(Opposite(number))) != 0)
+                return true;
+        }
+        return false;
+    };
+    for (const Data::Point& point : gone) {
+        auto place = std::lower_bound(openPoints.begin(), openPoints.end(), point, InPointOrder);
+        if (place != openPoints.end() && *place == point && !facedByAMember(point))
+            openPoints.erase(place);
+    }
+    for (const Data::Point& point : come) {
+        auto place = std::lower_bound(openPoints.begin(), openPoints.end(), point, InPointOrder);
+        if (place == openPoints.end() || !(*place == point)) openPoints.insert(place, point);
+    }
 }
 
 void QuestRegion::Extend(Walker& walker, const Data::Point& point) {
@@ -325,47 +397,88 @@ void QuestRegion::Extend(Walker& walker, const Data::Point& point) {
     // before.
     const Step stepBefore = place == 0 ? from.step : members[from.found[place - 1]].stepsEnd;
 
-    // When its step claims nothing (every tile it is joined to on its way through was found
-    // by an earlier step), the walk goes on as before. Otherwise it goes on differently from
-    // there, and is walked on from that step.
+    // When what its step claims (and the steps below it) are tiles no member holds, such as
+    // a region of the section that it joins to this one, the walk goes on as before after
+    // them. Otherwise it goes on differently from there, and is walked on from that step.
     const Index index = Add(walker, finder, point);
-    const Member& added = members[index];
-    for (std::size_t next = 0; next < added.throughCount; ++next) {
-        const Data::Point beside = point + Direction(added.through[next]);
-        if ((added.joined & Bit(added.through[next])) == 0) continue;
-        auto found = memberAt.find(beside);
-        if (found != memberAt.end() &&
-            (found->second == 0 || members[members[found->second].finder].step < stepAt))
-            continue;  // claimed already (the quest tile is where the walk starts)
-        WalkOnFrom(walker, index, place, stepAt);
+    if (!Graft(walker, index, stepAt)) {
+        WalkOnFrom(walker, index, place, stepBefore, stepAt);
         return;
     }
-    // It joins: its finder claims it in its place, and its step comes between the steps
+    // It joins: its finder claims it in its place, and its steps come between the steps
     // before and at stepAt (all steps are numbered again when there is no room left).
     Claim(index, place);
-    const Step room = stepAt - stepBefore;
-    if (room >= 3) {
-        members[index].step = stepBefore + room / 3;
-        members[index].stepsEnd = stepBefore + room / 3 * 2;
-    } else {
-        NumberSteps();
-    }
+    if (!NumberSteps(index, members.size() - index, stepBefore, stepAt)) NumberAllSteps();
     TakeOpenPoint(point, index);
 }
 
-void QuestRegion::TakeOpenPoint(const Data::Point& filled, Index added) {
-    auto at = [this](const Data::Point& point) {
-        return std::lower_bound(openPoints.begin(), openPoints.end(), point, InPointOrder);
+bool QuestRegion::Graft(Walker& walker, Index added, Step stepAt) {
+    // Claimed already: the quest tile (where the walk starts), a member found by a step
+    // before, or one of the members found here.
+    auto claimed = [&](Index member) {
+        return member == 0 || member >= added || members[members[member].finder].step < stepAt;
     };
-    if (auto place = at(filled); place != openPoints.end() && *place == filled)
+    std::vector<std::pair<Index, Index>> steps;
+    auto stepInto = [&](Index index) {
+        const Data::Point at = members[index].point;
+        for (std::size_t edge = 0; edge < members[index].throughCount; ++edge) {
+            const std::uint8_t number = members[index].through[edge];
+            if ((members[index].joined & Bit(number)) == 0) continue;
+            const Data::Point next = at + Direction(number);
+            if (auto found = memberAt.find(next); found != memberAt.end()) {
+                if (claimed(found->second)) continue;
+                return false;
+            }
+            const Index found = Add(walker, index, next);
+            Member& member = members[index];
+            member.found[member.foundCount++] = found;
+        }
+        if (members[index].foundCount > 0) steps.emplace_back(index, 0);
+        return true;
+    };
+    bool kept = stepInto(added);
+    while (kept && !steps.empty()) {
+        const auto [index, next] = steps.back();
+        if (next == members[index].foundCount) {
+            steps.pop_back();
+            continue;
+        }
+        ++steps.back().second;
+        kept = stepInto(members[index].found[next]);
+    }
+    if (kept) return true;
+    for (Index member = added + 1; member < members.size(); ++member)
+        memberAt.erase(members[member].point);
+    members.resize(added + 1);
+    members[added].foundCount = 0;
+    return false;
+}
+
+void QuestRegion::TakeOpenPoint(const Data::Point& filled, Index added) {
+    if (auto place = std::lower_bound(openPoints.begin(), openPoints.end(), filled, InPointOrder);
+        place != openPoints.end() && *place == filled)
         openPoints.erase(place);
     if (added == NoFinder) return;
-    for (std::size_t number = 0; number < 6; ++number) {
-        if ((members[added].open & Bit(number)) == 0) continue;
-        const Data::Point point = members[added].point + Direction(number);
-        if (auto place = at(point); place == openPoints.end() || !(*place == point))
-            openPoints.insert(place, point);
+    std::vector<Data::Point> fresh;
+    for (Index index = added; index < members.size(); ++index)
+        for (std::size_t number = 0; number < 6; ++number)
+            if ((members[index].open & Bit(number)) != 0)
+                fresh.push_back(members[index].point + Direction(number));
+    // A few points (one tile's) are put in their places, many merged in.
+    if (fresh.size() <= 6) {
+        for (const Data::Point& point : fresh)
+            if (auto place =
+                    std::lower_bound(openPoints.begin(), openPoints.end(), point, InPointOrder);
+                place == openPoints.end() || !(*place == point))
+                openPoints.insert(place, point);
+        return;
     }
+    SortPoints(fresh);
+    std::vector<Data::Point> merged;
+    merged.reserve(openPoints.size() + fresh.size());
+    std::set_union(openPoints.begin(), openPoints.end(), fresh.begin(), fresh.end(),
+                   std::back_inserter(merged), InPointOrder);
+    openPoints = std::move(merged);
 }
 
 bool QuestRegion::MayChangeAt(const Data::Point& point) const {

@@ -77,30 +77,46 @@ private:
     struct LetGo {
         Data::Point finder;
         Member member;
+        bool foundAgain = false;  // from the same tile, so with the same open points
     };
     struct Walker;
 
     void Walk(Walker& walker);
     // Steps into member `first` and walks on until the steps still open in `steps` (each
-    // member with the next of its claims to step into, innermost last) are done; then
-    // numbers the steps and collects the open points.
-    void StepOn(Walker& walker, Index first, std::vector<std::pair<Index, Index>>& steps);
-    // Numbers every member's steps afresh, evenly spread, in the walk's order.
-    void NumberSteps();
+    // member with the next of its claims to step into, innermost last) are done, numbering
+    // the steps it makes and ends after step `after`.
+    void StepOn(Walker& walker, Index first, std::vector<std::pair<Index, Index>>& steps,
+                Step after);
+    // Numbers the steps of member `top` and of the members below it (`count` in all), in
+    // the walk's order, evenly spread between `after` and `before`; false when there is no
+    // room.
+    bool NumberSteps(Index top, std::size_t count, Step after, Step before);
+    // Numbers every member's steps afresh.
+    void NumberAllSteps();
     // Takes in the tile newly put at the point, as a walk of the board with that tile would.
     void Extend(Walker& walker, const Data::Point& point);
+    // Walks from the new member `added` as the walk does at its step, just before step
+    // `stepAt`: it claims the tiles beside it that no member holds, and so on below them.
+    // False, with nothing kept below `added`, when it would claim a member found by a step
+    // from `stepAt` on: then the walk after it changes.
+    bool Graft(Walker& walker, Index added, Step stepAt);
     // The walk as it goes on from the step into member `added`, which its finder claims as
-    // its claim number `place` and steps into just before step `stepAt`: everything claimed
-    // by the steps before stays, the rest is walked again.
-    void WalkOnFrom(Walker& walker, Index added, Index place, Step stepAt);
+    // its claim number `place` and steps into between steps `after` and `stepAt`: everything
+    // claimed by the steps before stays, the rest is walked again.
+    void WalkOnFrom(Walker& walker, Index added, Index place, Step after, Step stepAt);
     // The finder of member `added` claims it as its claim number `place`.
     void Claim(Index added, Index place);
     // Makes the tile at the point a member found by `finder`: its edges, the free points and
     // tiles they face, taken over from what a walk on let go where that is the same.
     Index Add(Walker& walker, Index finder, const Data::Point& point);
     void CollectOpenPoints();
+    // Brings the open points up to date after a walk on from the new member `added`: its
+    // point and those of the tiles let go and not found again go unless a member still
+    // faces them; those of the new member and of the members found afresh (`fresh`) come.
+    void ReplaceOpenPoints(Index added, const std::vector<Index>& fresh);
     // Brings the open points up to date after a tile was put at `filled`, which joined the
-    // region as member `added` (NoFinder: it did not join).
+    // region as member `added` with the members after it below it (NoFinder: it did not
+    // join).
     void TakeOpenPoint(const Data::Point& filled, Index added);
 
     const GridBehaviour* board = nullptr;

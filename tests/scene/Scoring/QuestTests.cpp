@@ -145,6 +145,48 @@ TEST_F(QuestTest, ATileReachingARegionTileEarlierThroughAnotherArcCutsOffWhatLay
     EXPECT_FALSE(quest.MayChangeAt({3, 2}));
 }
 
+// A tile that joins a separate forest to a region takes in the whole forest, but when that
+// forest reaches a region tile earlier than the walk did, through another arc of it, what
+// lay beyond that tile's old arc drops out.
+TEST_F(QuestTest, ARegionJoinedThroughANewTileIsTakenInUpToWhereItChangesTheWalk) {
+    Start();
+    Quest& quest = QuestOf(Place({0, 0}, Only(s.forest, {2}), Descriptor("Forest", s.forest, 20)));
+    Place({1, 0}, All(s.forest), nullptr, &s.forest);  // carries the forest across
+    Place({1, -1}, All(s.forest));
+    Place({1, 1}, Only(s.forest, {0, 1, 2, 3}));
+    Place({2, 0}, Only(s.forest, {0, 3, 4}));  // two arcs: edge 0, and edges 3 and 4
+    Place({2, 1}, Only(s.forest, {0, 3, 4}), nullptr, &s.forest);  // (1, 2) open, as from (1, 1)
+    Place({2, 2}, Only(s.forest, {0}));
+    // Apart from the region: a forest bridge to the arc at edge 0 of (2, 0), and a forest of
+    // two tiles beyond (1, -1).
+    Place({2, -1}, Only(s.forest, {0, 3}), nullptr, &s.forest);
+    Place({0, -2}, Only(s.forest, {3, 4}));
+    Place({-1, -1}, Only(s.forest, {1}));
+    EXPECT_EQ(quest.LeftCellsNow(), 14);
+
+    struct Step {
+        const char* name;
+        Point point;
+        Sections sections;
+        std::int32_t left;
+    };
+    const std::vector<Step> steps = {
+        // Joins (1, -1) to the forest of two: all three are taken in.
+        {"a forest joined", {0, -1}, Only(s.forest, {0, 1, 2}), 11},
+        // Joins (1, -1) to the bridge, which enters (2, 0) at its edge 0 before (1, 1) does:
+        // (2, 1) and (2, 2) drop out.
+        {"a forest that cuts", {2, -2}, Only(s.forest, {3, 4}), 11},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        Place(step.point, step.sections);
+        EXPECT_EQ(quest.CalculateLeftCells(), step.left);
+        EXPECT_EQ(quest.LeftCellsNow(), step.left);
+        EXPECT_EQ(quest.CheckRegion().openPoints, quest.OpenPoints());
+        EXPECT_EQ(quests->OpenPoints(quest), quest.OpenPoints());
+    }
+}
+
 // Every tile of a long chain is slotted in below the one before, each time into less room
 // between the steps around it, until the steps have to be numbered again.
 TEST_F(QuestTest, AChainGrownAtItsFarEndKeepsTheCountAndOpenPointsOfAWalk) {
