@@ -114,19 +114,19 @@ std::vector<Data::Point> Quest::OpenPoints() {
     return OpenPointsOf(Region(present));
 }
 
-QuestRegion* Quest::KeptRegion() {
+QuestRegion* Quest::KeptRegion(std::optional<Data::Point> placed) {
     const CellSection* section = RequiredDescriptor().CellSection();
     CellBehaviour& tile = Required(cell, "a tile on its object");
     GridBehaviour& board = Grid();
     const auto& grid = board.Grid();
-    const bool placed = grid.CellExists(tile.Point()) && grid.Get(tile.Point()) == &tile;
-    if (section == nullptr || !placed) return nullptr;
-    region.Update(board, tile, *section);
+    const bool onBoard = grid.CellExists(tile.Point()) && grid.Get(tile.Point()) == &tile;
+    if (section == nullptr || !onBoard) return nullptr;
+    region.Update(board, tile, *section, placed);
     return &region;
 }
 
-Quest::RegionCheck Quest::CheckRegion() {
-    if (const QuestRegion* kept = KeptRegion())
+Quest::RegionCheck Quest::CheckRegion(std::optional<Data::Point> placed) {
+    if (const QuestRegion* kept = KeptRegion(placed))
         return {LeftCells(kept->Size()), kept->OpenPoints()};
     // Leaving in all six directions or only through the edges that show a section finds
     // the same region: only edges showing the quest's section lead anywhere.
@@ -134,8 +134,8 @@ Quest::RegionCheck Quest::CheckRegion() {
     return {LeftCells(found.size()), OpenPointsOf(found)};
 }
 
-std::int32_t Quest::LeftCellsNow() {
-    if (const QuestRegion* kept = KeptRegion()) return LeftCells(kept->Size());
+std::int32_t Quest::LeftCellsNow(std::optional<Data::Point> placed) {
+    if (const QuestRegion* kept = KeptRegion(placed)) return LeftCells(kept->Size());
     return CalculateLeftCells();
 }
 

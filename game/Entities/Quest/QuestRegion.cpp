@@ -89,7 +89,7 @@ void QuestRegion::SortPoints(std::vector<Data::Point>& points) {
 }
 
 void QuestRegion::Update(GridBehaviour& onBoard, const CellBehaviour& tile,
-                         const CellSection& regionSection) {
+                         const CellSection& regionSection, std::optional<Data::Point> placed) {
     Walker walker{onBoard, regionSection, {&regionSection}, {}};
     if (board != &onBoard || questTile != &tile || section != &regionSection || members.empty() ||
         !(members[0].point == tile.Point())) {
@@ -100,13 +100,20 @@ void QuestRegion::Update(GridBehaviour& onBoard, const CellBehaviour& tile,
         boardChanges = onBoard.Grid().Changes();
         return;
     }
-    if (onBoard.Grid().Changes() == boardChanges) return;
+    const std::uint64_t since = boardChanges;
+    if (onBoard.Grid().Changes() == since) return;
     boardChanges = onBoard.Grid().Changes();
     // Only a tile put on an open point can join the region or close one of its edges. One
     // such tile is taken in where the walk finds it; after several, the walk is made again.
     std::vector<Data::Point> filled;
-    for (const Data::Point& point : openPoints)
-        if (walker.TileAt(point) != nullptr) filled.push_back(point);
+    if (placed && onBoard.Grid().UnchangedSinceExceptAt(since, *placed)) {
+        if (std::binary_search(openPoints.begin(), openPoints.end(), *placed, InPointOrder) &&
+            walker.TileAt(*placed) != nullptr)
+            filled.push_back(*placed);
+    } else {
+        for (const Data::Point& point : openPoints)
+            if (walker.TileAt(point) != nullptr) filled.push_back(point);
+    }
     if (filled.size() == 1)
         Extend(walker, filled[0]);
     else if (!filled.empty())

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -25,7 +26,10 @@ class QuestRegion {
 public:
     // Makes the region that of the board as it is now: brought on from the last time when
     // that was on this board for the same tile and section, walked afresh otherwise.
-    void Update(GridBehaviour& board, const CellBehaviour& questTile, const CellSection& section);
+    // `placed`, when given, is where the latest tile was put: if the board has changed only
+    // there since, only that point is looked at, not every open point.
+    void Update(GridBehaviour& board, const CellBehaviour& questTile, const CellSection& section,
+                std::optional<Data::Point> placed = std::nullopt);
     // The other tiles of the region; the quest tile is not counted.
     std::size_t Size() const { return members.empty() ? 0 : members.size() - 1; }
     // The free points faced by an edge of the region that shows the section, each once, in

@@ -85,14 +85,15 @@ void QuestsSystem::HandleCellPlaced(CellBehaviour* cell) {
     if (quest->CanBeCompleted()) Complete(*quest);
 }
 
-void QuestsSystem::TryToCompleteQuests(CellBehaviour*) {
+void QuestsSystem::TryToCompleteQuests(CellBehaviour* cell) {
     // Every quest that is not due was found neither complete nor failed at its last check,
     // and nothing it depends on has changed since. A due quest's region is walked once; the
     // board does not change before the failure test reads the open points.
     checked.clear();
     for (Quest* quest : watch.Due()) {
         if (!quest->IsQuestActive()) continue;
-        Quest::RegionCheck check = quest->CheckRegion();
+        Quest::RegionCheck check =
+            quest->CheckRegion(cell ? std::optional(cell->Point()) : std::nullopt);
         if (check.leftCells != 0) {
             checked.emplace(quest, std::move(check.openPoints));
             continue;
