@@ -41,7 +41,8 @@ struct QuestRegion::Walker {
     GridBehaviour& board;
     const CellSection& section;
     Data::GridVisitorQuery query{&section};
-    std::vector<Index> fresh;  // the members whose edges were read from the board
+    std::vector<Index> fresh;       // the members whose edges were read from the board
+    std::vector<Data::Point> gone;  // open points of members read again
 
     const CellBehaviour* TileAt(const Data::Point& point) const {
         CellBehaviour* const* tile = board.Grid().TryGet(point);
@@ -90,7 +91,7 @@ void QuestRegion::SortPoints(std::vector<Data::Point>& points) {
 
 void QuestRegion::Update(GridBehaviour& onBoard, const CellBehaviour& tile,
                          const CellSection& regionSection, std::optional<Data::Point> placed) {
-    Walker walker{onBoard, regionSection, {&regionSection}, {}};
+    Walker walker{onBoard, regionSection, {&regionSection}, {}, {}};
     if (board != &onBoard || questTile != &tile || section != &regionSection || members.empty() ||
         !(members[0].point == tile.Point())) {
         board = &onBoard;
@@ -121,59 +122,76 @@ void QuestRegion::Update(GridBehaviour& onBoard, const CellBehaviour& tile,
 }
 
 QuestRegion::Index QuestRegion::Add(Walker& walker, Index finder, const Data::Point& point) {
+    auto grow = [this](const Data::Point& at) {
+        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+    };
+    // During a walk on: the tile let go there is found again in its own place.
+    if (auto at = memberAt.find(point); at != memberAt.end()) {
+        Member& member = members[at->second];
+        if (member.finder != finder) {
+            // Found from another tile, it may run through other edges.
+            for (std::size_t number = 0; number < 6; ++number)
+                if ((member.open & Bit(number)) != 0)
+                    walker.gone.push_back(point + Direction(number));
+            member.finder = finder;
+            ReadEdges(walker, member);
+            walker.fresh.push_back(at->second);
+        }
+        member.letGo = false;
+        member.foundCount = 0;
+        grow(point);
+        return at->second;
+    }
     const Index index = static_cast<Index>(members.size());
     Member member;
-    auto at = memberAt.find(point);  // during a walk on: the tile let go there
-    if (at != memberAt.end() && (at->second & LetGoFlag) != 0 && finder != NoFinder &&
-        letGo[at->second & ~LetGoFlag].finder == members[finder].point) {
-        member = letGo[at->second & ~LetGoFlag].member;
-        letGo[at->second & ~LetGoFlag].foundAgain = true;
-    } else {
-        walker.fresh.push_back(index);
-        const CellBehaviour& tile = *walker.TileAt(point);
-        if (finder == NoFinder) {
-            for (std::uint8_t number = 0; number < 6; ++number) member.through[number] = number;
-            member.throughCount = 6;
-        } else {
-            // The region runs on through the edges around the one it came in by (or through
-            // the whole tile when it carries the section across).
-            const Data::Point entered = members[finder].point - point;
-            for (const Data::Point& edge :
-                 Data::GridVisitorBase::EdgeRun(tile, entered, **tile.Sections().Find(entered)))
-                member.through[member.throughCount++] = DirectionNumber(edge);
-        }
-        // An edge of the section that faces a point the board holds no tile at is open (the
-        // placement rules call such a point free); one that faces a tile may be joined to it.
-        for (std::size_t edge = 0; edge < member.throughCount; ++edge) {
-            const std::uint8_t number = member.through[edge];
-            const Data::Point beside = point + Direction(number);
-            if (walker.TileAt(beside) == nullptr) {
-                const CellSection* const* shown = tile.Sections().Find(Direction(number));
-                if (shown && *shown && (*shown)->SameAs(&walker.section))
-                    member.open |= Bit(number);
-            } else if ((finder != NoFinder && beside == members[finder].point) ||
-                       walker.Joined(point, beside)) {
-                member.joined |= Bit(number);  // the edge it came in by is joined
-            }
-        }
-    }
     member.point = point;
     member.finder = finder;
-    member.foundCount = 0;
+    ReadEdges(walker, member);
     members.push_back(member);
-    if (at != memberAt.end())
-        at->second = index;
-    else
-        memberAt.emplace(point, index);
+    memberAt.emplace(point, index);
+    walker.fresh.push_back(index);
     if (index == 0) low = high = point;
-    low = {std::min(low.x, point.x), std::min(low.y, point.y)};
-    high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    grow(point);
     return index;
+}
+
+void QuestRegion::ReadEdges(Walker& walker, Member& member) const {
+    const Data::Point point = member.point;
+    const CellBehaviour& tile = *walker.TileAt(point);
+    member.throughCount = 0;
+    member.open = 0;
+    member.joined = 0;
+    if (member.finder == NoFinder) {
+        for (std::uint8_t number = 0; number < 6; ++number) member.through[number] = number;
+        member.throughCount = 6;
+    } else {
+        // The region runs on through the edges around the one it came in by (or through the
+        // whole tile when it carries the section across).
+        const Data::Point entered = members[member.finder].point - point;
+        for (const Data::Point& edge :
+             Data::GridVisitorBase::EdgeRun(tile, entered, **tile.Sections().Find(entered)))
+            member.through[member.throughCount++] = DirectionNumber(edge);
+    }
+    // An edge of the section that faces a point the board holds no tile at is open (the
+    // placement rules call such a point free); one that faces a tile may be joined to it.
+    for (std::size_t edge = 0; edge < member.throughCount; ++edge) {
+        const std::uint8_t number = member.through[edge];
+        const Data::Point beside = point + Direction(number);
+        if (walker.TileAt(beside) == nullptr) {
+            const CellSection* const* shown = tile.Sections().Find(Direction(number));
+            if (shown && *shown && (*shown)->SameAs(&walker.section)) member.open |= Bit(number);
+        } else if ((member.finder != NoFinder && beside == members[member.finder].point) ||
+                   walker.Joined(point, beside)) {
+            member.joined |= Bit(number);  // the edge it came in by is joined
+        }
+    }
 }
 
 void QuestRegion::Walk(Walker& walker) {
     members.clear();
     memberAt.clear();
+    goneCount = 0;
     Add(walker, NoFinder, questTile->Point());
     std::vector<std::pair<Index, Index>> steps;
     StepOn(walker, 0, steps, 0);
@@ -186,7 +204,7 @@ void QuestRegion::StepOn(Walker& walker, Index first, std::vector<std::pair<Inde
     // with room for twice as many members as there are (and all numbered again in the rare
     // case that that is not enough).
     const Step last = std::numeric_limits<Step>::max();
-    const Step gap = (last - after) / (4 * (members.size() + letGo.size()) + 2 * steps.size() + 8);
+    const Step gap = (last - after) / (4 * members.size() + 2 * steps.size() + 8);
     Step next = after;
     bool room = true;
     auto number = [&] {
@@ -205,7 +223,7 @@ void QuestRegion::StepOn(Walker& walker, Index first, std::vector<std::pair<Inde
             const Data::Point next = at + Direction(number);
             if ((members[index].joined & Bit(number)) == 0) continue;
             if (auto found = memberAt.find(next);
-                found != memberAt.end() && (found->second & LetGoFlag) == 0)
+                found != memberAt.end() && !members[found->second].letGo)
                 continue;
             const Index found = Add(walker, index, next);
             Member& member = members[index];
@@ -271,33 +289,18 @@ void QuestRegion::WalkOnFrom(Walker& walker, Index added, Index place, Step afte
     // The walk is the same as before up to the step into the new tile: every tile claimed
     // by an earlier step keeps its finder and its edges, and the steps before stay as they
     // were. What the later steps claimed is let go and claimed again by walking on.
-    std::vector<Index> renumbered(members.size(), NoFinder);
-    Index kept = 0;
-    for (std::size_t index = 0; index < members.size(); ++index)
-        if (index == 0 || members[members[index].finder].step < stepAt) renumbered[index] = kept++;
-    letGo.clear();
-    for (std::size_t index = 0; index < members.size(); ++index) {
-        const Member& member = members[index];
-        if (renumbered[index] == NoFinder) {
-            memberAt.find(member.point)->second = LetGoFlag | static_cast<Index>(letGo.size());
-            letGo.push_back(LetGo{members[member.finder].point, member});
-        } else if (renumbered[index] != index) {
-            memberAt.find(member.point)->second = renumbered[index];
-        }
-    }
-    for (std::size_t index = 0; index < members.size(); ++index)
-        if (renumbered[index] != NoFinder) members[renumbered[index]] = members[index];
-    members.resize(kept);
     low = high = members[0].point;
-    for (Member& member : members) {
-        low = {std::min(low.x, member.point.x), std::min(low.y, member.point.y)};
-        high = {std::max(high.x, member.point.x), std::max(high.y, member.point.y)};
-        if (member.finder != NoFinder) member.finder = renumbered[member.finder];
+    for (Index index = 1; index < members.size(); ++index) {
+        Member& member = members[index];
+        if (member.gone) continue;
+        if (members[member.finder].step >= stepAt) {
+            member.letGo = true;
+        } else {
+            low = {std::min(low.x, member.point.x), std::min(low.y, member.point.y)};
+            high = {std::max(high.x, member.point.x), std::max(high.y, member.point.y)};
+        }
         if (member.step >= stepAt) member.foundCount = 0;
-        for (std::size_t claim = 0; claim < member.foundCount; ++claim)
-            member.found[claim] = renumbered[member.found[claim]];
     }
-    added = renumbered[added];
     Claim(added, place);
     // The steps still open when the walk steps into the new tile: its finder and the
     // finder's finders, outermost first, each at the claim after the one on the way down.
@@ -311,23 +314,30 @@ void QuestRegion::WalkOnFrom(Walker& walker, Index added, Index place, Step afte
     }
     std::reverse(steps.begin(), steps.end());
     walker.fresh.clear();
+    walker.gone.clear();
     StepOn(walker, added, steps, after);
     // The tiles let go and not found again have left the region.
-    for (const LetGo& tile : letGo) {
-        auto at = memberAt.find(tile.member.point);
-        if ((at->second & LetGoFlag) != 0) memberAt.erase(at);
+    for (Member& member : members) {
+        if (!member.letGo) continue;
+        for (std::size_t number = 0; number < 6; ++number)
+            if ((member.open & Bit(number)) != 0)
+                walker.gone.push_back(member.point + Direction(number));
+        memberAt.erase(member.point);
+        member.letGo = false;
+        member.gone = true;
+        member.foundCount = 0;
+        ++goneCount;
     }
-    ReplaceOpenPoints(added, walker.fresh);
-    letGo.clear();
+    // When most places are left empty, walking afresh packs the members again.
+    if (goneCount > members.size() / 2)
+        Walk(walker);
+    else
+        ReplaceOpenPoints(added, walker.fresh, std::move(walker.gone));
 }
 
-void QuestRegion::ReplaceOpenPoints(Index added, const std::vector<Index>& fresh) {
-    std::vector<Data::Point> gone, come;
-    for (const LetGo& tile : letGo)
-        if (!tile.foundAgain)
-            for (std::size_t number = 0; number < 6; ++number)
-                if ((tile.member.open & Bit(number)) != 0)
-                    gone.push_back(tile.member.point + Direction(number));
+void QuestRegion::ReplaceOpenPoints(Index added, const std::vector<Index>& fresh,
+                                    std::vector<Data::Point> gone) {
+    std::vector<Data::Point> come;
     auto addFrom = [&](Index index) {
         for (std::size_t number = 0; number < 6; ++number)
             if ((members[index].open & Bit(number)) != 0)
@@ -500,7 +510,7 @@ bool QuestRegion::MayChangeAt(const Data::Point& point) const {
 void QuestRegion::CollectOpenPoints() {
     openPoints.clear();
     for (const Member& member : members)
-        for (std::size_t number = 0; number < 6; ++number)
+        for (std::size_t number = 0; number < 6 && !member.gone; ++number)
             if ((member.open & Bit(number)) != 0)
                 openPoints.push_back(member.point + Direction(number));
     SortPoints(openPoints);

@@ -31,7 +31,7 @@ public:
     void Update(GridBehaviour& board, const CellBehaviour& questTile, const CellSection& section,
                 std::optional<Data::Point> placed = std::nullopt);
     // The other tiles of the region; the quest tile is not counted.
-    std::size_t Size() const { return members.empty() ? 0 : members.size() - 1; }
+    std::size_t Size() const { return members.empty() ? 0 : members.size() - 1 - goneCount; }
     // The free points faced by an edge of the region that shows the section, each once, in
     // point order (InPointOrder).
     const std::vector<Data::Point>& OpenPoints() const { return openPoints; }
@@ -75,13 +75,10 @@ private:
         std::uint8_t throughCount = 0;
         std::uint8_t open = 0;    // the edges of `through` that face an open point
         std::uint8_t joined = 0;  // the edges of `through` joined to the tile they face
-    };
-    // What a tile let go by a walk on keeps: found again from the same tile, it runs through
-    // the same edges.
-    struct LetGo {
-        Data::Point finder;
-        Member member;
-        bool foundAgain = false;  // from the same tile, so with the same open points
+        // During a walk on: let go, to be found again (from the same finder it keeps its
+        // edges). Gone: left the region, its place not used again until the next walk.
+        bool letGo = false;
+        bool gone = false;
     };
     struct Walker;
 
@@ -113,11 +110,15 @@ private:
     // Makes the tile at the point a member found by `finder`: its edges, the free points and
     // tiles they face, taken over from what a walk on let go where that is the same.
     Index Add(Walker& walker, Index finder, const Data::Point& point);
+    // Reads the member's edges from the board, as found by its finder.
+    void ReadEdges(Walker& walker, Member& member) const;
     void CollectOpenPoints();
     // Brings the open points up to date after a walk on from the new member `added`: its
-    // point and those of the tiles let go and not found again go unless a member still
-    // faces them; those of the new member and of the members found afresh (`fresh`) come.
-    void ReplaceOpenPoints(Index added, const std::vector<Index>& fresh);
+    // point and the points in `gone` (of the tiles let go and not found again, or found
+    // from elsewhere) go unless a member still faces them; those of the new member and of
+    // the members read afresh (`fresh`) come.
+    void ReplaceOpenPoints(Index added, const std::vector<Index>& fresh,
+                           std::vector<Data::Point> gone);
     // Brings the open points up to date after a tile was put at `filled`, which joined the
     // region as member `added` with the members after it below it (NoFinder: it did not
     // join).
@@ -128,11 +129,9 @@ private:
     const CellSection* section = nullptr;
     std::uint64_t boardChanges = 0;  // the board's Changes() when last brought up to date
     std::vector<Member> members;
-    // Where each member is; during a walk on, also where each tile it let go is, as
-    // LetGoFlag with its place in `letGo`.
+    // Where each member is (during a walk on, also each one let go).
     std::unordered_map<Data::Point, Index> memberAt;
-    static constexpr Index LetGoFlag = Index(1) << 31;
-    std::vector<LetGo> letGo;
+    std::size_t goneCount = 0;
     // The box round the members' points: a point beyond it by more than a step is beside
     // none of them.
     Data::Point low, high;

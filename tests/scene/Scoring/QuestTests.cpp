@@ -156,13 +156,13 @@ TEST_F(QuestTest, ARegionJoinedThroughANewTileIsTakenInUpToWhereItChangesTheWalk
     Place({1, 1}, Only(s.forest, {0, 1, 2, 3}));
     Place({2, 0}, Only(s.forest, {0, 3, 4}));  // two arcs: edge 0, and edges 3 and 4
     Place({2, 1}, Only(s.forest, {0, 3, 4}), nullptr, &s.forest);  // (1, 2) open, as from (1, 1)
-    Place({2, 2}, Only(s.forest, {0}));
+    for (int y = 2; y <= 11; ++y) Place({2, y}, Only(s.forest, {0, 3}), nullptr, &s.forest);
     // Apart from the region: a forest bridge to the arc at edge 0 of (2, 0), and a forest of
     // two tiles beyond (1, -1).
     Place({2, -1}, Only(s.forest, {0, 3}), nullptr, &s.forest);
     Place({0, -2}, Only(s.forest, {3, 4}));
-    Place({-1, -1}, Only(s.forest, {1}));
-    EXPECT_EQ(quest.LeftCellsNow(), 14);
+    Place({-1, -1}, Only(s.forest, {0, 1}));
+    EXPECT_EQ(quest.LeftCellsNow(), 5);
 
     struct Step {
         const char* name;
@@ -172,10 +172,12 @@ TEST_F(QuestTest, ARegionJoinedThroughANewTileIsTakenInUpToWhereItChangesTheWalk
     };
     const std::vector<Step> steps = {
         // Joins (1, -1) to the forest of two: all three are taken in.
-        {"a forest joined", {0, -1}, Only(s.forest, {0, 1, 2}), 11},
+        {"a forest joined", {0, -1}, Only(s.forest, {0, 1, 2}), 2},
         // Joins (1, -1) to the bridge, which enters (2, 0) at its edge 0 before (1, 1) does:
-        // (2, 1) and (2, 2) drop out.
+        // the line from (2, 1) on, more than half the region, drops out.
         {"a forest that cuts", {2, -2}, Only(s.forest, {3, 4}), 11},
+        // Beside a tile found since: the region goes on growing from it.
+        {"a forest beside them", {-1, -2}, All(s.forest), 10},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
