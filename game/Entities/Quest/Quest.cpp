@@ -118,6 +118,8 @@ QuestRegion* Quest::KeptRegion(std::optional<Data::Point> placed) {
     const CellSection* section = RequiredDescriptor().CellSection();
     CellBehaviour& tile = Required(cell, "a tile on its object");
     GridBehaviour& board = Grid();
+    // Brought up to date with the board as it is: the tile was on it then, and still is.
+    if (section != nullptr && region.UpToDate(board, tile, *section)) return &region;
     const auto& grid = board.Grid();
     const bool onBoard = grid.CellExists(tile.Point()) && grid.Get(tile.Point()) == &tile;
     if (section == nullptr || !onBoard) return nullptr;

@@ -89,6 +89,13 @@ void QuestRegion::SortPoints(std::vector<Data::Point>& points) {
     points.erase(std::unique(points.begin(), points.end()), points.end());
 }
 
+bool QuestRegion::UpToDate(const GridBehaviour& onBoard, const CellBehaviour& tile,
+                           const CellSection& regionSection) const {
+    return board == &onBoard && questTile == &tile && section == &regionSection &&
+           !members.empty() && members[0].point == tile.Point() &&
+           boardChanges == onBoard.Grid().Changes();
+}
+
 void QuestRegion::Update(GridBehaviour& onBoard, const CellBehaviour& tile,
                          const CellSection& regionSection, std::optional<Data::Point> placed) {
     Walker walker{onBoard, regionSection, {&regionSection}, {}, {}};
@@ -126,8 +133,9 @@ QuestRegion::Index QuestRegion::Add(Walker& walker, Index finder, const Data::Po
         low = {std::min(low.x, at.x), std::min(low.y, at.y)};
         high = {std::max(high.x, at.x), std::max(high.y, at.y)};
     };
+    const Index index = static_cast<Index>(members.size());
     // During a walk on: the tile let go there is found again in its own place.
-    if (auto at = memberAt.find(point); at != memberAt.end()) {
+    if (auto [at, added] = memberAt.try_emplace(point, index); !added) {
         Member& member = members[at->second];
         if (member.finder != finder) {
             // Found from another tile, it may run through other edges.
@@ -143,13 +151,11 @@ QuestRegion::Index QuestRegion::Add(Walker& walker, Index finder, const Data::Po
         grow(point);
         return at->second;
     }
-    const Index index = static_cast<Index>(members.size());
     Member member;
     member.point = point;
     member.finder = finder;
     ReadEdges(walker, member);
     members.push_back(member);
-    memberAt.emplace(point, index);
     walker.fresh.push_back(index);
     if (index == 0) low = high = point;
     grow(point);

@@ -30,6 +30,9 @@ public:
     // there since, only that point is looked at, not every open point.
     void Update(GridBehaviour& board, const CellBehaviour& questTile, const CellSection& section,
                 std::optional<Data::Point> placed = std::nullopt);
+    // Whether the region is that of the board as it is now, for the tile and section.
+    bool UpToDate(const GridBehaviour& onBoard, const CellBehaviour& tile,
+                  const CellSection& regionSection) const;
     // The other tiles of the region; the quest tile is not counted.
     std::size_t Size() const { return members.empty() ? 0 : members.size() - 1 - goneCount; }
     // The free points faced by an edge of the region that shows the section, each once, in
