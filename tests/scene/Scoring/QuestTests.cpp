@@ -335,8 +335,9 @@ TEST_F(QuestTest, RestoredQuestsKeepTheirSizesAndAreCheckedByTheFirstNewPlacemen
 // the later kinds of game many tiles show a kind on two separate arcs, so that a region
 // depends on which arc the walk reaches first, and quests are larger; on a compact board
 // (tiles put on the oldest free points) regions grow large, and every open quest's own
-// check must say what a walk says after every placement; the largest quests keep regions
-// open long enough for many new tiles to change the walk's order from deep inside them.
+// check must say what a walk says after every placement; the largest quests (on split arcs
+// too) keep regions open long enough for many new tiles to change the walk's order from deep
+// inside them.
 TEST_F(QuestTest, RandomGamesLeaveNoOpenQuestCompletableOrFailed) {
     struct Game {
         const char* name;
@@ -350,6 +351,7 @@ TEST_F(QuestTest, RandomGamesLeaveNoOpenQuestCompletableOrFailed) {
         {"spread, split arcs", true, false, 400, 3},
         {"compact, split arcs", true, true, 300, 12},
         {"compact, large", false, true, 450, 40},
+        {"compact, split arcs, large", true, true, 300, 40},
     };
     for (const Game& game : games) {
         int completed = 0, failed = 0;
