@@ -1,8 +1,9 @@
 // The region of a quest's section through a placed quest tile, kept from one check to the
 // next: the walk's tree (which tile found which, through which edges), its size and its open
 // points, exactly as a fresh region walk finds them. Update takes in a tile put on one of
-// its open points: slotted into the tree where its step claims nothing, otherwise the walk
-// kept up to its step and walked on from there; after several such tiles it walks afresh.
+// its open points: slotted into the tree, with the tiles it joins that no member holds,
+// where its step claims no member found by a later step; otherwise the walk is kept up to
+// its step and walked on from there. After several such tiles it walks afresh.
 //   region.Update(board, questTile, forest);  region.Size();  region.OpenPoints();
 #pragma once
 
@@ -31,8 +32,8 @@ public:
     void Update(GridBehaviour& board, const CellBehaviour& questTile, const CellSection& section,
                 std::optional<Data::Point> placed = std::nullopt);
     // Whether the region is that of the board as it is now, for the tile and section.
-    bool UpToDate(const GridBehaviour& onBoard, const CellBehaviour& tile,
-                  const CellSection& regionSection) const;
+    bool UpToDate(const GridBehaviour& board, const CellBehaviour& questTile,
+                  const CellSection& section) const;
     // The other tiles of the region; the quest tile is not counted.
     std::size_t Size() const { return members.empty() ? 0 : members.size() - 1 - goneCount; }
     // The free points faced by an edge of the region that shows the section, each once, in
