@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 #include "Core/EngineBehaviour.h"
 #include "Definitions/CellSection.h"
@@ -120,19 +119,21 @@ std::vector<Data::Point> Quest::OpenPoints() {
     return OpenPointsOf(Region(present));
 }
 
-QuestRegion* Quest::KeptRegion() {
+QuestRegion* Quest::KeptRegion(std::optional<Data::Point> placed) {
     const CellSection* section = RequiredDescriptor().CellSection();
     CellBehaviour& tile = Required(cell, "a tile on its object");
     GridBehaviour& board = Grid();
+    // Brought up to date with the board as it is: the tile was on it then, and still is.
+    if (section != nullptr && region.UpToDate(board, tile, *section)) return &region;
     const auto& grid = board.Grid();
-    const bool placed = grid.CellExists(tile.Point()) && grid.Get(tile.Point()) == &tile;
-    if (section == nullptr || !placed) return nullptr;
-    region.Update(board, tile, *section, Required(cellPlaceRulesSystem, "placement rules"));
+    const bool onBoard = grid.CellExists(tile.Point()) && grid.Get(tile.Point()) == &tile;
+    if (section == nullptr || !onBoard) return nullptr;
+    region.Update(board, tile, *section, placed);
     return &region;
 }
 
-Quest::RegionCheck Quest::CheckRegion() {
-    if (const QuestRegion* kept = KeptRegion())
+Quest::RegionCheck Quest::CheckRegion(std::optional<Data::Point> placed) {
+    if (const QuestRegion* kept = KeptRegion(placed))
         return {LeftCells(kept->Size()), kept->OpenPoints()};
     // Leaving in all six directions or only through the edges that show a section finds
     // the same region: only edges showing the quest's section lead anywhere.
@@ -140,8 +141,8 @@ Quest::RegionCheck Quest::CheckRegion() {
     return {LeftCells(found.size()), OpenPointsOf(found)};
 }
 
-std::int32_t Quest::LeftCellsNow() {
-    if (const QuestRegion* kept = KeptRegion()) return LeftCells(kept->Size());
+std::int32_t Quest::LeftCellsNow(std::optional<Data::Point> placed) {
+    if (const QuestRegion* kept = KeptRegion(placed)) return LeftCells(kept->Size());
     return CalculateLeftCells();
 }
 
@@ -151,13 +152,13 @@ std::vector<Data::Point> Quest::OpenPointsOf(const std::vector<Data::NeighborDat
     ICellPlaceRulesSystem& rules = Required(cellPlaceRulesSystem, "placement rules");
     std::vector<Data::Point> open;
     if (wanted == nullptr) return open;
-    std::unordered_set<Data::Point> seen;
     const auto& grid = Grid().Grid();
     for (const Data::NeighborData& member : found)
         QuestRegion::AddOpenPoints(*grid.Get(member.Point), QuestRegion::Edges(member.Directions),
-                                   *wanted, rules, open, seen);
+                                   *wanted, rules, open);
     // Every edge of the quest tile that shows the section counts.
-    QuestRegion::AddOpenPoints(tile, QuestRegion::AllEdges, *wanted, rules, open, seen);
+    QuestRegion::AddOpenPoints(tile, QuestRegion::AllEdges, *wanted, rules, open);
+    QuestRegion::SortPoints(open);
     return open;
 }
 

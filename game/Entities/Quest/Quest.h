@@ -59,22 +59,23 @@ public:
     // True when no edge of the region that shows the quest's section faces a free point.
     bool IsFailed();
     // The free points faced by an edge of the region that shows the quest's section, each
-    // once, in the order the region finds them; the quest has failed when there are none.
+    // once, in point order (x, then y); the quest has failed when there are none.
     // A tile placed anywhere else leaves the region and these points as they are.
     std::vector<Data::Point> OpenPoints();
     // What the region says now: the tiles still missing and the open points, just as
     // CalculateLeftCells and OpenPoints would each say. A placed quest keeps its region from
     // one check to the next and extends it by the tiles put on its open points since, where
     // that finds what a walk would (see QuestRegion). The quests system checks a quest this
-    // way, once per placement.
+    // way, once per placement. `placed`: where the latest tile was put, when the caller
+    // knows it (see QuestRegion::Update).
     struct RegionCheck {
         std::int32_t leftCells = 0;
         std::vector<Data::Point> openPoints;
     };
-    RegionCheck CheckRegion();
+    RegionCheck CheckRegion(std::optional<Data::Point> placed = std::nullopt);
     // What CalculateLeftCells says, read from the kept region once the tile is on the board
     // (as CheckRegion keeps it): what a view that follows every placement asks.
-    std::int32_t LeftCellsNow();
+    std::int32_t LeftCellsNow(std::optional<Data::Point> placed = std::nullopt);
     // Whether a tile put at the point may change what LeftCellsNow says: false only when
     // the kept region shows the point lies beside none of its tiles.
     bool MayChangeAt(const Data::Point& point) const { return region.MayChangeAt(point); }
@@ -109,7 +110,7 @@ private:
     std::vector<Data::NeighborData> Region(std::optional<std::vector<Data::Point>> directions);
     // The kept region brought up to date, or null while the tile is not on the board (or
     // the descriptor names no section): then only a walk tells.
-    QuestRegion* KeptRegion();
+    QuestRegion* KeptRegion(std::optional<Data::Point> placed);
     std::vector<Data::Point> OpenPointsOf(const std::vector<Data::NeighborData>& found);
 
     std::optional<std::int32_t> cellsToConnect;

@@ -1,6 +1,8 @@
 #include "Entities/Quest/QuestRegion.h"
 
 #include <algorithm>
+#include <iterator>
+#include <limits>
 
 #include "Data/GridVisitorBase.h"
 #include "Data/GridVisitorQuery.h"
@@ -34,12 +36,13 @@ void InsertAt(std::array<T, N>& items, std::uint8_t& count, std::size_t place, T
 
 }  // namespace
 
-// What a step of the walk works with: the board, its walks and the placement rules.
+// What a step of the walk works with: the board and its walks.
 struct QuestRegion::Walker {
     GridBehaviour& board;
     const CellSection& section;
-    ICellPlaceRulesSystem& rules;
     Data::GridVisitorQuery query{&section};
+    std::vector<Index> fresh;       // the members whose edges were read from the board
+    std::vector<Data::Point> gone;  // open points of members read again
 
     const CellBehaviour* TileAt(const Data::Point& point) const {
         CellBehaviour* const* tile = board.Grid().TryGet(point);
@@ -75,18 +78,27 @@ std::uint8_t OpenEdges(const ICell& tile, std::uint8_t through, const CellSectio
 }  // namespace
 
 void QuestRegion::AddOpenPoints(const ICell& tile, std::uint8_t through, const CellSection& section,
-                                ICellPlaceRulesSystem& rules, std::vector<Data::Point>& open,
-                                std::unordered_set<Data::Point>& seen) {
+                                ICellPlaceRulesSystem& rules, std::vector<Data::Point>& open) {
     const std::uint8_t edges = OpenEdges(tile, through, section, rules);
-    for (std::size_t number = 0; number < 6; ++number) {
-        const Data::Point place = tile.Point() + Direction(number);
-        if ((edges & Bit(number)) != 0 && seen.insert(place).second) open.push_back(place);
-    }
+    for (std::size_t number = 0; number < 6; ++number)
+        if ((edges & Bit(number)) != 0) open.push_back(tile.Point() + Direction(number));
+}
+
+void QuestRegion::SortPoints(std::vector<Data::Point>& points) {
+    std::sort(points.begin(), points.end(), InPointOrder);
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+}
+
+bool QuestRegion::UpToDate(const GridBehaviour& onBoard, const CellBehaviour& tile,
+                           const CellSection& regionSection) const {
+    return board == &onBoard && questTile == &tile && section == &regionSection &&
+           !members.empty() && members[0].point == tile.Point() &&
+           boardChanges == onBoard.Grid().Changes();
 }
 
 void QuestRegion::Update(GridBehaviour& onBoard, const CellBehaviour& tile,
-                         const CellSection& regionSection, ICellPlaceRulesSystem& rules) {
-    Walker walker{onBoard, regionSection, rules};
+                         const CellSection& regionSection, std::optional<Data::Point> placed) {
+    Walker walker{onBoard, regionSection, {&regionSection}, {}, {}};
     if (board != &onBoard || questTile != &tile || section != &regionSection || members.empty() ||
         !(members[0].point == tile.Point())) {
         board = &onBoard;
@@ -96,13 +108,20 @@ void QuestRegion::Update(GridBehaviour& onBoard, const CellBehaviour& tile,
         boardChanges = onBoard.Grid().Changes();
         return;
     }
-    if (onBoard.Grid().Changes() == boardChanges) return;
+    const std::uint64_t since = boardChanges;
+    if (onBoard.Grid().Changes() == since) return;
     boardChanges = onBoard.Grid().Changes();
     // Only a tile put on an open point can join the region or close one of its edges. One
     // such tile is taken in where the walk finds it; after several, the walk is made again.
     std::vector<Data::Point> filled;
-    for (const Data::Point& point : openPoints)
-        if (walker.TileAt(point) != nullptr) filled.push_back(point);
+    if (placed && onBoard.Grid().UnchangedSinceExceptAt(since, *placed)) {
+        if (std::binary_search(openPoints.begin(), openPoints.end(), *placed, InPointOrder) &&
+            walker.TileAt(*placed) != nullptr)
+            filled.push_back(*placed);
+    } else {
+        for (const Data::Point& point : openPoints)
+            if (walker.TileAt(point) != nullptr) filled.push_back(point);
+    }
     if (filled.size() == 1)
         Extend(walker, filled[0]);
     else if (!filled.empty())
@@ -110,151 +129,184 @@ void QuestRegion::Update(GridBehaviour& onBoard, const CellBehaviour& tile,
 }
 
 QuestRegion::Index QuestRegion::Add(Walker& walker, Index finder, const Data::Point& point) {
+    auto grow = [this](const Data::Point& at) {
+        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+    };
     const Index index = static_cast<Index>(members.size());
-    Member member;
-    auto at = memberAt.find(point);  // during a walk on: the tile let go there
-    if (at != memberAt.end() && (at->second & LetGoFlag) != 0 && finder != NoFinder &&
-        letGo[at->second & ~LetGoFlag].finder == members[finder].point) {
-        member = letGo[at->second & ~LetGoFlag].member;
-    } else {
-        const CellBehaviour& tile = *walker.TileAt(point);
-        if (finder == NoFinder) {
-            for (std::uint8_t number = 0; number < 6; ++number) member.through[number] = number;
-            member.throughCount = 6;
-        } else {
-            // The region runs on through the edges around the one it came in by (or through
-            // the whole tile when it carries the section across).
-            const Data::Point entered = members[finder].point - point;
-            for (const Data::Point& edge :
-                 Data::GridVisitorBase::EdgeRun(tile, entered, **tile.Sections().Find(entered)))
-                member.through[member.throughCount++] = DirectionNumber(edge);
+    // During a walk on: the tile let go there is found again in its own place.
+    if (auto [at, added] = memberAt.try_emplace(point, index); !added) {
+        Member& member = members[at->second];
+        if (member.finder != finder) {
+            // Found from another tile, it may run through other edges.
+            for (std::size_t number = 0; number < 6; ++number)
+                if ((member.open & Bit(number)) != 0)
+                    walker.gone.push_back(point + Direction(number));
+            member.finder = finder;
+            ReadEdges(walker, member);
+            walker.fresh.push_back(at->second);
         }
-        // A point that holds a tile is never free: a tile whose edges of the section all face
-        // tiles has no open point, and the rules need not be asked.
-        std::uint8_t through = 0;
-        bool facesAnEmptyPoint = false;
-        for (std::size_t edge = 0; edge < member.throughCount; ++edge) {
-            const std::uint8_t number = member.through[edge];
-            const Data::Point beside = point + Direction(number);
-            through |= Bit(number);
-            if (walker.TileAt(beside) == nullptr) {
-                const CellSection* const* shown = tile.Sections().Find(Direction(number));
-                facesAnEmptyPoint =
-                    facesAnEmptyPoint || (shown && *shown && (*shown)->SameAs(&walker.section));
-            } else if ((finder != NoFinder && beside == members[finder].point) ||
-                       walker.Joined(point, beside)) {
-                member.joined |= Bit(number);  // the edge it came in by is joined
-            }
-        }
-        if (facesAnEmptyPoint) member.open = OpenEdges(tile, through, walker.section, walker.rules);
+        member.letGo = false;
+        member.foundCount = 0;
+        grow(point);
+        return at->second;
     }
+    Member member;
     member.point = point;
     member.finder = finder;
-    member.foundCount = 0;
+    ReadEdges(walker, member);
     members.push_back(member);
-    if (at != memberAt.end())
-        at->second = index;
-    else
-        memberAt.emplace(point, index);
+    walker.fresh.push_back(index);
     if (index == 0) low = high = point;
-    low = {std::min(low.x, point.x), std::min(low.y, point.y)};
-    high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    grow(point);
     return index;
+}
+
+void QuestRegion::ReadEdges(Walker& walker, Member& member) const {
+    const Data::Point point = member.point;
+    const CellBehaviour& tile = *walker.TileAt(point);
+    member.throughCount = 0;
+    member.open = 0;
+    member.joined = 0;
+    if (member.finder == NoFinder) {
+        for (std::uint8_t number = 0; number < 6; ++number) member.through[number] = number;
+        member.throughCount = 6;
+    } else {
+        // The region runs on through the edges around the one it came in by (or through the
+        // whole tile when it carries the section across).
+        const Data::Point entered = members[member.finder].point - point;
+        for (const Data::Point& edge :
+             Data::GridVisitorBase::EdgeRun(tile, entered, **tile.Sections().Find(entered)))
+            member.through[member.throughCount++] = DirectionNumber(edge);
+    }
+    // An edge of the section that faces a point the board holds no tile at is open (the
+    // placement rules call such a point free); one that faces a tile may be joined to it.
+    for (std::size_t edge = 0; edge < member.throughCount; ++edge) {
+        const std::uint8_t number = member.through[edge];
+        const Data::Point beside = point + Direction(number);
+        if (walker.TileAt(beside) == nullptr) {
+            const CellSection* const* shown = tile.Sections().Find(Direction(number));
+            if (shown && *shown && (*shown)->SameAs(&walker.section)) member.open |= Bit(number);
+        } else if ((member.finder != NoFinder && beside == members[member.finder].point) ||
+                   walker.Joined(point, beside)) {
+            member.joined |= Bit(number);  // the edge it came in by is joined
+        }
+    }
 }
 
 void QuestRegion::Walk(Walker& walker) {
     members.clear();
     memberAt.clear();
-    discovery.clear();
+    goneCount = 0;
     Add(walker, NoFinder, questTile->Point());
     std::vector<std::pair<Index, Index>> steps;
     StepOn(walker, 0, steps, 0);
+    CollectOpenPoints();
 }
 
 void QuestRegion::StepOn(Walker& walker, Index first, std::vector<std::pair<Index, Index>>& steps,
-                         Index count) {
+                         Step after) {
+    // The steps from here on come last in the walk: they are numbered one after another
+    // with room for twice as many members as there are (and all numbered again in the rare
+    // case that that is not enough).
+    const Step last = std::numeric_limits<Step>::max();
+    const Step gap = (last - after) / (4 * members.size() + 2 * steps.size() + 8);
+    Step next = after;
+    bool room = true;
+    auto number = [&] {
+        room = room && last - next > gap;
+        next += room ? gap : 0;
+        return next;
+    };
     // Each step first claims every joined tile beside it that no step has found yet, in the
-    // order of its edges, and only then steps into the first of them: depth first. So the
-    // claims join the discovery order in the order they are made.
+    // order of its edges, and only then steps into the first of them: depth first.
     auto stepInto = [&](Index index) {
+        members[index].step = number();
         const Data::Point at = members[index].point;
-        members[index].step = count++;
-        members[index].firstFound = static_cast<Index>(discovery.size());
         // By index: adding members moves them.
         for (std::size_t edge = 0; edge < members[index].throughCount; ++edge) {
             const std::uint8_t number = members[index].through[edge];
             const Data::Point next = at + Direction(number);
             if ((members[index].joined & Bit(number)) == 0) continue;
             if (auto found = memberAt.find(next);
-                found != memberAt.end() && (found->second & LetGoFlag) == 0)
+                found != memberAt.end() && !members[found->second].letGo)
                 continue;
             const Index found = Add(walker, index, next);
             Member& member = members[index];
             member.found[member.foundCount++] = found;
-            discovery.push_back(found);
         }
         steps.emplace_back(index, 0);
     };
     stepInto(first);
     while (!steps.empty()) {
-        const auto [index, next] = steps.back();
+        const auto [index, claim] = steps.back();
         Member& member = members[index];
-        if (next == member.foundCount) {
-            member.stepsInside = count - member.step;
+        if (claim == member.foundCount) {
+            member.stepsEnd = number();
             steps.pop_back();
             continue;
         }
         ++steps.back().second;
-        stepInto(member.found[next]);
+        stepInto(member.found[claim]);
     }
-    CollectOpenPoints();
+    if (!room) NumberAllSteps();
+}
+
+void QuestRegion::NumberAllSteps() {
+    NumberSteps(0, members.size(), 0, std::numeric_limits<Step>::max());
+}
+
+bool QuestRegion::NumberSteps(Index top, std::size_t count, Step after, Step before) {
+    // Each member takes two numbers, its step and the end of the steps below it, spread
+    // evenly so that many tiles can be slotted in between.
+    const Step gap = (before - after) / (2 * count + 1);
+    if (gap == 0) return false;
+    Step next = after + gap;
+    members[top].step = next;
+    next += gap;
+    std::vector<std::pair<Index, Index>> steps;
+    if (members[top].foundCount > 0)
+        steps.emplace_back(top, 0);
+    else
+        members[top].stepsEnd = next;
+    while (!steps.empty()) {
+        auto& [index, claim] = steps.back();
+        Member& member = members[index];
+        if (claim == member.foundCount) {
+            member.stepsEnd = next;
+            next += gap;
+            steps.pop_back();
+            continue;
+        }
+        const Index below = member.found[claim++];
+        members[below].step = next;
+        next += gap;
+        steps.emplace_back(below, 0);
+    }
+    return true;
 }
 
 void QuestRegion::Claim(Index added, Index place) {
     Member& finder = members[members[added].finder];
-    const Index finderStep = finder.step;
     InsertAt(finder.found, finder.foundCount, place, added);
-    discovery.insert(discovery.begin() + static_cast<std::ptrdiff_t>(finder.firstFound + place),
-                     added);
-    for (Member& member : members)
-        if (member.step > finderStep) ++member.firstFound;
 }
 
-void QuestRegion::WalkOnFrom(Walker& walker, Index added, Index place, Index stepAt) {
+void QuestRegion::WalkOnFrom(Walker& walker, Index added, Index place, Step after, Step stepAt) {
     // The walk is the same as before up to the step into the new tile: every tile claimed
     // by an earlier step keeps its finder and its edges, and the steps before stay as they
     // were. What the later steps claimed is let go and claimed again by walking on.
-    std::vector<Index> renumbered(members.size(), NoFinder);
-    Index kept = 0;
-    for (std::size_t index = 0; index < members.size(); ++index)
-        if (index == 0 || members[members[index].finder].step < stepAt) renumbered[index] = kept++;
-    letGo.clear();
-    for (std::size_t index = 0; index < members.size(); ++index) {
-        const Member& member = members[index];
-        if (renumbered[index] == NoFinder) {
-            memberAt.find(member.point)->second = LetGoFlag | static_cast<Index>(letGo.size());
-            letGo.push_back(LetGo{members[member.finder].point, member});
-        } else if (renumbered[index] != index) {
-            memberAt.find(member.point)->second = renumbered[index];
-        }
-    }
-    for (std::size_t index = 0; index < members.size(); ++index)
-        if (renumbered[index] != NoFinder) members[renumbered[index]] = members[index];
-    members.resize(kept);
     low = high = members[0].point;
-    for (Member& member : members) {
-        low = {std::min(low.x, member.point.x), std::min(low.y, member.point.y)};
-        high = {std::max(high.x, member.point.x), std::max(high.y, member.point.y)};
-        if (member.finder != NoFinder) member.finder = renumbered[member.finder];
+    for (Index index = 1; index < members.size(); ++index) {
+        Member& member = members[index];
+        if (member.gone) continue;
+        if (members[member.finder].step >= stepAt) {
+            member.letGo = true;
+        } else {
+            low = {std::min(low.x, member.point.x), std::min(low.y, member.point.y)};
+            high = {std::max(high.x, member.point.x), std::max(high.y, member.point.y)};
+        }
         if (member.step >= stepAt) member.foundCount = 0;
-        for (std::size_t claim = 0; claim < member.foundCount; ++claim)
-            member.found[claim] = renumbered[member.found[claim]];
     }
-    std::erase_if(discovery, [&](Index& index) {
-        index = renumbered[index];
-        return index == NoFinder;
-    });
-    added = renumbered[added];
     Claim(added, place);
     // The steps still open when the walk steps into the new tile: its finder and the
     // finder's finders, outermost first, each at the claim after the one on the way down.
@@ -267,13 +319,63 @@ void QuestRegion::WalkOnFrom(Walker& walker, Index added, Index place, Index ste
             static_cast<Index>(std::find(claims, claims + above.foundCount, below) - claims) + 1);
     }
     std::reverse(steps.begin(), steps.end());
-    StepOn(walker, added, steps, stepAt);
+    walker.fresh.clear();
+    walker.gone.clear();
+    StepOn(walker, added, steps, after);
     // The tiles let go and not found again have left the region.
-    for (const LetGo& tile : letGo) {
-        auto at = memberAt.find(tile.member.point);
-        if ((at->second & LetGoFlag) != 0) memberAt.erase(at);
+    for (Member& member : members) {
+        if (!member.letGo) continue;
+        for (std::size_t number = 0; number < 6; ++number)
+            if ((member.open & Bit(number)) != 0)
+                walker.gone.push_back(member.point + Direction(number));
+        memberAt.erase(member.point);
+        member.letGo = false;
+        member.gone = true;
+        member.foundCount = 0;
+        ++goneCount;
     }
-    letGo.clear();
+    // When most places are left empty, walking afresh packs the members again.
+    if (goneCount > members.size() / 2)
+        Walk(walker);
+    else
+        ReplaceOpenPoints(added, walker.fresh, std::move(walker.gone));
+}
+
+void QuestRegion::ReplaceOpenPoints(Index added, const std::vector<Index>& fresh,
+                                    std::vector<Data::Point> gone) {
+    std::vector<Data::Point> come;
+    auto addFrom = [&](Index index) {
+        for (std::size_t number = 0; number < 6; ++number)
+            if ((members[index].open & Bit(number)) != 0)
+                come.push_back(members[index].point + Direction(number));
+    };
+    addFrom(added);
+    for (Index index : fresh) addFrom(index);
+    // More changes than points: all points collected again.
+    if (gone.size() + come.size() > openPoints.size()) {
+        CollectOpenPoints();
+        return;
+    }
+    // The new tile's point is not free any more.
+    gone.push_back(members[added].point);
+    auto facedByAMember = [&](const Data::Point& point) {
+        for (std::size_t number = 0; number < 6; ++number) {
+            auto found = memberAt.find(point + Direction(number));
+            if (found != memberAt.end() &&
+                (members[found->second].open & Bit(Opposite(number))) != 0)
+                return true;
+        }
+        return false;
+    };
+    for (const Data::Point& point : gone) {
+        auto place = std::lower_bound(openPoints.begin(), openPoints.end(), point, InPointOrder);
+        if (place != openPoints.end() && *place == point && !facedByAMember(point))
+            openPoints.erase(place);
+    }
+    for (const Data::Point& point : come) {
+        auto place = std::lower_bound(openPoints.begin(), openPoints.end(), point, InPointOrder);
+        if (place == openPoints.end() || !(*place == point)) openPoints.insert(place, point);
+    }
 }
 
 void QuestRegion::Extend(Walker& walker, const Data::Point& point) {
@@ -313,75 +415,93 @@ void QuestRegion::Extend(Walker& walker, const Data::Point& point) {
     };
     Index place = 0;
     while (place < from.foundCount && edgeOf(from.found[place]) < edge) ++place;
-    const Index stepAt =
-        place < from.foundCount ? members[from.found[place]].step : from.step + from.stepsInside;
+    const Step stepAt = place < from.foundCount ? members[from.found[place]].step : from.stepsEnd;
+    // The step just before it: the finder's own, or the end of the steps below the claim
+    // before.
+    const Step stepBefore = place == 0 ? from.step : members[from.found[place - 1]].stepsEnd;
 
-    // When its step claims nothing (every tile it is joined to on its way through was found
-    // by an earlier step), the walk goes on as before. Otherwise it goes on differently from
-    // there, and is walked on from that step.
+    // When what its step claims (and the steps below it) are tiles no member holds, such as
+    // a region of the section that it joins to this one, the walk goes on as before after
+    // them. Otherwise it goes on differently from there, and is walked on from that step.
     const Index index = Add(walker, finder, point);
-    const Member& added = members[index];
-    for (std::size_t next = 0; next < added.throughCount; ++next) {
-        const Data::Point beside = point + Direction(added.through[next]);
-        if ((added.joined & Bit(added.through[next])) == 0) continue;
-        auto found = memberAt.find(beside);
-        if (found != memberAt.end() &&
-            (found->second == 0 || members[members[found->second].finder].step < stepAt))
-            continue;  // claimed already (the quest tile is where the walk starts)
-        WalkOnFrom(walker, index, place, stepAt);
+    if (!Graft(walker, index, stepAt)) {
+        WalkOnFrom(walker, index, place, stepBefore, stepAt);
         return;
     }
-    // It joins: its finder claims it in its place, its step comes at stepAt, and the steps
-    // after move on by one.
+    // It joins: its finder claims it in its place, and its steps come between the steps
+    // before and at stepAt (all steps are numbered again when there is no room left).
     Claim(index, place);
-    Index firstFound = static_cast<Index>(discovery.size());
-    for (Index other = 0; other < index; ++other) {
-        Member& member = members[other];
-        if (member.step >= stepAt) ++member.step;
-        if (member.step == stepAt + 1) firstFound = member.firstFound;
-    }
-    members[index].step = stepAt;
-    members[index].firstFound = firstFound;
-    for (Index above = finder; above != NoFinder; above = members[above].finder)
-        ++members[above].stepsInside;
+    if (!NumberSteps(index, members.size() - index, stepBefore, stepAt)) NumberAllSteps();
     TakeOpenPoint(point, index);
 }
 
-std::size_t QuestRegion::DiscoveryRank(Index member) const {
-    if (member == 0) return discovery.size();  // the quest tile's points come last
-    const Member& finder = members[members[member].finder];
-    const auto claims = finder.found.begin();
-    return finder.firstFound +
-           static_cast<std::size_t>(std::find(claims, claims + finder.foundCount, member) - claims);
+bool QuestRegion::Graft(Walker& walker, Index added, Step stepAt) {
+    // Claimed already: the quest tile (where the walk starts), a member found by a step
+    // before, or one of the members found here.
+    auto claimed = [&](Index member) {
+        return member == 0 || member >= added || members[members[member].finder].step < stepAt;
+    };
+    std::vector<std::pair<Index, Index>> steps;
+    auto stepInto = [&](Index index) {
+        const Data::Point at = members[index].point;
+        for (std::size_t edge = 0; edge < members[index].throughCount; ++edge) {
+            const std::uint8_t number = members[index].through[edge];
+            if ((members[index].joined & Bit(number)) == 0) continue;
+            const Data::Point next = at + Direction(number);
+            if (auto found = memberAt.find(next); found != memberAt.end()) {
+                if (claimed(found->second)) continue;
+                return false;
+            }
+            const Index found = Add(walker, index, next);
+            Member& member = members[index];
+            member.found[member.foundCount++] = found;
+        }
+        if (members[index].foundCount > 0) steps.emplace_back(index, 0);
+        return true;
+    };
+    bool kept = stepInto(added);
+    while (kept && !steps.empty()) {
+        const auto [index, next] = steps.back();
+        if (next == members[index].foundCount) {
+            steps.pop_back();
+            continue;
+        }
+        ++steps.back().second;
+        kept = stepInto(members[index].found[next]);
+    }
+    if (kept) return true;
+    for (Index member = added + 1; member < members.size(); ++member)
+        memberAt.erase(members[member].point);
+    members.resize(added + 1);
+    members[added].foundCount = 0;
+    return false;
 }
 
 void QuestRegion::TakeOpenPoint(const Data::Point& filled, Index added) {
-    auto erase = [this](std::size_t at) {
-        openPoints.erase(openPoints.begin() + static_cast<std::ptrdiff_t>(at));
-        openOwners.erase(openOwners.begin() + static_cast<std::ptrdiff_t>(at));
-    };
-    auto find = [this](const Data::Point& point) {
-        return static_cast<std::size_t>(std::find(openPoints.begin(), openPoints.end(), point) -
-                                        openPoints.begin());
-    };
-    if (const std::size_t at = find(filled); at < openPoints.size()) erase(at);
+    if (auto place = std::lower_bound(openPoints.begin(), openPoints.end(), filled, InPointOrder);
+        place != openPoints.end() && *place == filled)
+        openPoints.erase(place);
     if (added == NoFinder) return;
-    // The new member's points stand where it stands in the discovery order, unless a member
-    // found before it already brought them.
-    const std::size_t rank = DiscoveryRank(added);
-    std::size_t place = 0;
-    while (place < openPoints.size() && DiscoveryRank(openOwners[place]) < rank) ++place;
-    for (std::size_t number = 0; number < 6; ++number) {
-        if ((members[added].open & Bit(number)) == 0) continue;
-        const Data::Point point = members[added].point + Direction(number);
-        if (const std::size_t at = find(point); at < openPoints.size()) {
-            if (at < place) continue;
-            erase(at);
-        }
-        openPoints.insert(openPoints.begin() + static_cast<std::ptrdiff_t>(place), point);
-        openOwners.insert(openOwners.begin() + static_cast<std::ptrdiff_t>(place), added);
-        ++place;
+    std::vector<Data::Point> fresh;
+    for (Index index = added; index < members.size(); ++index)
+        for (std::size_t number = 0; number < 6; ++number)
+            if ((members[index].open & Bit(number)) != 0)
+                fresh.push_back(members[index].point + Direction(number));
+    // A few points (one tile's) are put in their places, many merged in.
+    if (fresh.size() <= 6) {
+        for (const Data::Point& point : fresh)
+            if (auto place =
+                    std::lower_bound(openPoints.begin(), openPoints.end(), point, InPointOrder);
+                place == openPoints.end() || !(*place == point))
+                openPoints.insert(place, point);
+        return;
     }
+    SortPoints(fresh);
+    std::vector<Data::Point> merged;
+    merged.reserve(openPoints.size() + fresh.size());
+    std::set_union(openPoints.begin(), openPoints.end(), fresh.begin(), fresh.end(),
+                   std::back_inserter(merged), InPointOrder);
+    openPoints = std::move(merged);
 }
 
 bool QuestRegion::MayChangeAt(const Data::Point& point) const {
@@ -395,17 +515,9 @@ bool QuestRegion::MayChangeAt(const Data::Point& point) const {
 
 void QuestRegion::CollectOpenPoints() {
     openPoints.clear();
-    openOwners.clear();
-    std::unordered_set<Data::Point> seen;
-    auto addFrom = [&](Index index) {
-        const Member& member = members[index];
-        for (std::size_t number = 0; number < 6; ++number) {
-            const Data::Point point = member.point + Direction(number);
-            if ((member.open & Bit(number)) == 0 || !seen.insert(point).second) continue;
-            openPoints.push_back(point);
-            openOwners.push_back(index);
-        }
-    };
-    for (Index index : discovery) addFrom(index);
-    addFrom(0);
+    for (const Member& member : members)
+        for (std::size_t number = 0; number < 6 && !member.gone; ++number)
+            if ((member.open & Bit(number)) != 0)
+                openPoints.push_back(member.point + Direction(number));
+    SortPoints(openPoints);
 }

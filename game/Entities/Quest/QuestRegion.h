@@ -1,16 +1,17 @@
 // The region of a quest's section through a placed quest tile, kept from one check to the
 // next: the walk's tree (which tile found which, through which edges), its size and its open
 // points, exactly as a fresh region walk finds them. Update takes in a tile put on one of
-// its open points: slotted into the tree where its step claims nothing, otherwise the walk
-// kept up to its step and walked on from there; after several such tiles it walks afresh.
-//   region.Update(board, questTile, forest, rules);  region.Size();  region.OpenPoints();
+// its open points: slotted into the tree, with the tiles it joins that no member holds,
+// where its step claims no member found by a later step; otherwise the walk is kept up to
+// its step and walked on from there. After several such tiles it walks afresh.
+//   region.Update(board, questTile, forest);  region.Size();  region.OpenPoints();
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -26,38 +27,50 @@ class QuestRegion {
 public:
     // Makes the region that of the board as it is now: brought on from the last time when
     // that was on this board for the same tile and section, walked afresh otherwise.
+    // `placed`, when given, is where the latest tile was put: if the board has changed only
+    // there since, only that point is looked at, not every open point.
     void Update(GridBehaviour& board, const CellBehaviour& questTile, const CellSection& section,
-                ICellPlaceRulesSystem& rules);
+                std::optional<Data::Point> placed = std::nullopt);
+    // Whether the region is that of the board as it is now, for the tile and section.
+    bool UpToDate(const GridBehaviour& board, const CellBehaviour& questTile,
+                  const CellSection& section) const;
     // The other tiles of the region; the quest tile is not counted.
-    std::size_t Size() const { return members.empty() ? 0 : members.size() - 1; }
-    // The free points faced by an edge of the region that shows the section, each once: the
-    // region's tiles in the order the walk finds them, then the quest tile.
+    std::size_t Size() const { return members.empty() ? 0 : members.size() - 1 - goneCount; }
+    // The free points faced by an edge of the region that shows the section, each once, in
+    // point order (InPointOrder).
     const std::vector<Data::Point>& OpenPoints() const { return openPoints; }
     // Whether a tile put at the point may change the region: the point is beside one of
     // its tiles as it was when last brought up to date (or it was never made). A tile
     // anywhere else leaves it as it is.
     bool MayChangeAt(const Data::Point& point) const;
 
+    // The order open points are given in: by x, then by y.
+    static bool InPointOrder(const Data::Point& a, const Data::Point& b) {
+        return a.x != b.x ? a.x < b.x : a.y < b.y;
+    }
     // The edges as a mask, bit i standing for direction i (CellSection::Directions()).
     static constexpr std::uint8_t AllEdges = 0x3F;
     static std::uint8_t Edges(const std::vector<Data::Point>& directions);
     // Appends to `open` the free points beside `tile` faced by one of its edges in `through`
-    // that shows the section, in direction order, each point once in `seen` (which keeps
-    // them).
+    // that shows the section, in direction order.
     static void AddOpenPoints(const ICell& tile, std::uint8_t through, const CellSection& section,
-                              ICellPlaceRulesSystem& rules, std::vector<Data::Point>& open,
-                              std::unordered_set<Data::Point>& seen);
+                              ICellPlaceRulesSystem& rules, std::vector<Data::Point>& open);
+    // Puts the points in point order, each once.
+    static void SortPoints(std::vector<Data::Point>& points);
 
 private:
     using Index = std::uint32_t;
     static constexpr Index NoFinder = static_cast<Index>(-1);
+    // When the walk stepped into a member, as a number that only compares: the numbers
+    // leave room between them, so a tile slotted in takes one between its neighbours' and
+    // every other member keeps its own.
+    using Step = std::uint64_t;
     // One tile of the walk. The quest tile is members[0]: it leaves in all six directions.
     struct Member {
         Data::Point point;
         Index finder = NoFinder;       // the member whose step found this one
-        Index step = 0;                // when the walk stepped into it, from 0
-        Index stepsInside = 1;         // its own step and those into the members below it
-        Index firstFound = 0;          // where its claims start in the discovery order
+        Step step = 0;                 // its step
+        Step stepsEnd = 0;             // after the steps into the members below it
         std::array<Index, 6> found{};  // the members this one found, in order
         // The edges through which the region runs here, as direction numbers, in the order
         // the walk leaves through them.
@@ -66,39 +79,53 @@ private:
         std::uint8_t throughCount = 0;
         std::uint8_t open = 0;    // the edges of `through` that face an open point
         std::uint8_t joined = 0;  // the edges of `through` joined to the tile they face
-    };
-    // What a tile let go by a walk on keeps: found again from the same tile, it runs through
-    // the same edges.
-    struct LetGo {
-        Data::Point finder;
-        Member member;
+        // During a walk on: let go, to be found again (from the same finder it keeps its
+        // edges). Gone: left the region, its place not used again until the next walk.
+        bool letGo = false;
+        bool gone = false;
     };
     struct Walker;
 
     void Walk(Walker& walker);
     // Steps into member `first` and walks on until the steps still open in `steps` (each
-    // member with the next of its claims to step into, innermost last) are done, `count`
-    // steps having been made before; then collects the open points.
+    // member with the next of its claims to step into, innermost last) are done, numbering
+    // the steps it makes and ends after step `after`.
     void StepOn(Walker& walker, Index first, std::vector<std::pair<Index, Index>>& steps,
-                Index count);
+                Step after);
+    // Numbers the steps of member `top` and of the members below it (`count` in all), in
+    // the walk's order, evenly spread between `after` and `before`; false when there is no
+    // room.
+    bool NumberSteps(Index top, std::size_t count, Step after, Step before);
+    // Numbers every member's steps afresh.
+    void NumberAllSteps();
     // Takes in the tile newly put at the point, as a walk of the board with that tile would.
     void Extend(Walker& walker, const Data::Point& point);
+    // Walks from the new member `added` as the walk does at its step, just before step
+    // `stepAt`: it claims the tiles beside it that no member holds, and so on below them.
+    // False, with nothing kept below `added`, when it would claim a member found by a step
+    // from `stepAt` on: then the walk after it changes.
+    bool Graft(Walker& walker, Index added, Step stepAt);
     // The walk as it goes on from the step into member `added`, which its finder claims as
-    // its claim number `place` and steps into as step `stepAt`: everything claimed by the
-    // steps before stays, the rest is walked again.
-    void WalkOnFrom(Walker& walker, Index added, Index place, Index stepAt);
-    // The finder of member `added` claims it as its claim number `place`: the claims of the
-    // steps after the finder's come one later in the discovery order.
+    // its claim number `place` and steps into between steps `after` and `stepAt`: everything
+    // claimed by the steps before stays, the rest is walked again.
+    void WalkOnFrom(Walker& walker, Index added, Index place, Step after, Step stepAt);
+    // The finder of member `added` claims it as its claim number `place`.
     void Claim(Index added, Index place);
     // Makes the tile at the point a member found by `finder`: its edges, the free points and
     // tiles they face, taken over from what a walk on let go where that is the same.
     Index Add(Walker& walker, Index finder, const Data::Point& point);
+    // Reads the member's edges from the board, as found by its finder.
+    void ReadEdges(Walker& walker, Member& member) const;
     void CollectOpenPoints();
-    // Where the member stands in the order the open points follow: the discovery order,
-    // the quest tile last.
-    std::size_t DiscoveryRank(Index member) const;
+    // Brings the open points up to date after a walk on from the new member `added`: its
+    // point and the points in `gone` (of the tiles let go and not found again, or found
+    // from elsewhere) go unless a member still faces them; those of the new member and of
+    // the members read afresh (`fresh`) come.
+    void ReplaceOpenPoints(Index added, const std::vector<Index>& fresh,
+                           std::vector<Data::Point> gone);
     // Brings the open points up to date after a tile was put at `filled`, which joined the
-    // region as member `added` (NoFinder: it did not join).
+    // region as member `added` with the members after it below it (NoFinder: it did not
+    // join).
     void TakeOpenPoint(const Data::Point& filled, Index added);
 
     const GridBehaviour* board = nullptr;
@@ -106,15 +133,11 @@ private:
     const CellSection* section = nullptr;
     std::uint64_t boardChanges = 0;  // the board's Changes() when last brought up to date
     std::vector<Member> members;
-    // Where each member is; during a walk on, also where each tile it let go is, as
-    // LetGoFlag with its place in `letGo`.
+    // Where each member is (during a walk on, also each one let go).
     std::unordered_map<Data::Point, Index> memberAt;
-    static constexpr Index LetGoFlag = Index(1) << 31;
-    std::vector<LetGo> letGo;
+    std::size_t goneCount = 0;
     // The box round the members' points: a point beyond it by more than a step is beside
     // none of them.
     Data::Point low, high;
-    std::vector<Index> discovery;  // members but the quest tile, in the order found
-    std::vector<Data::Point> openPoints;
-    std::vector<Index> openOwners;  // for each open point, the first member that faces it
+    std::vector<Data::Point> openPoints;  // in point order
 };

@@ -85,18 +85,19 @@ void QuestView::MoveIndicator() {
         0);
 }
 
-void QuestView::UpdateCount() {
-    if (QuestIndicator* indicator = questIndicator.Get()) indicator->CellsLeft.Set(LeftCells());
+void QuestView::UpdateCount(std::optional<Data::Point> placed) {
+    if (QuestIndicator* indicator = questIndicator.Get())
+        indicator->CellsLeft.Set(LeftCells(placed));
 }
 
-std::int32_t QuestView::LeftCells() {
+std::int32_t QuestView::LeftCells(std::optional<Data::Point> placed) {
     const QuestDescriptor* descriptor = quest->QuestDescriptor().get();
     CellBehaviour* tile = quest->Cell();
     CellPreviewViewSystem* view = previewView.Get();
     if (view && tile && descriptor && descriptor->CellSection())
         if (const auto found = view->RegionSizeAt(*tile, *descriptor->CellSection()))
             return quest->LeftCells(*found);
-    return quest->LeftCellsNow();
+    return quest->LeftCellsNow(placed);
 }
 
 void QuestView::HandleOtherCellPlaced(CellBehaviour* placed) {
@@ -111,5 +112,5 @@ void QuestView::HandleOtherCellPlaced(CellBehaviour* placed) {
     // Only a tile put on one of the region's open points changes the count (asked before the
     // marker, which costs more to look at).
     if (IsActive() && (!placed || quest->MayChangeAt(placed->Point())) && questIndicator)
-        UpdateCount();
+        UpdateCount(placed ? std::optional(placed->Point()) : std::nullopt);
 }

@@ -7,8 +7,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "Core/Entity.h"
+#include "Data/Point.h"
 #include "Definitions/QuestDescriptor.h"
 #include "Entities/Quest/QuestIndicator.h"
 #include "Runtime/Core/Callbacks.h"
@@ -52,10 +54,11 @@ public:
 private:
     void ShowIndicator();
     void MoveIndicator();
-    void UpdateCount();
+    // `placed`: the tile just placed, when the count follows a placement.
+    void UpdateCount(std::optional<Data::Point> placed = std::nullopt);
     // What the marker shows: a previewed tile counts the region it would join from the walks
     // the preview's outlines keep (one walk serves both); a placed one asks its quest.
-    std::int32_t LeftCells();
+    std::int32_t LeftCells(std::optional<Data::Point> placed);
     void HandleOtherCellPlaced(CellBehaviour* placedCell);
     bool IsActive() const;
 

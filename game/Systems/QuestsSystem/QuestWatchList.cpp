@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "Entities/Quest/QuestRegion.h"
+
 void QuestWatchList::Add(Quest& quest) {
     auto [found, added] = entries.try_emplace(&quest);
     if (!added) return;
@@ -67,27 +69,22 @@ void QuestWatchList::Watch(Quest& quest, std::vector<Data::Point> points) {
     auto found = entries.find(&quest);
     if (found == entries.end()) return;
     Entry& entry = found->second;
-    // From one check to the next a region's open points mostly stay, and in their order:
-    // only the points that come or go change who watches them, and they lie between the
-    // points that both lists start and end with.
+    // From one check to the next a region's open points mostly stay: only the points that
+    // come or go change who watches them, and they lie between the points that both lists
+    // start and end with. Both lists are in point order.
     const std::vector<Data::Point>& old = entry.points;
     std::size_t head = 0, tail = 0;
     while (head < old.size() && head < points.size() && old[head] == points[head]) ++head;
     while (tail < old.size() - head && tail < points.size() - head &&
            old[old.size() - 1 - tail] == points[points.size() - 1 - tail])
         ++tail;
-    auto byPlace = [](const Data::Point& a, const Data::Point& b) {
-        return a.x != b.x ? a.x < b.x : a.y < b.y;
-    };
-    std::vector<Data::Point> before(old.begin() + static_cast<std::ptrdiff_t>(head),
-                                    old.end() - static_cast<std::ptrdiff_t>(tail));
-    std::vector<Data::Point> after(points.begin() + static_cast<std::ptrdiff_t>(head),
-                                   points.end() - static_cast<std::ptrdiff_t>(tail));
-    std::sort(before.begin(), before.end(), byPlace);
-    std::sort(after.begin(), after.end(), byPlace);
+    const auto before = old.begin() + static_cast<std::ptrdiff_t>(head);
+    const auto beforeEnd = old.end() - static_cast<std::ptrdiff_t>(tail);
+    const auto after = points.begin() + static_cast<std::ptrdiff_t>(head);
+    const auto afterEnd = points.end() - static_cast<std::ptrdiff_t>(tail);
     std::vector<Data::Point> changed;
-    std::set_difference(before.begin(), before.end(), after.begin(), after.end(),
-                        std::back_inserter(changed), byPlace);
+    std::set_difference(before, beforeEnd, after, afterEnd, std::back_inserter(changed),
+                        QuestRegion::InPointOrder);
     for (const Data::Point& point : changed) {
         auto watching = watchers.find(point);
         if (watching == watchers.end()) continue;
@@ -95,8 +92,8 @@ void QuestWatchList::Watch(Quest& quest, std::vector<Data::Point> points) {
         if (watching->second.empty()) watchers.erase(watching);
     }
     changed.clear();
-    std::set_difference(after.begin(), after.end(), before.begin(), before.end(),
-                        std::back_inserter(changed), byPlace);
+    std::set_difference(after, afterEnd, before, beforeEnd, std::back_inserter(changed),
+                        QuestRegion::InPointOrder);
     for (const Data::Point& point : changed) watchers[point].push_back(&quest);
     entry.points = std::move(points);
     if (entry.due) {

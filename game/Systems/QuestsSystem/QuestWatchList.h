@@ -29,7 +29,8 @@ public:
     void TouchAll();
     // The due quests in the order they were added.
     std::vector<Quest*> Due() const;
-    // The quest has been checked and stays open: watch it at these points, not due.
+    // The quest has been checked and stays open: watch it at these points (in point order,
+    // as a quest gives them), not due.
     void Watch(Quest& quest, std::vector<Data::Point> points);
     // The quest has ended: it is neither due nor watched any more.
     void Forget(Quest& quest);

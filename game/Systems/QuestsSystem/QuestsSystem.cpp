@@ -70,14 +70,21 @@ void QuestsSystem::HandleCellPlaced(CellBehaviour* cell) {
     if (cell == nullptr) return;
     // The new tile may change the regions of the quests watching its point, and only those
     // it joins: a region takes in a tile only across facing edges of its section.
+    // Whether it joins depends only on the section, so each section is asked once.
     GridBehaviour* board = gridCreateSystem ? gridCreateSystem->Grid() : nullptr;
+    std::vector<std::pair<const CellSection*, bool>> joinsBySection;
     watch.Touch(cell->Point(), [&](const Quest& watched) {
         if (board == nullptr || !watched.QuestDescriptor()) return true;
-        const Data::GridVisitorQuery query(watched.QuestDescriptor()->CellSection());
+        const CellSection* section = watched.QuestDescriptor()->CellSection();
+        for (const auto& [asked, joins] : joinsBySection)
+            if (asked == section) return joins;
+        const Data::GridVisitorQuery query(section);
+        bool joins = false;
         for (const Data::Point& direction : CellSection::Directions())
-            if (board->GridVisitor().AreConnected(cell->Point(), cell->Point() + direction, query))
-                return true;
-        return false;
+            joins = joins || board->GridVisitor().AreConnected(cell->Point(),
+                                                               cell->Point() + direction, query);
+        joinsBySection.emplace_back(section, joins);
+        return joins;
     });
     Quest* quest = cell->Owner().GetComponent<Quest>();
     if (quest == nullptr || !quest->IsQuestActive()) return;
@@ -85,14 +92,15 @@ void QuestsSystem::HandleCellPlaced(CellBehaviour* cell) {
     if (quest->CanBeCompleted()) Complete(*quest);
 }
 
-void QuestsSystem::TryToCompleteQuests(CellBehaviour*) {
+void QuestsSystem::TryToCompleteQuests(CellBehaviour* cell) {
     // Every quest that is not due was found neither complete nor failed at its last check,
     // and nothing it depends on has changed since. A due quest's region is walked once; the
     // board does not change before the failure test reads the open points.
     checked.clear();
     for (Quest* quest : watch.Due()) {
         if (!quest->IsQuestActive()) continue;
-        Quest::RegionCheck check = quest->CheckRegion();
+        Quest::RegionCheck check =
+            quest->CheckRegion(cell ? std::optional(cell->Point()) : std::nullopt);
         if (check.leftCells != 0) {
             checked.emplace(quest, std::move(check.openPoints));
             continue;

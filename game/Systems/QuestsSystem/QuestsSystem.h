@@ -49,8 +49,8 @@ public:
 
     // Every quest assigned in this game, in order of assignment (never shortened).
     const std::vector<Quest*>& Quests() const { return quests; }
-    // The free points where an open quest's region can grow, in the order its region finds
-    // them (as Quest::OpenPoints), read from what its last check found: only a tile put on
+    // The free points where an open quest's region can grow, in point order (as
+    // Quest::OpenPoints), read from what its last check found: only a tile put on
     // one of them changes them, and that placement checks the quest again. None for a quest
     // that is not open.
     std::vector<Data::Point> OpenPoints(Quest& quest) const;

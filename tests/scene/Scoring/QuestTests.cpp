@@ -145,6 +145,63 @@ TEST_F(QuestTest, ATileReachingARegionTileEarlierThroughAnotherArcCutsOffWhatLay
     EXPECT_FALSE(quest.MayChangeAt({3, 2}));
 }
 
+// A tile that joins a separate forest to a region takes in the whole forest, but when that
+// forest reaches a region tile earlier than the walk did, through another arc of it, what
+// lay beyond that tile's old arc drops out.
+TEST_F(QuestTest, ARegionJoinedThroughANewTileIsTakenInUpToWhereItChangesTheWalk) {
+    Start();
+    Quest& quest = QuestOf(Place({0, 0}, Only(s.forest, {2}), Descriptor("Forest", s.forest, 20)));
+    Place({1, 0}, All(s.forest), nullptr, &s.forest);  // carries the forest across
+    Place({1, -1}, All(s.forest));
+    Place({1, 1}, Only(s.forest, {0, 1, 2, 3}));
+    Place({2, 0}, Only(s.forest, {0, 3, 4}));  // two arcs: edge 0, and edges 3 and 4
+    Place({2, 1}, Only(s.forest, {0, 3, 4}), nullptr, &s.forest);  // (1, 2) open, as from (1, 1)
+    for (int y = 2; y <= 11; ++y) Place({2, y}, Only(s.forest, {0, 3}), nullptr, &s.forest);
+    // Apart from the region: a forest bridge to the arc at edge 0 of (2, 0), and a forest of
+    // two tiles beyond (1, -1).
+    Place({2, -1}, Only(s.forest, {0, 3}), nullptr, &s.forest);
+    Place({0, -2}, Only(s.forest, {3, 4}));
+    Place({-1, -1}, Only(s.forest, {0, 1}));
+    EXPECT_EQ(quest.LeftCellsNow(), 5);
+
+    struct Step {
+        const char* name;
+        Point point;
+        Sections sections;
+        std::int32_t left;
+    };
+    const std::vector<Step> steps = {
+        // Joins (1, -1) to the forest of two: all three are taken in.
+        {"a forest joined", {0, -1}, Only(s.forest, {0, 1, 2}), 2},
+        // Joins (1, -1) to the bridge, which enters (2, 0) at its edge 0 before (1, 1) does:
+        // the line from (2, 1) on, more than half the region, drops out.
+        {"a forest that cuts", {2, -2}, Only(s.forest, {3, 4}), 11},
+        // Beside a tile found since: the region goes on growing from it.
+        {"a forest beside them", {-1, -2}, All(s.forest), 10},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        Place(step.point, step.sections);
+        EXPECT_EQ(quest.CalculateLeftCells(), step.left);
+        EXPECT_EQ(quest.LeftCellsNow(), step.left);
+        EXPECT_EQ(quest.CheckRegion().openPoints, quest.OpenPoints());
+        EXPECT_EQ(quests->OpenPoints(quest), quest.OpenPoints());
+    }
+}
+
+// Every tile of a long chain is slotted in below the one before, each time into less room
+// between the steps around it, until the steps have to be numbered again.
+TEST_F(QuestTest, AChainGrownAtItsFarEndKeepsTheCountAndOpenPointsOfAWalk) {
+    Start();
+    Quest& quest = QuestOf(Place({0, 0}, All(s.forest), Descriptor("Long Forest", s.forest, 200)));
+    for (int x = 1; x <= 100; ++x) {
+        Place({x, 0}, All(s.forest));
+        ASSERT_EQ(quest.LeftCellsNow(), quest.CalculateLeftCells()) << "tile " << x;
+        ASSERT_EQ(quests->OpenPoints(quest), quest.OpenPoints()) << "tile " << x;
+    }
+    EXPECT_EQ(quest.LeftCellsNow(), 100);
+}
+
 TEST_F(QuestTest, APlacementThatFillsAndClosesARegionCompletesTheQuest) {
     Start();
     Quest& quest = QuestOf(Place({0, 0}, Only(s.forest, {2}), Descriptor("Small", s.forest, 1)));
@@ -278,8 +335,9 @@ TEST_F(QuestTest, RestoredQuestsKeepTheirSizesAndAreCheckedByTheFirstNewPlacemen
 // the later kinds of game many tiles show a kind on two separate arcs, so that a region
 // depends on which arc the walk reaches first, and quests are larger; on a compact board
 // (tiles put on the oldest free points) regions grow large, and every open quest's own
-// check must say what a walk says after every placement; the largest quests keep regions
-// open long enough for many new tiles to change the walk's order from deep inside them.
+// check must say what a walk says after every placement; the largest quests (on split arcs
+// too) keep regions open long enough for many new tiles to change the walk's order from deep
+// inside them.
 TEST_F(QuestTest, RandomGamesLeaveNoOpenQuestCompletableOrFailed) {
     struct Game {
         const char* name;
@@ -293,6 +351,7 @@ TEST_F(QuestTest, RandomGamesLeaveNoOpenQuestCompletableOrFailed) {
         {"spread, split arcs", true, false, 400, 3},
         {"compact, split arcs", true, true, 300, 12},
         {"compact, large", false, true, 450, 40},
+        {"compact, split arcs, large", true, true, 300, 40},
     };
     for (const Game& game : games) {
         int completed = 0, failed = 0;
