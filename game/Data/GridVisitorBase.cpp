@@ -157,17 +157,24 @@ std::vector<NeighborData> GridVisitorBase::GetConnectedNeighborsOf(const Point& 
 
 std::vector<Point> GridVisitorBase::EdgeRun(const ICell& cell, const Point& entered,
                                             const CellSection& section) {
+    const int direction = DirectionIndex(entered);
+    // An entry that is no edge of the tile has no neighbouring edges to run on to.
+    if (direction < 0 && cell.Edges().passthrough != CellEdges::NameOf(&section)) return {entered};
+    std::array<std::uint8_t, 6> run;
+    const std::uint8_t count = EdgeRun(cell, direction, section, run);
+    std::vector<Point> points;
+    for (std::uint8_t i = 0; i < count; ++i) points.push_back(offsets[run[i]]);
+    return points;
+}
+
+std::uint8_t GridVisitorBase::EdgeRun(const ICell& cell, int entered, const CellSection& section,
+                                      std::array<std::uint8_t, 6>& run) {
     const CellEdges& edges = cell.Edges();
     const Name name = CellEdges::NameOf(&section);
     const std::uint8_t showing = edges.Showing(name);
-    const bool throughout = edges.passthrough == name;
-    const int direction = DirectionIndex(entered);
-    // An entry that is no edge of the tile has no neighbouring edges to run on to.
-    if (!throughout && direction < 0) return {entered};
-    const Run run = throughout ? AllOf(showing) : ArcAround(showing, direction);
-    std::vector<Point> points;
-    for (std::uint8_t i = 0; i < run.count; ++i) points.push_back(offsets[run.edges[i]]);
-    return points;
+    const Run& found = edges.passthrough == name ? AllOf(showing) : ArcAround(showing, entered);
+    run = found.edges;
+    return found.count;
 }
 
 std::vector<NeighborData> GridVisitorBase::GetRecursiveConnectedNeighborsOf(

@@ -4,6 +4,8 @@
 //   visitor.VisitRegion(point, {forest}, [&](const Point& p, const ICell& cell, auto dirs) {});
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <type_traits>
@@ -50,6 +52,10 @@ public:
     // otherwise the arc of neighbouring edges around entered (clockwise first).
     static std::vector<Point> EdgeRun(const ICell& cell, const Point& entered,
                                       const CellSection& section);
+    // The same run for an entry at edge number `entered` (0 to 5, the order of
+    // CellSection::Directions()), as edge numbers written to `run`; returns how many.
+    static std::uint8_t EdgeRun(const ICell& cell, int entered, const CellSection& section,
+                                std::array<std::uint8_t, 6>& run);
 
 protected:
     // The tiles at the points, cells[i] for points[i], nullptr where the board holds none,

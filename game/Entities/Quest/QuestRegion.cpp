@@ -175,9 +175,8 @@ void QuestRegion::ReadEdges(Walker& walker, Member& member) const {
         // The region runs on through the edges around the one it came in by (or through the
         // whole tile when it carries the section across).
         const Data::Point entered = members[member.finder].point - point;
-        for (const Data::Point& edge :
-             Data::GridVisitorBase::EdgeRun(tile, entered, **tile.Sections().Find(entered)))
-            member.through[member.throughCount++] = DirectionNumber(edge);
+        member.throughCount = Data::GridVisitorBase::EdgeRun(
+            tile, DirectionNumber(entered), **tile.Sections().Find(entered), member.through);
     }
     // An edge of the section that faces a point the board holds no tile at is open (the
     // placement rules call such a point free); one that faces a tile may be joined to it.
