@@ -135,8 +135,9 @@ QuestRegion::Index QuestRegion::Add(Walker& walker, Index finder, const Data::Po
     };
     const Index index = static_cast<Index>(members.size());
     // During a walk on: the tile let go there is found again in its own place.
-    if (auto [at, added] = memberAt.try_emplace(point, index); !added) {
-        Member& member = members[at->second];
+    if (const Index* at = memberAt.Find(point)) {
+        const Index kept = *at;
+        Member& member = members[kept];
         if (member.finder != finder) {
             // Found from another tile, it may run through other edges.
             for (std::size_t number = 0; number < 6; ++number)
@@ -144,13 +145,14 @@ QuestRegion::Index QuestRegion::Add(Walker& walker, Index finder, const Data::Po
                     walker.gone.push_back(point + Direction(number));
             member.finder = finder;
             ReadEdges(walker, member);
-            walker.fresh.push_back(at->second);
+            walker.fresh.push_back(kept);
         }
         member.letGo = false;
         member.foundCount = 0;
         grow(point);
-        return at->second;
+        return kept;
     }
+    memberAt.Put(point, index);
     Member member;
     member.point = point;
     member.finder = finder;
@@ -195,7 +197,7 @@ void QuestRegion::ReadEdges(Walker& walker, Member& member) const {
 
 void QuestRegion::Walk(Walker& walker) {
     members.clear();
-    memberAt.clear();
+    memberAt.Clear();
     goneCount = 0;
     Add(walker, NoFinder, questTile->Point());
     std::vector<std::pair<Index, Index>> steps;
@@ -227,9 +229,7 @@ void QuestRegion::StepOn(Walker& walker, Index first, std::vector<std::pair<Inde
             const std::uint8_t number = members[index].through[edge];
             const Data::Point next = at + Direction(number);
             if ((members[index].joined & Bit(number)) == 0) continue;
-            if (auto found = memberAt.find(next);
-                found != memberAt.end() && !members[found->second].letGo)
-                continue;
+            if (const Index* found = memberAt.Find(next); found && !members[*found].letGo) continue;
             const Index found = Add(walker, index, next);
             Member& member = members[index];
             member.found[member.foundCount++] = found;
@@ -327,7 +327,7 @@ void QuestRegion::WalkOnFrom(Walker& walker, Index added, Index place, Step afte
         for (std::size_t number = 0; number < 6; ++number)
             if ((member.open & Bit(number)) != 0)
                 walker.gone.push_back(member.point + Direction(number));
-        memberAt.erase(member.point);
+        memberAt.Erase(member.point);
         member.letGo = false;
         member.gone = true;
         member.foundCount = 0;
@@ -359,10 +359,8 @@ void QuestRegion::ReplaceOpenPoints(Index added, const std::vector<Index>& fresh
     gone.push_back(members[added].point);
     auto facedByAMember = [&](const Data::Point& point) {
         for (std::size_t number = 0; number < 6; ++number) {
-            auto found = memberAt.find(point + Direction(number));
-            if (found != memberAt.end() &&
-                (members[found->second].open & Bit(Opposite(number))) != 0)
-                return true;
+            const Index* found = memberAt.Find(point + Direction(number));
+            if (found && (members[*found].open & Bit(Opposite(number))) != 0) return true;
         }
         return false;
     };
@@ -383,9 +381,9 @@ void QuestRegion::Extend(Walker& walker, const Data::Point& point) {
     Index finder = NoFinder;
     std::size_t edge = 0;  // where in the finder's edges it leaves towards the new tile
     for (std::size_t number = 0; number < 6; ++number) {
-        auto beside = memberAt.find(point + Direction(number));
-        if (beside == memberAt.end()) continue;
-        Member& member = members[beside->second];
+        const Index* beside = memberAt.Find(point + Direction(number));
+        if (!beside) continue;
+        Member& member = members[*beside];
         const std::uint8_t back = Opposite(number);
         member.open &= static_cast<std::uint8_t>(~Bit(back));
         const auto through = member.through.begin();
@@ -394,7 +392,7 @@ void QuestRegion::Extend(Walker& walker, const Data::Point& point) {
         if (at == member.throughCount || !walker.Joined(member.point, point)) continue;
         member.joined |= Bit(back);
         if (finder == NoFinder || member.step < members[finder].step) {
-            finder = beside->second;
+            finder = *beside;
             edge = at;
         }
     }
@@ -447,8 +445,8 @@ bool QuestRegion::Graft(Walker& walker, Index added, Step stepAt) {
             const std::uint8_t number = members[index].through[edge];
             if ((members[index].joined & Bit(number)) == 0) continue;
             const Data::Point next = at + Direction(number);
-            if (auto found = memberAt.find(next); found != memberAt.end()) {
-                if (claimed(found->second)) continue;
+            if (const Index* found = memberAt.Find(next)) {
+                if (claimed(*found)) continue;
                 return false;
             }
             const Index found = Add(walker, index, next);
@@ -470,7 +468,7 @@ bool QuestRegion::Graft(Walker& walker, Index added, Step stepAt) {
     }
     if (kept) return true;
     for (Index member = added + 1; member < members.size(); ++member)
-        memberAt.erase(members[member].point);
+        memberAt.Erase(members[member].point);
     members.resize(added + 1);
     members[added].foundCount = 0;
     return false;
@@ -508,7 +506,7 @@ bool QuestRegion::MayChangeAt(const Data::Point& point) const {
     if (point.x < low.x - 1 || point.x > high.x + 1 || point.y < low.y - 1 || point.y > high.y + 1)
         return false;
     for (const Data::Point& direction : CellSection::Directions())
-        if (memberAt.contains(point + direction)) return true;
+        if (memberAt.Find(point + direction)) return true;
     return false;
 }
 

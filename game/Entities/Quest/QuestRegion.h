@@ -11,11 +11,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "Data/Point.h"
+#include "Data/PointTable.h"
 
 class CellBehaviour;
 class CellSection;
@@ -134,7 +134,7 @@ private:
     std::uint64_t boardChanges = 0;  // the board's Changes() when last brought up to date
     std::vector<Member> members;
     // Where each member is (during a walk on, also each one let go).
-    std::unordered_map<Data::Point, Index> memberAt;
+    Data::PointTable<Index> memberAt;
     std::size_t goneCount = 0;
     // The box round the members' points: a point beyond it by more than a step is beside
     // none of them.
