@@ -26,6 +26,25 @@ std::uint8_t Opposite(std::size_t number) { return static_cast<std::uint8_t>((nu
 
 std::uint8_t Bit(std::size_t number) { return static_cast<std::uint8_t>(1u << number); }
 
+// Appends the points beside `at` that the edges of the mask face, in direction order.
+void AddFacedPoints(const Data::Point& at, std::uint8_t edges, std::vector<Data::Point>& points) {
+    for (std::size_t number = 0; number < 6; ++number)
+        if ((edges & Bit(number)) != 0) points.push_back(at + Direction(number));
+}
+
+// Puts the point into a list in point order, unless it is there already.
+void InsertInOrder(std::vector<Data::Point>& points, const Data::Point& point) {
+    auto place = std::lower_bound(points.begin(), points.end(), point, QuestRegion::InPointOrder);
+    if (place == points.end() || !(*place == point)) points.insert(place, point);
+}
+
+// The point's place in a list in point order, or the end when it is not there.
+std::vector<Data::Point>::iterator FindInOrder(std::vector<Data::Point>& points,
+                                               const Data::Point& point) {
+    auto place = std::lower_bound(points.begin(), points.end(), point, QuestRegion::InPointOrder);
+    return place != points.end() && *place == point ? place : points.end();
+}
+
 template <typename T, std::size_t N>
 void InsertAt(std::array<T, N>& items, std::uint8_t& count, std::size_t place, T item) {
     std::copy_backward(items.begin() + static_cast<std::ptrdiff_t>(place), items.begin() + count,
@@ -79,9 +98,7 @@ std::uint8_t OpenEdges(const ICell& tile, std::uint8_t through, const CellSectio
 
 void QuestRegion::AddOpenPoints(const ICell& tile, std::uint8_t through, const CellSection& section,
                                 ICellPlaceRulesSystem& rules, std::vector<Data::Point>& open) {
-    const std::uint8_t edges = OpenEdges(tile, through, section, rules);
-    for (std::size_t number = 0; number < 6; ++number)
-        if ((edges & Bit(number)) != 0) open.push_back(tile.Point() + Direction(number));
+    AddFacedPoints(tile.Point(), OpenEdges(tile, through, section, rules), open);
 }
 
 void QuestRegion::SortPoints(std::vector<Data::Point>& points) {
@@ -89,18 +106,21 @@ void QuestRegion::SortPoints(std::vector<Data::Point>& points) {
     points.erase(std::unique(points.begin(), points.end()), points.end());
 }
 
+bool QuestRegion::IsRegionOf(const GridBehaviour& onBoard, const CellBehaviour& tile,
+                             const CellSection& regionSection) const {
+    return board == &onBoard && questTile == &tile && section == &regionSection &&
+           !members.empty() && members[0].point == tile.Point();
+}
+
 bool QuestRegion::UpToDate(const GridBehaviour& onBoard, const CellBehaviour& tile,
                            const CellSection& regionSection) const {
-    return board == &onBoard && questTile == &tile && section == &regionSection &&
-           !members.empty() && members[0].point == tile.Point() &&
-           boardChanges == onBoard.Grid().Changes();
+    return IsRegionOf(onBoard, tile, regionSection) && boardChanges == onBoard.Grid().Changes();
 }
 
 void QuestRegion::Update(GridBehaviour& onBoard, const CellBehaviour& tile,
                          const CellSection& regionSection, std::optional<Data::Point> placed) {
     Walker walker{onBoard, regionSection, {&regionSection}, {}, {}};
-    if (board != &onBoard || questTile != &tile || section != &regionSection || members.empty() ||
-        !(members[0].point == tile.Point())) {
+    if (!IsRegionOf(onBoard, tile, regionSection)) {
         board = &onBoard;
         questTile = &tile;
         section = &regionSection;
@@ -115,7 +135,7 @@ void QuestRegion::Update(GridBehaviour& onBoard, const CellBehaviour& tile,
     // such tile is taken in where the walk finds it; after several, the walk is made again.
     std::vector<Data::Point> filled;
     if (placed && onBoard.Grid().UnchangedSinceExceptAt(since, *placed)) {
-        if (std::binary_search(openPoints.begin(), openPoints.end(), *placed, InPointOrder) &&
+        if (FindInOrder(openPoints, *placed) != openPoints.end() &&
             walker.TileAt(*placed) != nullptr)
             filled.push_back(*placed);
     } else {
@@ -129,10 +149,6 @@ void QuestRegion::Update(GridBehaviour& onBoard, const CellBehaviour& tile,
 }
 
 QuestRegion::Index QuestRegion::Add(Walker& walker, Index finder, const Data::Point& point) {
-    auto grow = [this](const Data::Point& at) {
-        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
-        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
-    };
     const Index index = static_cast<Index>(members.size());
     // During a walk on: the tile let go there is found again in its own place.
     if (const Index* at = memberAt.Find(point)) {
@@ -140,16 +156,14 @@ QuestRegion::Index QuestRegion::Add(Walker& walker, Index finder, const Data::Po
         Member& member = members[kept];
         if (member.finder != finder) {
             // Found from another tile, it may run through other edges.
-            for (std::size_t number = 0; number < 6; ++number)
-                if ((member.open & Bit(number)) != 0)
-                    walker.gone.push_back(point + Direction(number));
+            AddFacedPoints(point, member.open, walker.gone);
             member.finder = finder;
             ReadEdges(walker, member);
             walker.fresh.push_back(kept);
         }
         member.letGo = false;
         member.foundCount = 0;
-        grow(point);
+        Enclose(point);
         return kept;
     }
     memberAt.Put(point, index);
@@ -160,8 +174,13 @@ QuestRegion::Index QuestRegion::Add(Walker& walker, Index finder, const Data::Po
     members.push_back(member);
     walker.fresh.push_back(index);
     if (index == 0) low = high = point;
-    grow(point);
+    Enclose(point);
     return index;
+}
+
+void QuestRegion::Enclose(const Data::Point& point) {
+    low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+    high = {std::max(high.x, point.x), std::max(high.y, point.y)};
 }
 
 void QuestRegion::ReadEdges(Walker& walker, Member& member) const {
@@ -298,12 +317,10 @@ void QuestRegion::WalkOnFrom(Walker& walker, Index added, Index place, Step afte
     for (Index index = 1; index < members.size(); ++index) {
         Member& member = members[index];
         if (member.gone) continue;
-        if (members[member.finder].step >= stepAt) {
+        if (members[member.finder].step >= stepAt)
             member.letGo = true;
-        } else {
-            low = {std::min(low.x, member.point.x), std::min(low.y, member.point.y)};
-            high = {std::max(high.x, member.point.x), std::max(high.y, member.point.y)};
-        }
+        else
+            Enclose(member.point);
         if (member.step >= stepAt) member.foundCount = 0;
     }
     Claim(added, place);
@@ -324,9 +341,7 @@ void QuestRegion::WalkOnFrom(Walker& walker, Index added, Index place, Step afte
     // The tiles let go and not found again have left the region.
     for (Member& member : members) {
         if (!member.letGo) continue;
-        for (std::size_t number = 0; number < 6; ++number)
-            if ((member.open & Bit(number)) != 0)
-                walker.gone.push_back(member.point + Direction(number));
+        AddFacedPoints(member.point, member.open, walker.gone);
         memberAt.Erase(member.point);
         member.letGo = false;
         member.gone = true;
@@ -343,13 +358,8 @@ void QuestRegion::WalkOnFrom(Walker& walker, Index added, Index place, Step afte
 void QuestRegion::ReplaceOpenPoints(Index added, const std::vector<Index>& fresh,
                                     std::vector<Data::Point> gone) {
     std::vector<Data::Point> come;
-    auto addFrom = [&](Index index) {
-        for (std::size_t number = 0; number < 6; ++number)
-            if ((members[index].open & Bit(number)) != 0)
-                come.push_back(members[index].point + Direction(number));
-    };
-    addFrom(added);
-    for (Index index : fresh) addFrom(index);
+    AddFacedPoints(members[added].point, members[added].open, come);
+    for (Index index : fresh) AddFacedPoints(members[index].point, members[index].open, come);
     // More changes than points: all points collected again.
     if (gone.size() + come.size() > openPoints.size()) {
         CollectOpenPoints();
@@ -364,15 +374,11 @@ void QuestRegion::ReplaceOpenPoints(Index added, const std::vector<Index>& fresh
         }
         return false;
     };
-    for (const Data::Point& point : gone) {
-        auto place = std::lower_bound(openPoints.begin(), openPoints.end(), point, InPointOrder);
-        if (place != openPoints.end() && *place == point && !facedByAMember(point))
+    for (const Data::Point& point : gone)
+        if (auto place = FindInOrder(openPoints, point);
+            place != openPoints.end() && !facedByAMember(point))
             openPoints.erase(place);
-    }
-    for (const Data::Point& point : come) {
-        auto place = std::lower_bound(openPoints.begin(), openPoints.end(), point, InPointOrder);
-        if (place == openPoints.end() || !(*place == point)) openPoints.insert(place, point);
-    }
+    for (const Data::Point& point : come) InsertInOrder(openPoints, point);
 }
 
 void QuestRegion::Extend(Walker& walker, const Data::Point& point) {
@@ -475,22 +481,15 @@ bool QuestRegion::Graft(Walker& walker, Index added, Step stepAt) {
 }
 
 void QuestRegion::TakeOpenPoint(const Data::Point& filled, Index added) {
-    if (auto place = std::lower_bound(openPoints.begin(), openPoints.end(), filled, InPointOrder);
-        place != openPoints.end() && *place == filled)
+    if (auto place = FindInOrder(openPoints, filled); place != openPoints.end())
         openPoints.erase(place);
     if (added == NoFinder) return;
     std::vector<Data::Point> fresh;
     for (Index index = added; index < members.size(); ++index)
-        for (std::size_t number = 0; number < 6; ++number)
-            if ((members[index].open & Bit(number)) != 0)
-                fresh.push_back(members[index].point + Direction(number));
+        AddFacedPoints(members[index].point, members[index].open, fresh);
     // A few points (one tile's) are put in their places, many merged in.
     if (fresh.size() <= 6) {
-        for (const Data::Point& point : fresh)
-            if (auto place =
-                    std::lower_bound(openPoints.begin(), openPoints.end(), point, InPointOrder);
-                place == openPoints.end() || !(*place == point))
-                openPoints.insert(place, point);
+        for (const Data::Point& point : fresh) InsertInOrder(openPoints, point);
         return;
     }
     SortPoints(fresh);
@@ -513,8 +512,6 @@ bool QuestRegion::MayChangeAt(const Data::Point& point) const {
 void QuestRegion::CollectOpenPoints() {
     openPoints.clear();
     for (const Member& member : members)
-        for (std::size_t number = 0; number < 6 && !member.gone; ++number)
-            if ((member.open & Bit(number)) != 0)
-                openPoints.push_back(member.point + Direction(number));
+        if (!member.gone) AddFacedPoints(member.point, member.open, openPoints);
     SortPoints(openPoints);
 }

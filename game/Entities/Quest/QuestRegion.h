@@ -86,6 +86,10 @@ private:
     };
     struct Walker;
 
+    // Whether the kept members are a walk for this board, quest tile and section (brought up
+    // to date or not).
+    bool IsRegionOf(const GridBehaviour& board, const CellBehaviour& questTile,
+                    const CellSection& section) const;
     void Walk(Walker& walker);
     // Steps into member `first` and walks on until the steps still open in `steps` (each
     // member with the next of its claims to step into, innermost last) are done, numbering
@@ -114,6 +118,8 @@ private:
     // Makes the tile at the point a member found by `finder`: its edges, the free points and
     // tiles they face, taken over from what a walk on let go where that is the same.
     Index Add(Walker& walker, Index finder, const Data::Point& point);
+    // Widens the box round the members' points to take in the point.
+    void Enclose(const Data::Point& point);
     // Reads the member's edges from the board, as found by its finder.
     void ReadEdges(Walker& walker, Member& member) const;
     void CollectOpenPoints();

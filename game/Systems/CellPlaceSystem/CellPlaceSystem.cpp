@@ -175,15 +175,12 @@ void CellPlaceSystem::DestroyEmptyCells() {
 }
 
 void CellPlaceSystem::RemoveSlot(const Data::Point& point) {
-    Kept* entry = KeptAt(point);
-    if (!entry) return;
-    Release(*entry);
-    slotAt.Erase(point);
+    if (Kept* entry = KeptAt(point)) Release(*entry);
 }
 
-// Gives the slot back to the pool (unless something destroyed it); the caller forgets its
-// point.
+// Gives the slot back to the pool (unless something destroyed it) and forgets its point.
 void CellPlaceSystem::Release(Kept& entry) {
+    slotAt.Erase(entry.point);
     entry.placed = false;
     entry.shown = false;
     emptyCells.erase(entry.listed);
@@ -212,7 +209,6 @@ void CellPlaceSystem::PutAwayUnoffered() {
     for (Kept& entry : kept) {
         if (!entry.placed || entry.shown || candidates.Contains(entry.point)) continue;
         Release(entry);
-        slotAt.Erase(entry.point);
     }
 }
 

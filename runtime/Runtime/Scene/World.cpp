@@ -155,12 +155,18 @@ void World::SetUpdating(Component& component, bool updating) {
     component.updateSlot = Component::notListed;
 }
 
+// Whether the component is to be switched on now: enabled, on an active object, not
+// switched on already and not being destroyed.
+bool World::DueToEnable(const Component& component) {
+    return component.enabled && !component.enabledCalled && component.owner->ActiveInHierarchy() &&
+           !component.IsDestroyPending();
+}
+
 void World::Activate(Component& component) {
     // A component switched on again (a pooled copy handed out) has started already: it
     // needs only its OnEnabled, and no reference to outlive the call.
     if (component.started) {
-        if (component.enabled && !component.enabledCalled && component.owner->ActiveInHierarchy() &&
-            !component.IsDestroyPending()) {
+        if (DueToEnable(component)) {
             component.enabledCalled = true;
             component.OnEnabled();
         }
@@ -182,8 +188,7 @@ void World::FirstActivation(Component& component) {
         component.OnCreated();
         if (!alive) return;
     }
-    if (component.enabled && !component.enabledCalled && component.owner->ActiveInHierarchy() &&
-        !component.IsDestroyPending()) {
+    if (DueToEnable(component)) {
         component.enabledCalled = true;
         Ref<Component> alive(&component);
         component.OnEnabled();

@@ -137,6 +137,7 @@ private:
     void Clear();
     void Activate(Component& component);
     void FirstActivation(Component& component);
+    static bool DueToEnable(const Component& component);
     void Deactivate(Component& component);
     void WalkActivation(SceneObject& object, bool parentActive);
     void FreeEnded();
